@@ -1,0 +1,68 @@
+# Shared build helpers: warnings, folder targets and tests.
+
+# A warning is an error, in every target of ours.
+function(moravel_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
+                                           -Wold-style-cast -Wcast-align -Woverloaded-virtual -Werror)
+endfunction()
+
+# Adds each listed folder that holds a CMakeLists.txt.
+macro(moravel_add_folders)
+  foreach(folder ${ARGN})
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/CMakeLists.txt)
+      add_subdirectory(${folder})
+    endif()
+  endforeach()
+endmacro()
+
+# Adds every direct subfolder of PARENT that holds a CMakeLists.txt, in name order.
+macro(moravel_add_subfolders parent)
+  file(GLOB _moravel_children LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/${parent}/*)
+  list(SORT _moravel_children)
+  foreach(child ${_moravel_children})
+    if(EXISTS ${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endmacro()
+
+# One static library a folder, made of every source in it. The folder's parent (src/ or src/main/)
+# is the include root, so headers are included as "rules/myposition.h".
+#   moravel_folder_library(NAME rules DEPS base)
+function(moravel_folder_library)
+  cmake_parse_arguments(ARG "" "NAME" "DEPS;SYSTEM_DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${ARG_NAME} STATIC ${sources})
+  get_filename_component(root ${CMAKE_CURRENT_SOURCE_DIR} DIRECTORY)
+  target_include_directories(${ARG_NAME} PUBLIC ${root})
+  target_link_libraries(${ARG_NAME} PUBLIC ${ARG_DEPS} ${ARG_SYSTEM_DEPS})
+  moravel_warnings(${ARG_NAME})
+endfunction()
+
+# One GoogleTest program a test folder, made of every source in it; tests find the built program
+# folder through MORAVEL_BIN_DIR and run from a scratch folder of their own.
+#   moravel_test(NAME rules_tests DEPS rules records)
+function(moravel_test)
+  cmake_parse_arguments(ARG "" "NAME" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_executable(${ARG_NAME} ${sources})
+  set_target_properties(${ARG_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${ARG_NAME} PRIVATE MORAVEL_BIN_DIR="${MORAVEL_BIN_DIR}"
+                                                 MORAVEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  moravel_warnings(${ARG_NAME})
+  include(GoogleTest)
+  gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()
+
+# One Google Benchmark program, run by scripts/bench.
+function(moravel_bench)
+  cmake_parse_arguments(ARG "" "NAME" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${ARG_NAME} ${sources})
+  set_target_properties(${ARG_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+  target_compile_definitions(${ARG_NAME} PRIVATE MORAVEL_BIN_DIR="${MORAVEL_BIN_DIR}"
+                                                 MORAVEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  moravel_warnings(${ARG_NAME})
+endfunction()

@@ -50,8 +50,8 @@ QPixmap Masked(const QPixmap& bitmap, QColor crTrans) {
 
 // The colour a palette role stands for, for each of the six colour slots.
 constexpr QPalette::ColorRole kDefaultRoles[CIconButton::BTNST_MAX_COLORS] = {
-    QPalette::Button, QPalette::ButtonText, QPalette::Button,
-    QPalette::ButtonText, QPalette::Button, QPalette::ButtonText,
+    QPalette::Button,     QPalette::ButtonText, QPalette::Button,
+    QPalette::ButtonText, QPalette::Button,     QPalette::ButtonText,
 };
 
 }  // namespace
@@ -110,7 +110,8 @@ int CIconButton::SetBitmaps(const QPixmap& bitmapIn, QColor crTransIn, const QPi
 int CIconButton::SetBitmaps(const QPixmap& bitmapIn, QColor crTransIn, Derived derivedOut) {
     const int nResult = SetBitmaps(bitmapIn, crTransIn);
     if (m_image && derivedOut != Derived::None) {
-        m_image->out = DeriveIcon(m_image->in, m_image->size, derivedOut == Derived::Grey ? MakeGreyImage : MakeDarkerImage);
+        m_image->out =
+            DeriveIcon(m_image->in, m_image->size, derivedOut == Derived::Grey ? MakeGreyImage : MakeDarkerImage);
     }
     return nResult;
 }
@@ -164,7 +165,9 @@ int CIconButton::SetCheck(int nCheck, bool bRepaint) {
     return BUTTON_OK;
 }
 
-int CIconButton::GetCheck() const { return isCheckable() && isChecked() ? 1 : 0; }
+int CIconButton::GetCheck() const {
+    return isCheckable() && isChecked() ? 1 : 0;
+}
 
 int CIconButton::SetDefaultColors(bool bRepaint) {
     m_crColors.fill(std::nullopt);
@@ -261,7 +264,9 @@ void CIconButton::ActivateTooltip(bool bActivate) {
     setToolTip(bActivate ? m_strTooltip : QString());
 }
 
-int CIconButton::EnableBalloonTooltip() { return BUTTON_OK; }  // the look's own tooltips serve
+int CIconButton::EnableBalloonTooltip() {
+    return BUTTON_OK;
+}  // the look's own tooltips serve
 
 int CIconButton::SetTransparent(bool bRepaint) {
     // The parent's own paint shows through wherever this button leaves its background alone.
@@ -273,7 +278,9 @@ int CIconButton::SetTransparent(bool bRepaint) {
     return BUTTON_OK;
 }
 
-void CIconButton::SetURL(const QString& strURL) { m_url = strURL.isEmpty() ? QUrl() : QUrl::fromUserInput(strURL); }
+void CIconButton::SetURL(const QString& strURL) {
+    m_url = strURL.isEmpty() ? QUrl() : QUrl::fromUserInput(strURL);
+}
 
 int CIconButton::SetMenu(QMenu* pMenu, bool bRepaint) {
     m_pMenu.reset(pMenu);
@@ -584,7 +591,9 @@ void CIconButton::CancelHover() {
     }
 }
 
-void CIconButton::FreeImages() { m_image.reset(); }
+void CIconButton::FreeImages() {
+    m_image.reset();
+}
 
 void CIconButton::OnClicked() {
     setFocus(Qt::MouseFocusReason);

@@ -1,5 +1,6 @@
 #include "base/soundevent.h"
 #include "base/utils.h"
+#include "guiapp.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -34,10 +35,7 @@ TEST(Sounds, PlayingNeverWaits) {
     for (int event = 0; event < SOUND_EVENT_COUNT; ++event) {
         theUtils.PlaySoundEvent(event);
     }
-    int argc = 1;
-    char name[] = "sounds";
-    char* argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
+    GuiApp();
     QElapsedTimer timer;
     timer.start();
     for (int round = 0; round < 20; ++round) {

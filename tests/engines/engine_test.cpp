@@ -11,7 +11,9 @@ using enginetest::WaitFor;
 
 namespace {
 
-CEngine EngineOf(const ScriptedEngine& scripted) { return CEngine(scripted.Path()); }
+CEngine EngineOf(const ScriptedEngine& scripted) {
+    return CEngine(scripted.Path());
+}
 
 CSearchRequest Request(int nPurpose, int nGeneration) {
     CSearchRequest request;

@@ -7,8 +7,8 @@ TEST(EngineProtocolTest, ReadsAndWritesItsStoredTexts) {
         const char* pszText;
         int nRead;
     };
-    const Case cases[] = {{"ucci", 1}, {"Ucci", 1}, {"UCCI", 1}, {"Uci", 2}, {"Both", 3},
-                          {"Unkown", 4}, {"ucci2", 4}, {"", 4}};
+    const Case cases[] = {{"ucci", 1}, {"Ucci", 1},   {"UCCI", 1},  {"Uci", 2},
+                          {"Both", 3}, {"Unkown", 4}, {"ucci2", 4}, {"", 4}};
     for (const Case& c : cases) {
         CEngineProtocol protocol;
         protocol.FromText(QString::fromLatin1(c.pszText));

@@ -97,7 +97,8 @@ inline QByteArray ReadAnswer(CEngine& engine, CSearchRequest* pAnswered, int nLi
     WaitFor(
         [&] {
             const char* pszLine = engine.ReadLine(pAnswered);
-            if (pszLine != nullptr && (qstrncmp(pszLine, "bestmove", 8) == 0 || qstrncmp(pszLine, "nobestmove", 10) == 0)) {
+            if (pszLine != nullptr &&
+                (qstrncmp(pszLine, "bestmove", 8) == 0 || qstrncmp(pszLine, "nobestmove", 10) == 0)) {
                 answer = pszLine;
                 return true;
             }

@@ -44,7 +44,9 @@ std::string Get(const std::string& key, const std::string& fallback = "") {
     return it == g_script.end() ? fallback : it->second;
 }
 
-bool On(const std::string& key) { return Get(key) == "1"; }
+bool On(const std::string& key) {
+    return Get(key) == "1";
+}
 
 void Say(const std::string& line) {
     if (!On("mute")) {
@@ -57,14 +59,15 @@ void Answer() {
         Say(Get("info"));
     }
     const std::string move = g_nextMove < g_moves.size() ? g_moves[g_nextMove++] : "(none)";
-    std::string line = "bestmove " + move;
+    std::ostringstream line;
+    line << "bestmove " << move;
     if (move != "(none)" && !Get("ponder").empty()) {
-        line += " ponder " + Get("ponder");
+        line << " ponder " << Get("ponder");
     }
     if (move != "(none)" && !Get("suffix").empty()) {
-        line += " " + Get("suffix");
+        line << " " << Get("suffix");
     }
-    Say(line);
+    Say(line.str());
 }
 
 // One line of input, or an empty optional-like result when none came within the wait.

@@ -79,18 +79,19 @@ inline constexpr int ID_VIEW_ALWAYS_ON_TOP = 32926;
 inline constexpr int ID_VIEW_CUSTOMIZE = 126;
 
 // The visual looks, a contiguous range; menu 128 offers 205–210 and 215–218, menu 200 adds 219.
+// 211–214 keep the colours of the look before them.
 inline constexpr int ID_VIEW_APPLOOK_FIRST = 205;
-inline constexpr int ID_VIEW_APPLOOK_WIN_2000 = 205;
-inline constexpr int ID_VIEW_APPLOOK_OFF_XP = 206;
-inline constexpr int ID_VIEW_APPLOOK_WIN_XP = 207;
-inline constexpr int ID_VIEW_APPLOOK_OFF_2003 = 208;
-inline constexpr int ID_VIEW_APPLOOK_VS_2005 = 209;
-inline constexpr int ID_VIEW_APPLOOK_VS_2008 = 210;  // the default look
-inline constexpr int ID_VIEW_APPLOOK_OFF_2007_BLUE = 215;
-inline constexpr int ID_VIEW_APPLOOK_OFF_2007_BLACK = 216;
-inline constexpr int ID_VIEW_APPLOOK_OFF_2007_SILVER = 217;
-inline constexpr int ID_VIEW_APPLOOK_OFF_2007_AQUA = 218;
-inline constexpr int ID_VIEW_APPLOOK_WINDOWS_7 = 219;
+inline constexpr int ID_VIEW_APPLOOK_CLASSIC = 205;
+inline constexpr int ID_VIEW_APPLOOK_PLAIN = 206;
+inline constexpr int ID_VIEW_APPLOOK_BRIGHT = 207;
+inline constexpr int ID_VIEW_APPLOOK_CELADON = 208;
+inline constexpr int ID_VIEW_APPLOOK_INK = 209;
+inline constexpr int ID_VIEW_APPLOOK_SANDALWOOD = 210;  // the default look
+inline constexpr int ID_VIEW_APPLOOK_LAKE = 215;
+inline constexpr int ID_VIEW_APPLOOK_EBONY = 216;
+inline constexpr int ID_VIEW_APPLOOK_SILVER = 217;
+inline constexpr int ID_VIEW_APPLOOK_JADE = 218;
+inline constexpr int ID_VIEW_APPLOOK_GLAZE = 219;
 inline constexpr int ID_VIEW_APPLOOK_LAST = 219;
 
 // Move menu.
@@ -526,3 +527,11 @@ inline constexpr int ID_INDICATOR_SPARE = 59145;
 // The buttons every dialog shares.
 inline constexpr int IDC_OK = 1;
 inline constexpr int IDC_CANCEL = 2;
+
+// ---------------------------------------------------------------------------------------------
+// Ranges of the string tables that no caller names one by one
+// ---------------------------------------------------------------------------------------------
+
+// The texts of the menus' popups and items, which the menu descriptions name.
+inline constexpr int IDS_MENU_TEXTS_FIRST = 4000;
+inline constexpr int IDS_MENU_TEXTS_LAST = 4299;

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <string>
 
 // The built-in pictures that the view settings name.
@@ -95,14 +96,17 @@ public:
     OPTION_OTHER other;
 
 private:
-    using XmlTexts = std::array<std::array<std::string, SETTINGS_MAX_CHILDREN>, SETTINGS_SECTION_COUNT>;
+    // A slot is empty when the file did not hold that element.
+    using XmlTexts = std::array<std::array<std::optional<std::string>, SETTINGS_MAX_CHILDREN>, SETTINGS_SECTION_COUNT>;
 
     bool ReadXmlFile(const QString& path);
     void ApplyXmlTexts();
     void StoreXmlTexts();
     bool WriteXmlFile(const QString& path) const;
+    void CheckPictureChoices();
 
-    // The file's texts, one row a section and one slot a child, in UTF-8.
+    // The file's texts, one row a section and one slot a child, in UTF-8: the staging table between the
+    // fields and the document.
     XmlTexts xmlText;
 };
 

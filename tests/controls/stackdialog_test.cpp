@@ -102,6 +102,7 @@ TEST(StackedDialog, TabReachesThePageControlsAndClosingDeletesEveryPage) {
         pHost->SetPage(kPageLan);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(pHost.get()));
         pHost->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(pHost.get()));
         pHost->PageOf(kPageLan)->m_pEdit->setFocus();
         EXPECT_TRUE(pHost->PageOf(kPageLan)->m_pEdit->hasFocus());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

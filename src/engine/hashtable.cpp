@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <new>
 
 namespace orlo {
 
@@ -62,7 +61,7 @@ std::size_t HashTable::Allocate(int megabytes) {
     for (; bits >= kFallbackFloorBits; --bits) {
         std::size_t entries = (std::size_t{1} << bits) / sizeof(HashEntry);
         // Zeroed pages straight from the system: a table costs memory only where it is used.
-        m_entries.reset(new (std::nothrow) HashEntry[entries]());
+        m_entries.reset(static_cast<HashEntry*>(std::calloc(entries, sizeof(HashEntry))));
         if (m_entries) {
             m_mask = entries - 1;
             return entries;

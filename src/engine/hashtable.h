@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 
 #include "engine/engineposition.h"
@@ -55,7 +56,10 @@ public:
 private:
     HashEntry* Find(const EnginePosition& pos);
 
-    std::unique_ptr<HashEntry[]> m_entries;
+    struct FreeEntries {
+        void operator()(HashEntry* p) const { std::free(p); }
+    };
+    std::unique_ptr<HashEntry[], FreeEntries> m_entries;
     std::size_t m_mask = 0;
 };
 

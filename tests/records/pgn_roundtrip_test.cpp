@@ -167,3 +167,44 @@ TEST(PgnRoundTrip, ASaveThatCannotBeWrittenFails) {
 }
 
 }  // namespace
+
+namespace {
+
+// Characters whose GB18030 form ends in a byte that reads as a brace or bracket in ASCII.
+QString CharactersWithBracketBytes() {
+    QString found;
+    for (char16_t ch = 0x4E00; ch < 0x9FA5 && found.size() < 40; ++ch) {
+        const QByteArray bytes = EncodeGb18030(QString(QChar(ch)));
+        if (bytes.size() == 2 && QByteArrayLiteral("{}[]()\\").contains(bytes[1])) {
+            found += QChar(ch);
+        }
+    }
+    return found;
+}
+
+TEST(PgnRoundTrip, GbkBytesThatLookLikeBracketsStayPartOfTheirCharacters) {
+    const QString tricky = CharactersWithBracketBytes();
+    ASSERT_GE(tricky.size(), 10);
+    CPlayer red(tricky);
+    CGame current(&red, nullptr);
+    current.SetEvent(tricky);
+    CChessManualData record;
+    record.Reset();
+    record.GetManualInfo().SetComment(tricky);
+    CManualMove entry;
+    entry.move.from = SquareAt(10, 10);
+    entry.move.to = SquareAt(10, 7);
+    entry.SetComment(tricky + QStringLiteral("}{") + tricky);
+    record.AddMove(entry);
+
+    const QByteArray bytes = WritePgn(current, record);
+    ASSERT_FALSE(bytes.contains(tricky.toUtf8()));  // really written as GB18030
+    CPgnFile file;
+    file.LoadFromBytes(bytes);
+    const CChessManualData& read = file.GetManualData();
+    EXPECT_EQ(read.GetManualInfo().GetText(INFO_EVENT), tricky);
+    EXPECT_EQ(read.GetManualInfo().GetText(INFO_RED), tricky);
+    ExpectSameGame(record, read, "bracket bytes");
+}
+
+}  // namespace

@@ -58,6 +58,22 @@ QImage GreatWall() {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 
+    // A low sun behind the far hills, and two birds crossing the sky.
+    QRadialGradient sun(QPointF(kTile * 0.70, kTile * 0.30), kTile * 0.09);
+    sun.setColorAt(0, QColor(214, 84, 60, 190));
+    sun.setColorAt(0.8, QColor(214, 84, 60, 150));
+    sun.setColorAt(1, QColor(214, 84, 60, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(sun);
+    p.drawEllipse(QPointF(kTile * 0.70, kTile * 0.30), kTile * 0.09, kTile * 0.09);
+    for (const QPointF& bird : {QPointF(kTile * 0.28, kTile * 0.16), QPointF(kTile * 0.33, kTile * 0.19)}) {
+        QPainterPath wings;
+        wings.moveTo(bird + QPointF(-12, -3));
+        wings.quadTo(bird + QPointF(-5, -7), bird);
+        wings.quadTo(bird + QPointF(5, -7), bird + QPointF(12, -3));
+        p.strokePath(wings, QPen(QColor(60, 62, 66, 170), 2.2, Qt::SolidLine, Qt::RoundCap));
+    }
+
     // Three ridges, far to near, each fading into mist below it.
     struct Layer {
         double base, amplitude;
@@ -103,7 +119,7 @@ QImage GreatWall() {
     }
     p.fillPath(band.simplified(), wall);
     p.fillPath(merlons, wall);
-    for (const double at : {0.12, 0.45, 0.79}) {
+    for (const double at : {0.10, 0.38, 0.52, 0.86}) {
         const QPointF base = nearRidge[static_cast<std::size_t>(at * (nearRidge.size() - 1))];
         const double w = kTile * 0.045, h = kTile * 0.05;
         QRectF tower(base.x() - w / 2, base.y() - h + thickness * 0.4, w, h);
@@ -116,7 +132,6 @@ QImage GreatWall() {
         p.fillPath(roof, QColor(52, 44, 40));
     }
 
-    // A red seal in a corner of the sky, as a painter signs a scroll.
     p.end();
     return image;
 }
@@ -178,9 +193,20 @@ QImage Brocade() {
                     g.setColorAt(1, gold);
                     p.fillPath(petal, g);
                 }
+                // An inner ring of smaller, paler petals between the outer ones.
+                p.rotate(22.5);
+                for (int k = 0; k < 8; ++k) {
+                    p.rotate(45);
+                    QPainterPath petal;
+                    petal.moveTo(0, 0);
+                    petal.cubicTo(cell * 0.05, -cell * 0.04, cell * 0.08, -cell * 0.12, 0, -cell * 0.17);
+                    petal.cubicTo(-cell * 0.08, -cell * 0.12, -cell * 0.05, -cell * 0.04, 0, 0);
+                    p.fillPath(petal, QColor(246, 214, 130));
+                    p.strokePath(petal, QPen(goldDeep, 1.2));
+                }
                 p.setBrush(QColor(150, 22, 28));
                 p.setPen(QPen(gold, 2));
-                p.drawEllipse(QPointF(0, 0), cell * 0.07, cell * 0.07);
+                p.drawEllipse(QPointF(0, 0), cell * 0.06, cell * 0.06);
                 p.restore();
             }
     });

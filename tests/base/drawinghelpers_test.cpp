@@ -59,6 +59,8 @@ QImage RiverImage(QSize size, const QRect& band, int escapement) {
 TEST(DrawingHelpers, RiverTextIsCentredAcrossOrAlongTheRiver) {
     GuiApp();
     ASSERT_FALSE(theLanguageLibrary.LoadString(IDS_RIVER_TEXT).isEmpty());
+    EXPECT_EQ(theUtils.GetAppTitle(), theLanguageLibrary.LoadOwnString(IDS_APP_TITLE));
+    EXPECT_FALSE(theUtils.GetAppTitle().isEmpty());
 
     const QRect across(20, 100, 560, 60);
     const QImage flat = RiverImage(QSize(600, 260), across, 0);

@@ -1,0 +1,277 @@
+#include "controls/hyperlink.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProcess>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QUrl>
+
+#include "platform/browsercommand.h"
+
+namespace {
+
+struct OpenError {
+    int nCode;
+    const char* text;
+};
+
+// What each failure of opening an address means, worded for the user.
+constexpr OpenError kOpenErrors[] = {
+    {0, "The operating system is out\nof memory or resources."},
+    {2, "The specified file was not found."},
+    {3, "The specified path was not found."},
+    {5, "The operating system denied\naccess to the specified file."},
+    {8, "There was not enough memory to complete the operation."},
+    {11, "The .EXE file is invalid\n(non-Win32 .EXE or error in .EXE image)."},
+    {26, "A sharing violation occurred. "},
+    {27, "The filename association is\nincomplete or invalid."},
+    {28, "The DDE transaction could not\nbe completed because the request timed out."},
+    {29, "The DDE transaction failed."},
+    {30, "The DDE transaction could not\nbe completed because other DDE transactions\nwere being processed."},
+    {31, "There is no application associated\nwith the given filename extension."},
+    {32, "The specified dynamic-link library was not found."},
+};
+
+}  // namespace
+
+CHyperLink::CHyperLink(QWidget* pParent) : CHyperLink(QString(), pParent) {}
+
+CHyperLink::CHyperLink(const QString& strText, QWidget* pParent) : QLabel(strText, pParent) {
+    Attach();
+}
+
+CHyperLink::~CHyperLink() = default;
+
+void CHyperLink::Attach() {
+    setTextFormat(Qt::PlainText);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(m_linkCursor);
+    setAttribute(Qt::WA_Hover);
+    ApplyLook();
+}
+
+void CHyperLink::SetURL(const QString& strURL) {
+    m_strURL = strURL;
+    if (text().isEmpty()) {
+        setText(strURL);  // the address is its own text
+    }
+    setToolTip(GetURL());
+    FitToText();
+}
+
+QString CHyperLink::GetURL() const {
+    return m_strURL.isEmpty() ? text() : m_strURL;
+}
+
+void CHyperLink::SetUnderlineMode(int nMode) {
+    if (nMode == m_nUnderlineMode) {
+        return;
+    }
+    m_nUnderlineMode = nMode;
+    ApplyLook();
+}
+
+void CHyperLink::SetLinkColours(QColor crLink, QColor crVisited, QColor crHover) {
+    m_crLink = crLink;
+    m_crVisited = crVisited;
+    m_crHover = crHover.isValid() ? crHover : palette().color(QPalette::Highlight);
+    ApplyLook();
+}
+
+QColor CHyperLink::GetLinkColor() const {
+    return m_crLink.value_or(palette().color(QPalette::Link));
+}
+
+QColor CHyperLink::GetVisitedColor() const {
+    return m_crVisited.value_or(palette().color(QPalette::LinkVisited));
+}
+
+QColor CHyperLink::GetHoverColor() const {
+    return m_crHover;
+}
+
+void CHyperLink::SetVisited(bool bVisited) {
+    m_bVisited = bVisited;
+    ApplyLook();
+}
+
+void CHyperLink::SetLinkCursor(const std::optional<QCursor>& cursor) {
+    m_linkCursor = cursor.value_or(QCursor(Qt::PointingHandCursor));
+    setCursor(m_linkCursor);
+}
+
+void CHyperLink::SetAutoSize(bool bAutoSize) {
+    m_bAutoSize = bAutoSize;
+    FitToText();
+}
+
+// --- Looks and size --------------------------------------------------------------------------------------
+
+void CHyperLink::ApplyLook() {
+    QFont underlined = font();
+    const bool bUnderline = m_nUnderlineMode == UNDERLINE_ALWAYS || (m_nUnderlineMode == UNDERLINE_HOVER && m_bHover);
+    underlined.setUnderline(bUnderline);
+    if (underlined != font()) {
+        setFont(underlined);
+    }
+    QPalette pal = palette();
+    const QColor colour = m_bHover ? GetHoverColor() : (m_bVisited ? GetVisitedColor() : GetLinkColor());
+    if (pal.color(QPalette::WindowText) != colour) {
+        pal.setColor(QPalette::WindowText, colour);
+        setPalette(pal);
+    }
+    update();
+}
+
+void CHyperLink::FitToText() {
+    // A link placed by a layout keeps the place the layout gives it.
+    if (!m_bAutoSize || (parentWidget() && parentWidget()->layout() && parentWidget()->layout()->indexOf(this) >= 0)) {
+        return;
+    }
+    QFont underlined = font();
+    underlined.setUnderline(true);
+    const QSize textSize = QFontMetrics(underlined).size(Qt::TextSingleLine, text());
+    const QMargins margins = contentsMargins();
+    const int cx = textSize.width() + margins.left() + margins.right() + 2;  // room for the focus frame
+    const int cy = textSize.height() + margins.top() + margins.bottom() + 2;
+    QRect r = geometry();
+    if (alignment() & Qt::AlignVCenter) {
+        r.adjust(0, (r.height() - cy) / 2, 0, -(r.height() - cy) / 2);
+        r.setHeight(cy);
+    } else {
+        r.setHeight(cy);
+    }
+    if (alignment() & Qt::AlignHCenter) {
+        const int nCentre = r.left() + r.width() / 2;
+        r.setLeft(nCentre - cx / 2);
+        r.setWidth(cx);
+    } else if (alignment() & Qt::AlignRight) {
+        r.setLeft(r.right() + 1 - cx);
+    } else {
+        r.setWidth(cx);
+    }
+    setGeometry(r);
+}
+
+void CHyperLink::changeEvent(QEvent* pEvent) {
+    QLabel::changeEvent(pEvent);
+    if (pEvent->type() == QEvent::PaletteChange && !m_crLink) {
+        // The look changed: the colours that follow it are taken again.
+        QPalette pal = palette();
+        const QColor colour = m_bHover ? GetHoverColor() : (m_bVisited ? GetVisitedColor() : GetLinkColor());
+        if (pal.color(QPalette::WindowText) != colour) {
+            pal.setColor(QPalette::WindowText, colour);
+            setPalette(pal);
+        }
+    }
+}
+
+void CHyperLink::paintEvent(QPaintEvent* pEvent) {
+    QLabel::paintEvent(pEvent);
+    if (hasFocus()) {
+        QPainter painter(this);
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect();
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+}
+
+// --- Hover and click -------------------------------------------------------------------------------------
+
+void CHyperLink::enterEvent(QEnterEvent* pEvent) {
+    QLabel::enterEvent(pEvent);
+    m_bHover = true;
+    ApplyLook();
+}
+
+void CHyperLink::leaveEvent(QEvent* pEvent) {
+    QLabel::leaveEvent(pEvent);
+    m_bHover = false;
+    ApplyLook();
+}
+
+void CHyperLink::mouseReleaseEvent(QMouseEvent* pEvent) {
+    QLabel::mouseReleaseEvent(pEvent);
+    if (pEvent->button() == Qt::LeftButton && rect().contains(pEvent->position().toPoint())) {
+        OnLinkClicked();
+    }
+}
+
+void CHyperLink::keyPressEvent(QKeyEvent* pEvent) {
+    switch (pEvent->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            OnLinkClicked();
+            return;
+        default:
+            QLabel::keyPressEvent(pEvent);
+    }
+}
+
+void CHyperLink::OnLinkClicked() {
+    m_bHover = false;
+    const bool bOpened = OpenLink(GetURL());
+    if (bOpened) {
+        SetVisited(true);
+    } else {
+        ApplyLook();
+        QApplication::beep();
+        const int nCode = platform::RegisteredBrowserCommand() ? kErrorFileNotFound : kErrorNoAssociation;
+        QMessageBox::warning(this, QApplication::applicationDisplayName(), OpenErrorText(nCode));
+    }
+    emit linkFollowed(bOpened);
+}
+
+bool CHyperLink::OpenLink(const QString& strURL) {
+    if (QDesktopServices::openUrl(QUrl::fromUserInput(strURL))) {
+        return true;
+    }
+    const std::optional<QString> command = platform::RegisteredBrowserCommand();
+    if (!command) {
+        return false;
+    }
+    QStringList args = BuildBrowserCommand(*command, strURL);
+    if (args.isEmpty()) {
+        return false;
+    }
+    const QString strProgram = args.takeFirst();
+    return QProcess::startDetached(strProgram, args);
+}
+
+QStringList CHyperLink::BuildBrowserCommand(const QString& strCommand, const QString& strURL) {
+    // Whatever stands from the placeholder on (with its opening quote) is dropped.
+    QString strLine = strCommand;
+    int nCut = strLine.indexOf(QStringLiteral("\"%1\""));
+    if (nCut < 0) {
+        nCut = strLine.indexOf(QStringLiteral("%1"));
+    }
+    if (nCut >= 0) {
+        strLine.truncate(nCut);
+    }
+    // The address never joins the command line: it is an argument of its own, so nothing in it
+    // can become another argument or another command.
+    QStringList args = QProcess::splitCommand(strLine);
+    if (args.isEmpty()) {
+        return {};
+    }
+    args << strURL;
+    return args;
+}
+
+QString CHyperLink::OpenErrorText(int nCode) {
+    QString strReason = QStringLiteral("Unknown Error (%1) occurred.").arg(nCode);
+    for (const OpenError& error : kOpenErrors) {
+        if (error.nCode == nCode) {
+            strReason = QString::fromLatin1(error.text);
+        }
+    }
+    return QStringLiteral("Unable to open hyperlink:\n\n") + strReason;
+}

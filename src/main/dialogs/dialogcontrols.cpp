@@ -1,0 +1,146 @@
+#include "dialogs/dialogcontrols.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+QString ControlName(int nId) {
+    return QStringLiteral("c%1").arg(nId);
+}
+
+QString GroupName(int nFirstId) {
+    return QStringLiteral("g%1").arg(nFirstId);
+}
+
+QButtonGroup* FindRadioGroup(const QObject* pRoot, int nFirstId) {
+    return pRoot->findChild<QButtonGroup*>(GroupName(nFirstId));
+}
+
+int ControlId(const QObject* pControl) {
+    const QString name = pControl ? pControl->objectName() : QString();
+    if (!name.startsWith(QLatin1Char('c'))) {
+        return 0;
+    }
+    bool bOk = false;
+    const int nId = name.mid(1).toInt(&bOk);
+    return bOk ? nId : 0;
+}
+
+void EnableControl(const QObject* pRoot, int nId, bool bEnable) {
+    if (auto* pControl = FindControl(pRoot, nId)) {
+        pControl->setEnabled(bEnable);
+    }
+}
+
+void EnableControls(const QObject* pRoot, std::initializer_list<int> ids, bool bEnable) {
+    for (int nId : ids) {
+        EnableControl(pRoot, nId, bEnable);
+    }
+}
+
+void SetControlText(const QObject* pRoot, int nId, const QString& strText) {
+    QWidget* pControl = FindControl(pRoot, nId);
+    if (auto* pButton = qobject_cast<QAbstractButton*>(pControl)) {
+        pButton->setText(strText);
+    } else if (auto* pLabel = qobject_cast<QLabel*>(pControl)) {
+        pLabel->setText(strText);
+    } else if (auto* pGroup = qobject_cast<QGroupBox*>(pControl)) {
+        pGroup->setTitle(strText);
+    } else if (auto* pEdit = qobject_cast<QLineEdit*>(pControl)) {
+        pEdit->setText(strText);
+    } else if (auto* pText = qobject_cast<QPlainTextEdit*>(pControl)) {
+        pText->setPlainText(strText);
+    }
+}
+
+QString GetControlText(const QObject* pRoot, int nId) {
+    QWidget* pControl = FindControl(pRoot, nId);
+    if (auto* pButton = qobject_cast<QAbstractButton*>(pControl)) {
+        return pButton->text();
+    }
+    if (auto* pLabel = qobject_cast<QLabel*>(pControl)) {
+        return pLabel->text();
+    }
+    if (auto* pGroup = qobject_cast<QGroupBox*>(pControl)) {
+        return pGroup->title();
+    }
+    if (auto* pEdit = qobject_cast<QLineEdit*>(pControl)) {
+        return pEdit->text();
+    }
+    return {};
+}
+
+namespace {
+
+// The layout that holds the widget directly, searched from the window's top layout down.
+QLayout* FindHoldingLayout(QLayout* pLayout, QWidget* pWidget) {
+    if (!pLayout) {
+        return nullptr;
+    }
+    for (int i = 0; i < pLayout->count(); ++i) {
+        QLayoutItem* pItem = pLayout->itemAt(i);
+        if (pItem->widget() == pWidget) {
+            return pLayout;
+        }
+        if (QLayout* pFound = FindHoldingLayout(pItem->layout(), pWidget)) {
+            return pFound;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QWidget* ReplaceControlWidget(QWidget* pRoot, int nId, std::unique_ptr<QWidget> pWidget) {
+    QWidget* pOld = FindControl(pRoot, nId);
+    if (!pOld || !pWidget) {
+        return nullptr;
+    }
+    QWidget* pParent = pOld->parentWidget();
+    const bool bHidden = pOld->isHidden();
+    QLayout* pLayout = FindHoldingLayout(pParent ? pParent->layout() : nullptr, pOld);
+    QWidget* pNew = pWidget.release();
+    pNew->setParent(pParent);
+    pNew->setObjectName(pOld->objectName());
+    pNew->setMinimumSize(pOld->minimumSize());
+    pNew->setMaximumSize(pOld->maximumSize());
+    pNew->setSizePolicy(pOld->sizePolicy());
+    pNew->setEnabled(pOld->isEnabled());
+    pNew->setToolTip(pOld->toolTip());
+    if (pLayout) {
+        delete pLayout->replaceWidget(pOld, pNew);
+    } else {
+        pNew->setGeometry(pOld->geometry());
+    }
+    // The new control takes the old one's place in the tab chain.
+    QWidget::setTabOrder(pOld, pNew);
+    pOld->setObjectName(QString());
+    pOld->hide();
+    pOld->deleteLater();
+    pNew->setHidden(bHidden);
+    return pNew;
+}
+
+void AdoptLayout(QWidget* pHost, std::unique_ptr<QWidget> pLoaded) {
+    if (!pLoaded) {
+        return;
+    }
+    pHost->setWindowTitle(pLoaded->windowTitle());
+    if (!pLoaded->windowIcon().isNull()) {
+        pHost->setWindowIcon(pLoaded->windowIcon());
+    }
+    const auto groups = pLoaded->findChildren<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QButtonGroup* pGroup : groups) {
+        pGroup->setParent(pHost);
+    }
+    if (QLayout* pLayout = pLoaded->layout()) {
+        // Installing the layout on the host moves every widget it manages along with it.
+        pHost->setLayout(pLayout);
+    }
+    const auto rest = pLoaded->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget* pWidget : rest) {
+        pWidget->setParent(pHost);
+    }
+}

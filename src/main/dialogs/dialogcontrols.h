@@ -1,0 +1,45 @@
+// The controls of a window that was built from a layout, found by their numbers: a control numbered n is
+// the child named "c<n>", a radio group is named after its first button, "g<n>".
+#pragma once
+
+#include <QButtonGroup>
+#include <QLayout>
+#include <QString>
+#include <QWidget>
+
+#include <initializer_list>
+#include <memory>
+
+QString ControlName(int nId);
+QString GroupName(int nFirstId);
+
+template <class T = QWidget>
+T* FindControl(const QObject* pRoot, int nId) {
+    return pRoot->findChild<T*>(ControlName(nId));
+}
+
+QButtonGroup* FindRadioGroup(const QObject* pRoot, int nFirstId);
+
+// The number of a control, or 0 for a child that has none.
+int ControlId(const QObject* pControl);
+
+void EnableControls(const QObject* pRoot, std::initializer_list<int> ids, bool bEnable);
+void EnableControl(const QObject* pRoot, int nId, bool bEnable);
+
+// Sets the text of a label, button, group box or edit; nothing for a missing control.
+void SetControlText(const QObject* pRoot, int nId, const QString& strText);
+QString GetControlText(const QObject* pRoot, int nId);
+
+// Puts a widget of our own in the place of the layout's control of that number: it takes the number, the
+// place in the layout, the size limits and the tab position. Returns the new widget, now owned by the window;
+// null, with the widget dropped, when the layout has no such control.
+QWidget* ReplaceControlWidget(QWidget* pRoot, int nId, std::unique_ptr<QWidget> pWidget);
+
+template <class T>
+T* ReplaceControl(QWidget* pRoot, int nId, std::unique_ptr<T> pWidget) {
+    return static_cast<T*>(ReplaceControlWidget(pRoot, nId, std::move(pWidget)));
+}
+
+// Moves the content of a loaded layout into the host window: its layout, its widgets, its radio groups and
+// its title. The loaded root is destroyed.
+void AdoptLayout(QWidget* pHost, std::unique_ptr<QWidget> pLoaded);

@@ -1,0 +1,114 @@
+#pragma once
+
+// CEngine is the program's handle on one engine program: its identity and settings, the line channel
+// to it, and the state of the conversation, which it follows from every line that passes in either
+// direction. It starts the program through the pipe library, runs the UCCI handshake, sends the
+// engine options, sends commands and reads replies. What the replies mean is read elsewhere.
+//
+// Lines are read by one thread at a time (the pipe library hands every line out in one buffer), but
+// commands may be sent from the interface thread while the engine-reader thread reads: the state and
+// the list of open requests are guarded for that.
+
+#include "engines/engineparam.h"
+#include "engines/pipechannel.h"
+#include "engines/searchrequest.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <deque>
+#include <mutex>
+
+enum EngineState {
+    ENGINE_STATE_CLOSED = 0,     // no program started
+    ENGINE_STATE_OPEN = 1,       // started, handshake not finished
+    ENGINE_STATE_IDLE = 2,       // ready, no search running
+    ENGINE_STATE_THINKING = 3,   // a search was asked for
+    ENGINE_STATE_PONDERING = 4,  // a search on the opponent's time was asked for
+    ENGINE_STATE_STOPPING = 5,   // "stop" was sent to a search
+};
+
+class CEngine {
+public:
+    static constexpr int HANDSHAKE_LIMIT_MS = 10000;
+    static constexpr int HANDSHAKE_LINE_BYTES = 1024;  // longer lines of the handshake are cut
+    static constexpr int PATH_BYTES = 1024;            // the longest program path the pipe library takes
+
+    // The engine of a program file; without one, the built-in engine.
+    explicit CEngine(const QString& strExePath = QString());
+    explicit CEngine(const CEngineParam& param);
+    CEngine(const CEngine& other);
+    CEngine& operator=(const CEngine& other);
+    ~CEngine();
+
+    bool IsSameEngine(const CEngine* pOther) const;
+
+    // Starts the program; false when the pipe library is not bound or the path is empty or too long.
+    bool Open();
+    // "quit" and the channel closed; nothing for an engine that is not open.
+    void Close();
+    // The handshake and the options, once per start of the program. A program that does not answer
+    // "ucciok" within ten seconds (lines or no lines) or that ends fails; the options are sent all
+    // the same. Reads lines: the caller keeps the engine-reader thread from reading meanwhile.
+    bool Init();
+    bool IsInitialized() const { return m_bInitialized; }
+
+    // Sends one line (the pipe library adds the line end). An engine that is closed is started again
+    // and greeted first, so that it never gets a command before its "ucci".
+    void SendLine(const char* pszLine);
+    // The request that the next "go" line answers to.
+    void SetNextRequest(const CSearchRequest& request);
+    // One reply line, or null when no whole line is waiting. The text stays valid until the next read
+    // of any engine. When the line ends a search, *pAnswered gets the request it answers (purpose
+    // SEARCH_NONE when none was open).
+    const char* ReadLine(CSearchRequest* pAnswered = nullptr);
+    // The program has gone (ended, killed, or never started) and every line it printed has been read.
+    // Asked by the thread that reads.
+    bool HasEnded() const;
+
+    // Stops the searches that are open and not stopped yet; false when there is none. An engine that
+    // has just ended its search on its own may answer the "stop" with a "nobestmove" of its own, so
+    // "isready" follows, and such a "nobestmove" before the "readyok" is known for what it is.
+    bool StopSearch();
+
+    // 6: the user offers a draw ("position fen" and "go draw" with the limit of an ordinary move,
+    // such as "time 5000"); 7: "stop". Other codes do nothing.
+    void SendRequest(int nCode, const QString& strFen = QString(), const QByteArray& goLimit = QByteArray());
+    void SetOptions();
+
+    int GetState() const;
+    void SetState(const int& nState);
+    bool IsOpen() const { return GetState() != ENGINE_STATE_CLOSED; }
+    bool IsThinking() const { return GetState() == ENGINE_STATE_THINKING; }
+    bool IsIdle() const { return GetState() == ENGINE_STATE_IDLE; }
+    bool IsPondering() const { return GetState() == ENGINE_STATE_PONDERING; }
+    // Searches asked for and not answered yet.
+    int GetOpenRequestCount() const;
+    bool HasOpenRequests() const { return GetOpenRequestCount() > 0; }
+
+    CEngineParam& GetParam() { return m_param; }
+    const CEngineParam& GetParam() const { return m_param; }
+    void SetPonderMove(const QString& strMove) { m_strPonderMove = strMove; }
+    QString GetPonderMove() const { return m_strPonderMove; }
+
+    // Set once the engine-reader thread has reported the program's end; cleared by the next start.
+    bool m_bEndReported = false;
+
+private:
+    bool Handshake(int nProtocol);
+    void TrackState(const char* pszLine, CSearchRequest* pAnswered);
+    bool EnsureOpen();
+    void Greet(int nProtocol);
+    void CopyFrom(const CEngine& other);
+
+    bool m_bInitialized = false;
+    CEngineParam m_param;
+    PipeChannel m_channel{};
+    int m_nState = ENGINE_STATE_CLOSED;
+    QString m_strPonderMove;
+
+    mutable std::mutex m_mutex;  // m_nState, m_requests and m_nextRequest
+    std::deque<CSearchRequest> m_requests;
+    CSearchRequest m_nextRequest;
+    int m_nReadyAwaited = 0;  // "isready" sent after a "stop" and not answered yet
+};

@@ -1,0 +1,354 @@
+#include "engines/enginemanager.h"
+
+#include "base/logwriter.h"
+#include "base/utils.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <tinyxml.h>
+
+#include <array>
+
+CEngineManager theEngineManager;
+
+namespace {
+
+// The children of an "engine" element, in the order the file holds them. Reading goes by position:
+// the names are written but not looked at.
+enum EngineField {
+    FIELD_NAME,
+    FIELD_AUTHOR,
+    FIELD_PROTOCOL,
+    FIELD_VERSION,
+    FIELD_PATH,
+    FIELD_INMATCH,
+    FIELD_COPYRIGHT,
+    FIELD_AVATAR_TYPE,
+    FIELD_AVATAR_ID,
+    FIELD_AVATAR,
+    ENGINE_FIELD_COUNT
+};
+
+constexpr std::array<const char*, ENGINE_FIELD_COUNT> kFieldNames = {
+    "name", "author", "protocal", "version", "path", "inmatch", "copyright", "avatarType", "avatarId", "avatar"};
+
+QString TextOf(const TiXmlElement* pElement) {
+    const char* pszText = pElement->GetText();
+    return pszText != nullptr ? QString::fromUtf8(pszText) : QString();
+}
+
+// Leading digits (after an optional sign), 0 when there are none.
+int LeadingInt(const QString& strText) {
+    qsizetype nEnd = 0;
+    const QString strTrimmed = strText.trimmed();
+    if (nEnd < strTrimmed.size() && (strTrimmed[0] == QLatin1Char('-') || strTrimmed[0] == QLatin1Char('+'))) {
+        ++nEnd;
+    }
+    while (nEnd < strTrimmed.size() && strTrimmed[nEnd].isDigit()) {
+        ++nEnd;
+    }
+    return strTrimmed.left(nEnd).toInt();
+}
+
+CEngineParam BuiltInEngine(const QString& strPath) {
+    CEngineParam param;
+    param.m_strName = QStringLiteral("Orlo");
+    param.m_strAuthor = QStringLiteral("Orlo");
+    param.m_protocol.FromText(QStringLiteral("ucci"));
+    param.m_strVersion = QStringLiteral("1.0");
+    param.m_strPath = strPath;
+    param.m_strCopyright = QStringLiteral("Orlo, the engine of Moravel");
+    param.m_nAvatarType = CEngineParam::AVATAR_BITMAP;
+    param.m_nAvatarId = CEngineParam::DEFAULT_AVATAR_ID;
+    param.m_bInMatch = false;
+    return param;
+}
+
+void AddText(TiXmlElement* pParent, const char* pszName, const QString& strValue) {
+    auto* pElement = new TiXmlElement(pszName);
+    pElement->LinkEndChild(new TiXmlText(strValue.toUtf8().constData()));
+    pParent->LinkEndChild(pElement);
+}
+
+}  // namespace
+
+CEngine* CEngineManager::GetEngine(int nIndex) {
+    if (nIndex < 0 || nIndex >= GetCount()) {
+        return nullptr;
+    }
+    return &*std::next(m_engineList.begin(), nIndex);
+}
+
+CEngine* CEngineManager::GetDefaultEngine() {
+    return GetEngine(m_nDefault);
+}
+
+int CEngineManager::IndexOf(const CEngine* pEngine) const {
+    int nIndex = 0;
+    for (const CEngine& engine : m_engineList) {
+        if (&engine == pEngine) {
+            return nIndex;
+        }
+        ++nIndex;
+    }
+    return -1;
+}
+
+void CEngineManager::Remove(std::list<CEngine>::iterator it) {
+    if (m_pObserver != nullptr) {
+        m_pObserver->OnEngineRemoving(&*it);
+    }
+    m_engineList.erase(it);  // the engine closes itself
+}
+
+void CEngineManager::Clear() {
+    while (!m_engineList.empty()) {
+        Remove(m_engineList.begin());
+    }
+}
+
+bool CEngineManager::LoadFromConfigFile() {
+    return LoadFromFile(theUtils.GetEnginesXmlPath());
+}
+
+bool CEngineManager::LoadFromFile(const QString& strPath) {
+    theLogWriter.Write(LOG_DEBUG, "load engine path = %s\n", strPath.toUtf8().constData());
+    if (!theUtils.FileExists(strPath)) {
+        theLogWriter.WriteLine(LOG_DEBUG, "engine config file engines.xml does not exist");
+        return LoadDefaultEngine();
+    }
+    TiXmlBase::SetCondenseWhiteSpace(false);
+    TiXmlDocument document;
+    document.LoadFile(strPath.toLocal8Bit().constData());
+    const TiXmlElement* pRoot = document.RootElement();
+    const TiXmlElement* pCandidate = nullptr;
+    if (pRoot != nullptr) {
+        if (const TiXmlElement* pDefault = pRoot->FirstChildElement(); pDefault != nullptr) {
+            m_nDefault = LeadingInt(TextOf(pDefault));
+            pCandidate = pDefault->NextSiblingElement();
+        }
+    }
+
+    Clear();
+    for (; pCandidate != nullptr && GetCount() < MAX_FILE_ENGINES; pCandidate = pCandidate->NextSiblingElement()) {
+        std::array<QString, ENGINE_FIELD_COUNT> texts;
+        const TiXmlElement* pField = pCandidate->FirstChildElement();
+        int nFields = 0;
+        for (; pField != nullptr && nFields < ENGINE_FIELD_COUNT; pField = pField->NextSiblingElement()) {
+            texts[nFields++] = TextOf(pField);
+        }
+        if (nFields < ENGINE_FIELD_COUNT) {
+            continue;
+        }
+        // A program that has moved is looked for by its file name among the program's engines.
+        QString strExePath = texts[FIELD_PATH];
+        if (!theUtils.FileExists(strExePath)) {
+            const QString strFound = theUtils.GetEnginesDir(QFileInfo(strExePath).fileName());
+            if (strFound.isEmpty() || !theUtils.FileExists(strFound)) {
+                theLogWriter.Write(LOG_DEBUG, "LoadFromConfigFile strExePath = %s\n", strExePath.toUtf8().constData());
+                continue;
+            }
+            strExePath = strFound;
+        }
+        CEngineParam param;
+        param.m_strName = texts[FIELD_NAME];
+        param.m_strAuthor = texts[FIELD_AUTHOR];
+        param.m_protocol.FromText(texts[FIELD_PROTOCOL]);
+        param.m_strVersion = texts[FIELD_VERSION];
+        param.m_strPath = strExePath;
+        param.m_bInMatch = texts[FIELD_INMATCH].compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0;
+        param.m_strCopyright = texts[FIELD_COPYRIGHT];
+        param.m_nAvatarType = LeadingInt(texts[FIELD_AVATAR_TYPE]);
+        param.m_nAvatarId = LeadingInt(texts[FIELD_AVATAR_ID]);
+        param.m_strAvatar = texts[FIELD_AVATAR];
+        if (!param.IsValid()) {
+            continue;
+        }
+        m_engineList.emplace_back(param);
+    }
+
+    if (m_engineList.empty()) {
+        m_nDefault = -1;
+        return LoadDefaultEngine();
+    }
+    if (m_nDefault < 0 || m_nDefault >= GetCount()) {
+        m_nDefault = 0;
+    }
+    return true;
+}
+
+bool CEngineManager::LoadDefaultEngine() {
+    const QString strPath = theUtils.GetDefaultEnginePath();
+    if (strPath.isEmpty() || !theUtils.FileExists(strPath)) {
+        return false;
+    }
+    Clear();
+    m_engineList.emplace_back(BuiltInEngine(strPath));
+    m_nDefault = 0;
+    return true;
+}
+
+bool CEngineManager::SaveToConfigFile() const {
+    return SaveToFile(theUtils.GetEnginesXmlPath());
+}
+
+bool CEngineManager::SaveToFile(const QString& strPath) const {
+    theLogWriter.Write(LOG_DEBUG, "save engine config path = %s\n", strPath.toUtf8().constData());
+    TiXmlDocument document;
+    auto* pRoot = new TiXmlElement("engines");
+    document.LinkEndChild(pRoot);
+    AddText(pRoot, "default", QString::number(m_nDefault));
+    for (const CEngine& engine : m_engineList) {
+        const CEngineParam& param = engine.GetParam();
+        auto* pEngine = new TiXmlElement("engine");
+        const std::array<QString, ENGINE_FIELD_COUNT> values = {
+            param.m_strName,
+            param.m_strAuthor,
+            param.m_protocol.ToText(),
+            param.m_strVersion,
+            param.m_strPath,
+            param.m_bInMatch ? QStringLiteral("yes") : QStringLiteral("no"),
+            param.m_strCopyright,
+            QString::number(param.m_nAvatarType),
+            QString::number(param.m_nAvatarId),
+            param.m_strAvatar,
+        };
+        for (int i = 0; i < ENGINE_FIELD_COUNT; ++i) {
+            AddText(pEngine, kFieldNames[i], values[i]);
+        }
+        pRoot->LinkEndChild(pEngine);
+    }
+    TiXmlPrinter printer;
+    document.Accept(&printer);
+
+    theUtils.CreateDirPath(QFileInfo(strPath).absolutePath());
+    // The new file replaces the old one only once it is whole on disk.
+    QSaveFile file(strPath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        theLogWriter.Write(LOG_DEBUG, "engine config file cannot be written: %s\n",
+                           file.errorString().toUtf8().constData());
+        return false;
+    }
+    const auto nSize = static_cast<qint64>(printer.Size());
+    if (file.write(printer.CStr(), nSize) != nSize || !file.commit()) {
+        theLogWriter.Write(LOG_DEBUG, "engine config file cannot be written: %s\n",
+                           file.errorString().toUtf8().constData());
+        return false;
+    }
+    return true;
+}
+
+void CEngineManager::SetDefaultEngine(const CEngineParam* pParam) {
+    if (pParam == nullptr) {
+        return;
+    }
+    if (const int nIndex = FindEngine(pParam); nIndex >= 0) {
+        m_nDefault = nIndex;
+    }
+}
+
+int CEngineManager::FindEngine(const CEngineParam* pParam) const {
+    if (pParam == nullptr) {
+        return -1;
+    }
+    int nIndex = 0;
+    for (const CEngine& engine : m_engineList) {
+        if (engine.GetParam().IsSameEngine(*pParam)) {
+            return nIndex;
+        }
+        ++nIndex;
+    }
+    return -1;
+}
+
+bool CEngineManager::IsEngineInList(const CEngineParam* pParam, const std::vector<CEngineParam>& rows) {
+    if (pParam == nullptr) {
+        return false;
+    }
+    for (const CEngineParam& row : rows) {
+        if (row.IsSameIdentity(*pParam)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CEngineManager::UpdateFrom(const std::vector<CEngineParam>& rows) {
+    if (rows.empty()) {
+        return false;
+    }
+    if (m_pObserver != nullptr) {
+        m_pObserver->OnEngineListChanging();
+    }
+    const CEngine* pOldDefault = GetDefaultEngine();
+    const int nOldDefault = m_nDefault;
+
+    // 1. Engines that no row names any more go.
+    for (auto it = m_engineList.begin(); it != m_engineList.end();) {
+        const auto next = std::next(it);
+        if (!IsEngineInList(&it->GetParam(), rows)) {
+            if (&*it == pOldDefault) {
+                pOldDefault = nullptr;
+            }
+            Remove(it);
+        }
+        it = next;
+    }
+
+    // 2. The list takes the rows' order; an engine keeps its object (and its program) when it moves.
+    std::list<CEngine> ordered;
+    const CEngine* pDefaultByRow = nullptr;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const CEngineParam& row = rows[i];
+        auto found = m_engineList.end();
+        for (auto it = m_engineList.begin(); it != m_engineList.end(); ++it) {
+            if (it->GetParam().IsSameEngine(row)) {
+                found = it;
+                break;
+            }
+        }
+        if (found == m_engineList.end()) {
+            ordered.emplace_back(row);
+        } else {
+            CEngineParam& param = found->GetParam();
+            param.m_nAvatarType = row.m_nAvatarType;
+            param.m_nAvatarId = row.m_nAvatarId;
+            param.m_strAvatar = row.m_strAvatar;
+            param.m_bInMatch = row.m_bInMatch;
+            ordered.splice(ordered.end(), m_engineList, found);
+            if (static_cast<int>(i) == nOldDefault) {
+                pDefaultByRow = &ordered.back();
+            }
+        }
+    }
+    // Two rows of one engine leave the second copy behind; it goes like a removed one.
+    while (!m_engineList.empty()) {
+        if (&m_engineList.front() == pOldDefault) {
+            pOldDefault = nullptr;
+        }
+        Remove(m_engineList.begin());
+    }
+    m_engineList.swap(ordered);
+
+    // 3. The default follows the engine of its row, else stays with its engine, else the first.
+    const CEngine* pDefault = pDefaultByRow != nullptr ? pDefaultByRow : pOldDefault;
+    m_nDefault = pDefault != nullptr ? IndexOf(pDefault) : 0;
+    if (m_engineList.empty()) {
+        m_nDefault = -1;
+    }
+    if (m_pObserver != nullptr) {
+        m_pObserver->OnEngineListChanged();
+    }
+    return true;
+}
+
+bool CEngineManager::StopEngine(CEngine* pEngine) {
+    if (pEngine == nullptr) {
+        return false;
+    }
+    // An engine with no search open says nothing to "stop", or a "nobestmove" that would be taken
+    // for the answer to the next request; so only a running search is stopped, and only once.
+    pEngine->StopSearch();
+    return true;
+}

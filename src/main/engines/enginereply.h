@@ -1,0 +1,38 @@
+#pragma once
+
+// CEngineReply reads the lines an engine prints: it tells what kind of reply a line is and, for the
+// two kinds that carry data, keeps the last one read: the search information of an "info" line and
+// the answer of a "bestmove" line. Words are matched whole and in any letter case, so the replies
+// of other UCCI and UCI engines read as well as ours.
+
+#include "engines/bestmove.h"
+#include "engines/engineinfo.h"
+
+class CEngineReply {
+public:
+    enum ReplyKind {
+        REPLY_UCCIOK = 0,      // the handshake is done
+        REPLY_BESTMOVE = 1,    // a search ended with a move
+        REPLY_INFO = 2,        // news of a running search
+        REPLY_NOBESTMOVE = 3,  // a search ended without a move ("nobestmove", "bestmove (none)")
+        REPLY_OTHER = 4,       // anything else: banners, option answers, "readyok", noise
+    };
+
+    static constexpr int MAX_LINE_CHARS = 4095;  // what one read of the channel can hand over
+
+    // The kind of the line; an "info" line replaces the information record, a "bestmove" line with
+    // a move replaces the best-move record. Other lines leave both as they are.
+    int Parse(const char* pszLine);
+
+    CEngineInfo GetInfo() const { return m_info; }
+    void SetInfo(const CEngineInfo& info) { m_info = info; }
+    CBestMove GetBestMove() const { return m_bestMove; }
+    void SetBestMove(const CBestMove& bestMove) { m_bestMove = bestMove; }
+
+private:
+    bool ParseBestmove(const QStringList& words);
+    bool ParseInfo(const QStringList& words);
+
+    CEngineInfo m_info;
+    CBestMove m_bestMove;
+};

@@ -1,0 +1,98 @@
+#pragma once
+
+// CEngineReader is the engine-reader thread: engines print whenever they like, so one thread of its
+// own polls the red and the black engine and hands every whole line over to the interface thread,
+// where all game logic runs, and waits until it has been handled.
+//
+// The interface thread may hold the reader while it reads engines itself or changes them: a hold
+// takes effect between two reads, never between a read and the hand-over of its line. A hold asked
+// for while a line waits for the interface thread handles that line first; one asked for inside the
+// handling of a line takes effect at once, since the reader is waiting for that handling. Holds nest.
+// Stopping ends the thread, also while it waits in a hand-over.
+
+#include "engines/searchrequest.h"
+
+#include <QPointer>
+
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+
+class CEngine;
+class QObject;
+
+class CEngineReader {
+public:
+    // A line (without line end, never empty) that an engine printed, with the request it answers
+    // when it ends a search.
+    using LineHandler = std::function<void(CEngine* pEngine, const char* pszLine, const CSearchRequest* pAnswered)>;
+    // The engine's program has gone.
+    using EndHandler = std::function<void(CEngine* pEngine)>;
+
+    static constexpr int PASS_PAUSE_MS = 1;
+
+    CEngineReader() = default;
+    ~CEngineReader();
+    CEngineReader(const CEngineReader&) = delete;
+    CEngineReader& operator=(const CEngineReader&) = delete;
+
+    // Starts the thread on the interface thread, which must run an event loop. It reads the engines
+    // that the two slots name afresh before every read; the slots change only while the reader is
+    // held or inside the handling of a line.
+    void Start(CEngine* const& rRedSlot, CEngine* const& rBlackSlot, LineHandler onLine, EndHandler onEnd);
+    void Stop();
+    bool IsRunning() const { return m_thread.joinable(); }
+
+    void Hold();
+    void Release();
+    // The interface thread is handling one of the reader's lines.
+    bool IsHandlingLine() const;
+
+private:
+    struct HandOver {
+        CEngine* pEngine = nullptr;
+        std::string line;
+        CSearchRequest answered;
+        bool bAnswered = false;
+        bool bEnded = false;
+        std::uint64_t nSequence = 0;
+    };
+
+    void Run();
+    bool PassMayGoOn();
+    void Deliver(HandOver handOver);
+    void Serve();
+
+    CEngine* const* m_ppRed = nullptr;
+    CEngine* const* m_ppBlack = nullptr;
+    LineHandler m_onLine;
+    EndHandler m_onEnd;
+    std::thread m_thread;
+    QPointer<QObject> m_pReceiver;  // lives on the interface thread; hand-overs are queued to it
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_nHolds = 0;
+    bool m_bStop = false;
+    bool m_bParked = false;  // the reader waits between reads because of a hold
+    bool m_bPosted = false;  // m_posted waits to be handled
+    int m_nHandling = 0;     // the interface thread is inside a handler
+    HandOver m_posted;
+    std::uint64_t m_nPostedSequence = 0;
+    std::uint64_t m_nDoneSequence = 0;
+};
+
+// Holds the reader for as long as it lives.
+class CReaderHold {
+public:
+    explicit CReaderHold(CEngineReader& reader) : m_reader(reader) { m_reader.Hold(); }
+    ~CReaderHold() { m_reader.Release(); }
+    CReaderHold(const CReaderHold&) = delete;
+    CReaderHold& operator=(const CReaderHold&) = delete;
+
+private:
+    CEngineReader& m_reader;
+};

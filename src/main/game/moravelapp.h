@@ -1,0 +1,248 @@
+#pragma once
+
+// CMoravelApp is the program's application object without its windows: it starts and ends the
+// program's engines, and it is the game controller, which decides whose turn it is, asks engines for
+// moves, handles every line they print, and carries the game commands of the main menu. The windows
+// call it through theApp; it reaches them only through the CMoravelUi that the program gives it.
+//
+// The object is wide, so its bodies are split by concern: start-up and shut-down (moravel.cpp), turns
+// and engine replies (gamecontroller.cpp), new games and game over (newgame.cpp), the user commands
+// (commands.cpp), and texts and messages (languagetexts.cpp).
+
+#include "base/timecounter.h"
+#include "engines/dllmanager.h"
+#include "engines/enginemanager.h"
+#include "engines/enginereply.h"
+#include "engines/searchrequest.h"
+#include "game/enginereader.h"
+#include "game/moravelui.h"
+#include "records/chessmanualdata.h"
+
+#include <QString>
+
+#include <array>
+#include <memory>
+
+class CAIPlayer;
+class CEngine;
+class CGame;
+class CLeague;
+class CPlayer;
+
+enum GameState {
+    GAME_STATE_NONE = 0,     // before the first game
+    GAME_STATE_PLAYING = 1,  // a game is on
+    GAME_STATE_OVER = 2,     // the game has ended; only a new game leaves this state
+};
+
+// What the user last asked for; read when an engine answers.
+enum PendingAction {
+    ACTION_NONE = 0,
+    ACTION_NEW_GAME = 1,
+    ACTION_COMPUTER_RED = 2,
+    ACTION_COMPUTER_BLACK = 3,
+    ACTION_ANALYSIS = 4,
+    ACTION_USER_MOVED = 5,
+    ACTION_DRAW_OFFERED = 6,
+    ACTION_RESIGN = 7,
+    ACTION_NEW_GAME_DIALOG = 8,
+    ACTION_CLOSING = 9,  // the main window closes: every engine line is ignored
+};
+
+class CMoravelApp : public CEngineListObserver {
+public:
+    CMoravelApp();
+    ~CMoravelApp() override;
+    CMoravelApp(const CMoravelApp&) = delete;
+    CMoravelApp& operator=(const CMoravelApp&) = delete;
+
+    // --- Start-up and shut-down -------------------------------------------------------------------
+
+    // The controller's part of the start, once the settings are loaded and the main window is up:
+    // binds the pipe library of the program folder, loads the engine list, starts the default
+    // engine, makes the players, the game and the league, starts the engine-reader thread and sets
+    // up the first game (a single game; the state stays GAME_STATE_NONE). False, after its message,
+    // when the program cannot run; everything bound so far is released again.
+    bool InitInstance(CMoravelUi& ui);
+    // Saves the settings and the engine list (only after a start that succeeded), stops the reader,
+    // closes every engine and unbinds the pipe library. Safe to call after a failed start, and twice.
+    void ExitInstance();
+    // The user confirmed closing: "quit" to the red and the black engine, every later line ignored.
+    void QuitEngines();
+    // The engine list's default engine becomes the engine of both sides (and of the AI player).
+    void UpdateDefaultEngine();
+
+    // --- Texts, messages and dialogs --------------------------------------------------------------
+
+    bool LoadLanguageLibrary(int& nLanguage);
+    QString LoadString(int nStringId) const;
+    Answer ShowMessageBox(const QString& strCaption, const QString& strText, Icon icon = Icon::Information,
+                          Buttons buttons = Buttons::Ok);
+    Answer ShowMessage(const QString& strText, Icon icon = Icon::Information, Buttons buttons = Buttons::Ok);
+    Answer ShowMessageById(int nStringId, Icon icon = Icon::Information, Buttons buttons = Buttons::Ok);
+    // Yes and No, with the question icon.
+    Answer AskYesNo(const QString& strText);
+    int DoModalLocalized(QObject* pDialog, int nTemplateId);
+    void ShowWaitingDlg(int nStringId, bool bShow);
+    // folder + "/" + name + ".ico"
+    static QString MakeIconPath(const QString& strFolder, const QString& strName);
+
+    // --- The game ---------------------------------------------------------------------------------
+
+    // The user's move on the board (the board view has checked CanHumanMove and cut the record back
+    // to the shown position). Checks and makes it, records it, and hands the turn on; true when made.
+    bool OnUserMove(int nFrom, int nTo);
+    // Checks and makes one move on g_position with its sound; nStatus gets the position's verdict.
+    bool TryMove(int nFrom, int nTo, int& nStatus);
+    bool CanHumanMove() const;
+    void EngineGo();
+    void NextTurn();
+    // Ends the game for the reason (a GameEndReason); the side that loses is the side to move,
+    // unless nLoser names one (0 red, 1 black).
+    void GameOver(int nEndReason, int nLoser = -1);
+    void StartNewGame(int nGameType);
+    void NewGameFlow(int nPreselectedType);
+    CGame* GetCurrentGame() const;
+    QString GetGameTitle() const;
+    bool IsGameInProgress() const;
+    bool IsAnyEngineThinking() const;
+    bool AreEnginesIdle() const;
+    bool IsNaturalLimitReached() const;
+    CEngine* GetEngineToMove() const;
+    CEngine* GetEngineNotToMove() const;
+    static bool IsBlackSide(int nSide) { return nSide != 0; }
+    // Board cell to square: rows 0-9 and columns 0-8, or the other way round when the board is
+    // turned sideways; 0 off the board.
+    static int CellToSquare(int nRow, int nCol, bool bSideways);
+
+    // The clock of a side (0 red, 1 black) of the running game.
+    CTimeCounter& GetClock(int nSide) { return *m_clocks[nSide]; }
+    void StartRedClock();
+    void StartBlackClock();
+    void StopClocks();
+    void ResetClocks();
+
+    // One line that an engine printed (the engine-reader thread hands each over); always 0.
+    int OnEngineOutput(CEngine* pEngine, const char* pszLine, const CSearchRequest* pAnswered = nullptr);
+    // An engine's program has ended or could not be started.
+    void OnEngineEnded(CEngine* pEngine);
+    // Reads and drops every waiting line of both engines; the reader must be held.
+    void DrainEngines();
+    CEngineReader& GetReader() { return m_reader; }
+
+    // --- Commands of the main menu ----------------------------------------------------------------
+
+    void OnNewGame();
+    void OnNewLeague();
+    void OnOpenManual();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void SaveGameAs(CGame* pGame);
+    void OnEditGameInfo();
+    void OnEngineManage();
+    void OnTimeAllotment();
+    void OnLeaguePause() {}
+    void OnLeagueContinue() {}
+    void OnLeagueResult();
+    void OnComputerRed();
+    void OnComputerBlack();
+    void OnMoveNow();
+    void OnAnalysisMode();
+    void OnPonder();
+    void OnOptions();
+    void OnHelpDonate();
+    void OnAppAbout();
+    void OnUndo();
+    void OnDrawOffer();
+    void OnResign();
+    void OnFirstMove();
+    void OnPrevMove();
+    void OnNextMove();
+    void OnLastMove();
+    void GotoMove(int nPly);
+    void ApplyGeneralSettings();
+    // The position on the board was replaced (a pasted or edited position): answers to earlier
+    // requests are dropped from now on.
+    void ForgetRequests();
+
+    // Whether each command may be used now, and whether it shows a check mark (by command number).
+    bool IsCommandEnabled(int nCommandId) const;
+    bool IsCommandChecked(int nCommandId) const;
+
+    // --- State that the windows read --------------------------------------------------------------
+
+    int m_pendingAction = ACTION_NONE;
+    int m_gameState = GAME_STATE_NONE;
+    CEngine* m_pRedEngine = nullptr;
+    CEngine* m_pBlackEngine = nullptr;
+    CEngine* m_pDefaultEngine = nullptr;
+    CPlayer* m_pHumanPlayer = nullptr;
+    CAIPlayer* m_pAIPlayer = nullptr;
+    CGame* m_pGame = nullptr;
+    CLeague* m_pLeague = nullptr;
+    CEngineReply m_engineReply;
+
+    CMoravelUi* GetUi() const { return m_pUi; }
+    // The record that the running game's moves go into.
+    CChessManualData* GetGameRecord() const { return m_pGameRecord; }
+    // The file the running game was last saved to, or the empty string.
+    const QString& GetGamePath() const { return m_strGamePath; }
+
+    // The engine list tells the controller before an engine that it may be using goes.
+    void OnEngineListChanging() override;
+    void OnEngineRemoving(CEngine* pEngine) override;
+    void OnEngineListChanged() override;
+
+private:
+    // Turns and replies
+    void HandleMessageBestmove(const CSearchRequest& request, bool bBlackSide);
+    void HandleMessageNoBestmove(const CSearchRequest& request);
+    void HandleDrawAnswer(int nKind);
+    void HandleAnalysisAnswer(int nKind);
+    void ShowEngineInfo(bool bBlackSide);
+    void SendSearch(CEngine* pEngine, const QString& strFen, const QByteArray& goLine, int nPurpose);
+    void StartPondering(CEngine* pEngine);
+    void StopSearch(CEngine* pEngine);
+    void StopEngines();
+    QByteArray MakeGoCommand(int nSide) const;
+    static QByteArray MakePositionCommand(const QString& strFen);
+    int GetMoveSound(int nResultCode) const;
+    void PlaySound(int nSoundEvent);
+    void RecordMove(const QString& strText, const CBestMove* pMove);
+    bool IsAnswerCurrent(const CSearchRequest& request) const;
+
+    // Games
+    int MakeGameResult(int nEndReason, int nLoser) const;
+    void StoreGameResult(int nResult, int nEndReason);
+    void ShowGameOver(bool bUserWon = false);
+    bool IsComputerSide(int nSide) const;
+    bool HasAttackingPieces() const;
+    void AddRecordToList();
+    void ToggleUserSide();
+    void ResetPanes();
+    void MakeClocks();
+    void RequireEngine(CEngine* pEngine);
+
+    // Start-up
+    bool BindPipeLibrary();
+    void ReleaseEngines();
+
+    CMoravelUi* m_pUi = nullptr;
+    CPipeLibrary m_pipeLibrary;
+    CEngineReader m_reader;
+    std::array<std::unique_ptr<CTimeCounter>, 2> m_clocks;
+    bool m_bStarted = false;  // InitInstance succeeded: the files are saved at exit
+    // Every request sent carries the generation in force; a take-back, a paste, a user's move or a
+    // new game starts a new one, so that answers to older requests are known as stale.
+    int m_nGeneration = 0;
+    // What the search being answered has reported so far (its time and its score come apart).
+    CEngineInfo m_searchInfo;
+    // The ponder move that the last best move named, kept for a "nobestmove" that follows it.
+    CBestMove m_lastBestMove;
+    CChessManualData* m_pGameRecord = nullptr;
+    CChessManualData m_overflowRecord;  // the running game's record when the record list is full
+    QString m_strGamePath;
+    int m_nListHolds = 0;  // the engine list is being changed (the reader held meanwhile)
+};
+
+extern CMoravelApp theApp;

@@ -1,0 +1,89 @@
+#include "preferences/fieldbinding.h"
+
+#include "dialogs/dialogcontrols.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSlider>
+#include <QSpinBox>
+
+namespace bindingdetail {
+
+int ReadControlInt(BindKind kind, const QWidget* pRoot, int nId) {
+    switch (kind) {
+        case BindKind::Check: {
+            auto* pButton = FindControl<QAbstractButton>(pRoot, nId);
+            return pButton && pButton->isChecked() ? 1 : 0;
+        }
+        case BindKind::Radio:
+            return GetRadioValue(pRoot, nId);
+        case BindKind::Combo: {
+            auto* pCombo = FindControl<QComboBox>(pRoot, nId);
+            return pCombo ? pCombo->currentIndex() : -1;
+        }
+        case BindKind::Number: {
+            if (auto* pSpin = FindControl<QSpinBox>(pRoot, nId)) {
+                return pSpin->cleanText().trimmed().toInt();
+            }
+            auto* pEdit = FindControl<QLineEdit>(pRoot, nId);
+            return pEdit ? pEdit->text().trimmed().toInt() : 0;
+        }
+        case BindKind::Slider: {
+            auto* pSlider = FindControl<QSlider>(pRoot, nId);
+            return pSlider ? pSlider->value() : 0;
+        }
+        case BindKind::Text:
+        case BindKind::Custom:
+            break;
+    }
+    return 0;
+}
+
+QString ReadControlText(const QWidget* pRoot, int nId, bool bTrimmed) {
+    auto* pEdit = FindControl<QLineEdit>(pRoot, nId);
+    const QString strText = pEdit ? pEdit->text() : QString();
+    return bTrimmed ? strText.trimmed() : strText;
+}
+
+void WatchControl(BindKind kind, QWidget* pRoot, int nId, QObject* pContext, std::function<void()> onChange) {
+    switch (kind) {
+        case BindKind::Check:
+            if (auto* pButton = FindControl<QAbstractButton>(pRoot, nId)) {
+                QObject::connect(pButton, &QAbstractButton::clicked, pContext, onChange);
+            }
+            break;
+        case BindKind::Radio:
+            if (QButtonGroup* pGroup = FindRadioGroup(pRoot, nId)) {
+                QObject::connect(pGroup, &QButtonGroup::buttonClicked, pContext, onChange);
+            }
+            break;
+        case BindKind::Combo:
+            if (auto* pCombo = FindControl<QComboBox>(pRoot, nId)) {
+                QObject::connect(pCombo, &QComboBox::currentIndexChanged, pContext, onChange);
+            }
+            break;
+        case BindKind::Number:
+            if (auto* pSpin = FindControl<QSpinBox>(pRoot, nId)) {
+                QObject::connect(pSpin, &QSpinBox::textChanged, pContext, onChange);
+            } else if (auto* pEdit = FindControl<QLineEdit>(pRoot, nId)) {
+                QObject::connect(pEdit, &QLineEdit::textChanged, pContext, onChange);
+            }
+            break;
+        case BindKind::Text:
+            if (auto* pEdit = FindControl<QLineEdit>(pRoot, nId)) {
+                QObject::connect(pEdit, &QLineEdit::textChanged, pContext, onChange);
+            }
+            break;
+        case BindKind::Slider:
+            if (auto* pSlider = FindControl<QSlider>(pRoot, nId)) {
+                QObject::connect(pSlider, &QSlider::valueChanged, pContext, onChange);
+            }
+            break;
+        case BindKind::Custom:
+            break;
+    }
+}
+
+}  // namespace bindingdetail

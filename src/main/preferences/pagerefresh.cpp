@@ -1,0 +1,3 @@
+#include "preferences/pagerefresh.h"
+
+void RefreshView(ViewRefresh) {}

@@ -85,14 +85,25 @@ private:
     std::uint64_t m_nDoneSequence = 0;
 };
 
-// Holds the reader for as long as it lives.
+// Holds the reader for as long as it lives, or until it lets go earlier.
 class CReaderHold {
 public:
-    explicit CReaderHold(CEngineReader& reader) : m_reader(reader) { m_reader.Hold(); }
-    ~CReaderHold() { m_reader.Release(); }
+    explicit CReaderHold(CEngineReader& reader, bool bHold = true) : m_pReader(bHold ? &reader : nullptr) {
+        if (m_pReader != nullptr) {
+            m_pReader->Hold();
+        }
+    }
+    ~CReaderHold() { Release(); }
     CReaderHold(const CReaderHold&) = delete;
     CReaderHold& operator=(const CReaderHold&) = delete;
 
+    void Release() {
+        if (m_pReader != nullptr) {
+            m_pReader->Release();
+            m_pReader = nullptr;
+        }
+    }
+
 private:
-    CEngineReader& m_reader;
+    CEngineReader* m_pReader;
 };

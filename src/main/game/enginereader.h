@@ -11,18 +11,17 @@
 // Stopping ends the thread, also while it waits in a hand-over.
 
 #include "engines/searchrequest.h"
-
-#include <QPointer>
+#include "platform/threadwakeup.h"
 
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 
 class CEngine;
-class QObject;
 
 class CEngineReader {
 public:
@@ -71,7 +70,7 @@ private:
     LineHandler m_onLine;
     EndHandler m_onEnd;
     std::thread m_thread;
-    QPointer<QObject> m_pReceiver;  // lives on the interface thread; hand-overs are queued to it
+    std::unique_ptr<ThreadWakeUp> m_pWakeUp;  // wakes the interface thread for a hand-over
 
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;

@@ -272,6 +272,7 @@ void CMoravelApp::GameOver(int nEndReason, int nLoser) {
     StoreGameResult(nResult, nEndReason);
     StopClocks();
     if (m_pUi != nullptr) {
+        m_pUi->ShowWaiting(QString(), false);  // a draw offer, say, that now has no answer
         m_pUi->RefreshGameInfo();
         m_pUi->RefreshPlayers();
     }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 
 QString ControlName(int nId) {
     return QStringLiteral("c%1").arg(nId);
@@ -16,6 +17,10 @@ QString GroupName(int nFirstId) {
 
 QButtonGroup* FindRadioGroup(const QObject* pRoot, int nFirstId) {
     return pRoot->findChild<QButtonGroup*>(GroupName(nFirstId));
+}
+
+QLineEdit* NumberEdit(const QSpinBox* pBox) {
+    return pBox ? pBox->findChild<QLineEdit*>() : nullptr;
 }
 
 int ControlId(const QObject* pControl) {

@@ -20,6 +20,11 @@ T* FindControl(const QObject* pRoot, int nId) {
 
 QButtonGroup* FindRadioGroup(const QObject* pRoot, int nFirstId);
 
+class QSpinBox;
+class QLineEdit;
+// The edit inside a number box: its text changes with every key, also while it is empty or out of range.
+QLineEdit* NumberEdit(const QSpinBox* pBox);
+
 // The number of a control, or 0 for a child that has none.
 int ControlId(const QObject* pControl);
 

@@ -66,7 +66,7 @@ void WatchControl(BindKind kind, QWidget* pRoot, int nId, QObject* pContext, std
             break;
         case BindKind::Number:
             if (auto* pSpin = FindControl<QSpinBox>(pRoot, nId)) {
-                QObject::connect(pSpin, &QSpinBox::textChanged, pContext, onChange);
+                QObject::connect(NumberEdit(pSpin), &QLineEdit::textChanged, pContext, onChange);
             } else if (auto* pEdit = FindControl<QLineEdit>(pRoot, nId)) {
                 QObject::connect(pEdit, &QLineEdit::textChanged, pContext, onChange);
             }

@@ -8,7 +8,7 @@
 
 namespace {
 
-std::uint64_t Perft(CMyPosition& position, int depth, std::vector<std::vector<CMoveRecord>>& buffers) {
+std::uint64_t CountSequences(CMyPosition& position, int depth, std::vector<std::vector<CMoveRecord>>& buffers) {
     std::uint64_t nodes = 0;
     std::vector<CMoveRecord>& moves = buffers[depth];
     for (const bool captures : {true, false}) {
@@ -18,7 +18,7 @@ std::uint64_t Perft(CMyPosition& position, int depth, std::vector<std::vector<CM
                 continue;
             }
             // Each depth has its own buffer, so the walk below leaves this list alone.
-            nodes += depth == 1 ? 1 : Perft(position, depth - 1, buffers);
+            nodes += depth == 1 ? 1 : CountSequences(position, depth - 1, buffers);
             position.UndoMove();
         }
     }
@@ -37,19 +37,22 @@ const PerftCase PERFT_CASES[] = {
     {"3k5/4PP3/4r4/3P5/9/9/9/9/9/5K3 w", {8, 92, 740, 8905, 74341}},
 };
 
-TEST(Perft, CountsEveryLegalSequenceDepthByDepth) {
-    for (const PerftCase& c : PERFT_CASES) {
-        CMyPosition position;
-        position.FromFen(QString::fromLatin1(c.fen));
-        const QString before = position.ToFen();
-        for (std::size_t depth = 1; depth <= c.counts.size(); ++depth) {
-            std::vector<std::vector<CMoveRecord>> buffers(depth + 1);
-            EXPECT_EQ(Perft(position, static_cast<int>(depth), buffers), c.counts[depth - 1])
-                << c.fen << " depth " << depth;
-        }
-        EXPECT_EQ(position.ToFen(), before);
-        EXPECT_EQ(position.GetMoveCount(), 0);
+class Perft : public ::testing::TestWithParam<PerftCase> {};
+
+TEST_P(Perft, CountsEveryLegalSequenceDepthByDepth) {
+    const PerftCase& c = GetParam();
+    CMyPosition position;
+    position.FromFen(QString::fromLatin1(c.fen));
+    const QString before = position.ToFen();
+    for (std::size_t depth = 1; depth <= c.counts.size(); ++depth) {
+        std::vector<std::vector<CMoveRecord>> buffers(depth + 1);
+        EXPECT_EQ(CountSequences(position, static_cast<int>(depth), buffers), c.counts[depth - 1])
+            << c.fen << " depth " << depth;
     }
+    EXPECT_EQ(position.ToFen(), before);
+    EXPECT_EQ(position.GetMoveCount(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(KnownPositions, Perft, ::testing::ValuesIn(PERFT_CASES));
 
 }  // namespace

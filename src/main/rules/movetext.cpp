@@ -283,7 +283,9 @@ CMoveRecord CMyPosition::ChineseToMove(const QString& strText, int nSide, int nN
 
 CMoveRecord CMyPosition::IccsToMove(const QString& strText) const {
     QString text = strText.trimmed().toLower();
-    text.remove(u'-');
+    if (text.size() == 5 && text[2] == u'-') {
+        text.remove(2, 1);
+    }
     if (text.size() != 4) {
         return {};
     }

@@ -3,6 +3,8 @@
 #include <cassert>
 #include <cstdlib>
 
+#include "base/logwriter.h"
+
 CMyPosition g_position;
 
 namespace {
@@ -362,7 +364,8 @@ bool CMyPosition::CanPlay(int nFrom, int nTo) {
 bool CMyPosition::IsMate() {
     std::vector<CMoveRecord> moves;
     for (const bool captures : {true, false}) {
-        GenMoves(moves, captures);
+        const int count = GenMoves(moves, captures);
+        theLogWriter.Write(LOG_DEBUG, captures ? "IsMate nKillMoveNum = %d\n" : "IsMate nNonKillMoveNum = %d\n", count);
         for (const CMoveRecord& move : moves) {
             if (LeavesGeneralSafe(move.from, move.to)) {
                 return false;
@@ -532,4 +535,14 @@ int CMyPosition::GetSideOfSquare(int sq) const {
         return -1;
     }
     return IsValidPiece(m_board[sq]) ? SideOfPiece(m_board[sq]) : -2;
+}
+
+void CMyPosition::DumpPieces() const {
+    QString squares;
+    for (const int sq : m_slots) {
+        squares += QString::number(sq) + u',';
+    }
+    theLogWriter.Write(LOG_DEBUG, "PiecePos:------------------\n");
+    theLogWriter.Write(LOG_DEBUG, "\n%s", squares.toUtf8().constData());
+    theLogWriter.Write(LOG_DEBUG, "\n---------------");
 }

@@ -82,7 +82,7 @@ QString CUtils::GetSoundDir() const {
 }
 
 QString CUtils::GetDefaultEnginePath() const {
-    return GetEnginesDir(DEFAULT_ENGINE_NAME);
+    return GetEnginesDir(QString(DEFAULT_ENGINE_NAME));
 }
 
 QString CUtils::GetEnginesDir(const QString& name) const {

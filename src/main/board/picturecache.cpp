@@ -1,10 +1,12 @@
 #include "board/picturecache.h"
 
+#include "base/picturelibrary.h"
+
 #include <QImageReader>
 
 namespace {
-// A window being resized asks for many sizes; older ones are dropped past this many.
-constexpr int kMaxScaledPictures = 96;
+// A window being resized asks for many sizes; all are dropped past this many.
+constexpr int kMaxScaledFiles = 32;
 }  // namespace
 
 CPictureCache& CPictureCache::Instance() {
@@ -12,41 +14,22 @@ CPictureCache& CPictureCache::Instance() {
     return cache;
 }
 
-QImage CPictureCache::Picture(int nId) {
-    auto it = m_pictures.find(nId);
-    if (it == m_pictures.end()) {
-        it = m_pictures.insert(nId, LoadLibraryPicture(nId));
-    }
-    return *it;
+QImage CPictureCache::Picture(int nId) const {
+    return thePictureLibrary.Bitmap(nId);
 }
 
-QPixmap CPictureCache::Scaled(int nId, const QSize& size) {
-    return StripImage(nId, -1, size);
-}
-
-QPixmap CPictureCache::StripImage(int nId, int nIndex, const QSize& size) {
+QImage CPictureCache::Scaled(int nId, const QSize& size) const {
     if (size.isEmpty()) {
         return {};
     }
-    const quint64 key = KeyOf(nId, nIndex, size);
-    if (auto it = m_scaled.find(key); it != m_scaled.end()) {
-        return *it;
-    }
-    QImage source = Picture(nId);
-    if (source.isNull()) {
+    return thePictureLibrary.Bitmap(nId, size);
+}
+
+QImage CPictureCache::PieceImage(int nPieceSetId, int nIndex, int nSize) const {
+    if (nSize <= 0) {
         return {};
     }
-    if (nIndex >= 0) {
-        const int side = source.height();
-        if ((nIndex + 1) * side > source.width()) {
-            return {};
-        }
-        source = source.copy(nIndex * side, 0, side, side);
-    }
-    Trim();
-    QPixmap scaled = QPixmap::fromImage(source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    m_scaled.insert(key, scaled);
-    return scaled;
+    return thePictureLibrary.PieceImage(nPieceSetId, nIndex + 1, nSize);
 }
 
 QImage CPictureCache::File(const QString& strPath) {
@@ -67,11 +50,11 @@ QImage CPictureCache::File(const QString& strPath) {
     return image;
 }
 
-QPixmap CPictureCache::ScaledFile(const QString& strPath, const QSize& size) {
+QImage CPictureCache::ScaledFile(const QString& strPath, const QSize& size) {
     if (size.isEmpty()) {
         return {};
     }
-    const QString key = FileKeyOf(strPath, size);
+    const QString key = KeyOf(strPath, size);
     if (auto it = m_scaledFiles.find(key); it != m_scaledFiles.end()) {
         return *it;
     }
@@ -79,8 +62,10 @@ QPixmap CPictureCache::ScaledFile(const QString& strPath, const QSize& size) {
     if (image.isNull()) {
         return {};
     }
-    Trim();
-    QPixmap scaled = QPixmap::fromImage(image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    if (m_scaledFiles.size() >= kMaxScaledFiles) {
+        m_scaledFiles.clear();
+    }
+    QImage scaled = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     m_scaledFiles.insert(key, scaled);
     return scaled;
 }
@@ -97,34 +82,20 @@ void CPictureCache::Forget(const QString& strPath) {
     m_files.remove(strPath);
     m_failedFiles.remove(strPath);
     m_reportedFiles.remove(strPath);
+    const QString prefix = strPath + QLatin1Char('|');
     for (auto it = m_scaledFiles.begin(); it != m_scaledFiles.end();) {
-        it = it.key().startsWith(strPath + QLatin1Char('|')) ? m_scaledFiles.erase(it) : std::next(it);
+        it = it.key().startsWith(prefix) ? m_scaledFiles.erase(it) : std::next(it);
     }
 }
 
 void CPictureCache::Clear() {
-    m_pictures.clear();
-    m_scaled.clear();
     m_files.clear();
     m_scaledFiles.clear();
     m_failedFiles.clear();
     m_reportedFiles.clear();
 }
 
-quint64 CPictureCache::KeyOf(int nId, int nIndex, const QSize& size) {
-    return static_cast<quint64>(static_cast<quint16>(nId)) << 48 |
-           static_cast<quint64>(static_cast<quint8>(nIndex + 1)) << 40 |
-           static_cast<quint64>(size.width() & 0xFFFFF) << 20 | static_cast<quint64>(size.height() & 0xFFFFF);
-}
-
-QString CPictureCache::FileKeyOf(const QString& strPath, const QSize& size) {
+QString CPictureCache::KeyOf(const QString& strPath, const QSize& size) {
     return strPath + QLatin1Char('|') + QString::number(size.width()) + QLatin1Char('x') +
            QString::number(size.height());
-}
-
-void CPictureCache::Trim() {
-    if (m_scaled.size() + m_scaledFiles.size() >= kMaxScaledPictures) {
-        m_scaled.clear();
-        m_scaledFiles.clear();
-    }
 }

@@ -1,10 +1,10 @@
-// Pictures of the resource library and of picture files, each loaded once and scaled once to every
-// size at which it is drawn, so that a paint only copies pixels.
+// Pictures as the board draws them: those of the resource library by number, and picture files
+// chosen by the user, each read once and scaled once to every size at which it is drawn, so that a
+// paint only copies pixels. Sizes are in device pixels.
 #pragma once
 
 #include <QHash>
 #include <QImage>
-#include <QPixmap>
 #include <QSet>
 #include <QSize>
 #include <QString>
@@ -13,35 +13,28 @@ class CPictureCache {
 public:
     static CPictureCache& Instance();
 
-    // A picture of the resource library at its own size; null when the library lacks it.
-    QImage Picture(int nId);
-    // The same stretched to `size`; null when missing or when the size is empty.
-    QPixmap Scaled(int nId, const QSize& size);
-    // Image `nIndex` of a strip of square images side by side, stretched to `size`.
-    QPixmap StripImage(int nId, int nIndex, const QSize& size);
+    // A library picture at its own size, or stretched to `size`; null when the library lacks it.
+    QImage Picture(int nId) const;
+    QImage Scaled(int nId, const QSize& size) const;
+    // Image `nIndex` (0-13) of a piece set, `size` device pixels square.
+    QImage PieceImage(int nPieceSetId, int nIndex, int nSize) const;
 
     // A picture file; null when it cannot be read. A file that failed is not read again until it is
-    // forgotten, so a broken picture costs one attempt, not one a paint.
+    // forgotten, so that a broken picture costs one attempt, not one a paint.
     QImage File(const QString& strPath);
-    QPixmap ScaledFile(const QString& strPath, const QSize& size);
-    // True the first time a failed file is asked about, so that its message is given once.
+    QImage ScaledFile(const QString& strPath, const QSize& size);
+    // True the first time a failed file is asked about, so that its message comes once.
     bool TakeFailureReport(const QString& strPath);
-    // Forgets a file (chosen again by the user), so that it is read anew.
+    // Forgets a file (the user chose it again), so that it is read anew.
     void Forget(const QString& strPath);
-
     void Clear();
 
 private:
     CPictureCache() = default;
-    // One number for a picture, an image of it and a size.
-    static quint64 KeyOf(int nId, int nIndex, const QSize& size);
-    static QString FileKeyOf(const QString& strPath, const QSize& size);
-    void Trim();
+    static QString KeyOf(const QString& strPath, const QSize& size);
 
-    QHash<int, QImage> m_pictures;
-    QHash<quint64, QPixmap> m_scaled;
     QHash<QString, QImage> m_files;
-    QHash<QString, QPixmap> m_scaledFiles;
+    QHash<QString, QImage> m_scaledFiles;
     QSet<QString> m_failedFiles;
     QSet<QString> m_reportedFiles;
 };

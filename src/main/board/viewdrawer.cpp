@@ -46,6 +46,26 @@ constexpr int kMaxRandomAttempts = 8;
 const char kIccsLetters[] = "ABCDEFGHI";
 const char kIccsDigits[] = "9876543210";
 
+// The painter's device pixels per drawn pixel, so that pictures are scaled for the screen they land on.
+double PixelRatio(const QPainter& painter) {
+    return painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
+}
+
+// A picture `size` drawn pixels large, at the device's resolution.
+QSize DeviceSize(const QPainter& painter, const QSize& size) {
+    const double ratio = PixelRatio(painter);
+    return QSize(static_cast<int>(std::lround(size.width() * ratio)),
+                 static_cast<int>(std::lround(size.height() * ratio)));
+}
+
+void DrawImageAt(QPainter& painter, const QPoint& corner, QImage image) {
+    if (image.isNull()) {
+        return;
+    }
+    image.setDevicePixelRatio(PixelRatio(painter));
+    painter.drawImage(corner, image);
+}
+
 // Pen styles by their stored numbers: solid, dash, dot, dash-dot, dash-dot-dot, none.
 Qt::PenStyle PenStyleOf(int nStyle) {
     static constexpr std::array kStyles = {Qt::SolidLine,   Qt::DashLine,       Qt::DotLine,
@@ -263,8 +283,8 @@ int CViewDrawer::DrawPicture(QPainter& painter, const QRect& rc, int nId, int nM
     painter.setOpacity(AlphaOf(nTransparency) / 255.0);
     if (nMode == PlaceStretch) {
         // Stretched pictures are scaled once to the drawn size and kept.
-        const QPixmap scaled = nId > 0 ? cache.Scaled(nId, rc.size()) : cache.ScaledFile(strPath, rc.size());
-        painter.drawPixmap(rc.topLeft(), scaled);
+        const QSize size = DeviceSize(painter, rc.size());
+        DrawImageAt(painter, rc.topLeft(), nId > 0 ? cache.Scaled(nId, size) : cache.ScaledFile(strPath, size));
     } else {
         for (const Tile& tile : Placements(source.size(), rc.size(), nMode)) {
             painter.drawImage(tile.target.translated(rc.topLeft()), source, tile.source);
@@ -559,7 +579,7 @@ void CViewDrawer::DrawRiver(QPainter& painter, const CBoardGeometry& geo, CViewS
     }
     const int nId = nStyle == 0 || nStyle == 1 ? state.GetRiverBitmapId() : IDB_RIVER_COMMON_0;
     const QRect target = band.toRect();
-    painter.drawPixmap(target.topLeft(), CPictureCache::Instance().Scaled(nId, target.size()));
+    DrawImageAt(painter, target.topLeft(), CPictureCache::Instance().Scaled(nId, DeviceSize(painter, target.size())));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -575,14 +595,15 @@ void CViewDrawer::DrawPiece(QPainter& painter, const QRectF& rcCell, int nPiece,
     const QRect target(
         QPoint(static_cast<int>(std::lround(rcCell.left())), static_cast<int>(std::lround(rcCell.top()))),
         QPoint(static_cast<int>(std::lround(rcCell.right())) - 1, static_cast<int>(std::lround(rcCell.bottom())) - 1));
-    const QPixmap image = CPictureCache::Instance().StripImage(nPieceSetId, nIndex, target.size());
+    const QImage image =
+        CPictureCache::Instance().PieceImage(nPieceSetId, nIndex, DeviceSize(painter, target.size()).width());
     if (image.isNull()) {
         return;
     }
     painter.save();
     // A translucent piece is drawn whole at one opacity, so that no row or column shows a seam.
     painter.setOpacity(nAlpha / 255.0);
-    painter.drawPixmap(target.topLeft(), image);
+    DrawImageAt(painter, target.topLeft(), image);
     painter.restore();
 }
 
@@ -615,8 +636,8 @@ void CViewDrawer::DrawSquareMark(QPainter& painter, const CBoardGeometry& geo, i
     }
     const QRectF cell = geo.CellRect(nDisplayed);
     const QRect target = cell.toAlignedRect();
-    const QPixmap mark = CPictureCache::Instance().Scaled(nBitmapId, target.size());
-    painter.drawPixmap(target.topLeft(), mark);
+    DrawImageAt(painter, target.topLeft(),
+                CPictureCache::Instance().Scaled(nBitmapId, DeviceSize(painter, target.size())));
 }
 
 void CViewDrawer::DrawLegalTargets(QPainter& painter, const CBoardGeometry& geo, const CViewState& state) const {

@@ -220,7 +220,7 @@ bool CEngine::Handshake(int nProtocol) {
     if (nProtocol != CEngineProtocol::PROTOCOL_UCCI && nProtocol != CEngineProtocol::PROTOCOL_UCI) {
         return false;
     }
-    if (!EnsureOpen()) {
+    if (GetState() == ENGINE_STATE_CLOSED && !Open()) {
         return false;
     }
     Greet(nProtocol);

@@ -1,0 +1,80 @@
+#include "base/logwriter.h"
+#include "scratchhome.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(LogWriter, NothingIsWrittenBeforeAFolderIsSet) {
+    ScratchHome home;
+    CLogWriter writer;
+    writer.Write(LOG_DEBUG, "lost %d\n", 1);
+    writer.WriteLine(LOG_ENGINE, "lost");
+    EXPECT_FALSE(writer.IsEnabled());
+    EXPECT_TRUE(QDir(home.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+TEST(LogWriter, EachKindAppendsToItsOwnFileLineByLine) {
+    ScratchHome home;
+    const QString folder = home.File(QStringLiteral("Moravel/Log"));  // two levels that do not exist yet
+    CLogWriter writer;
+    ASSERT_TRUE(writer.SetFolder(folder));
+    ScratchHome::WriteFile(folder + QStringLiteral("/Debug.log"), "earlier\n");
+
+    writer.Write(LOG_DEBUG, "%s=%d\n", "depth", 7);
+    writer.WriteLine(LOG_DEBUG, QStringLiteral("红方 moved"));
+    writer.WriteLine(LOG_ENGINE, "Orlo->bestmove h2e2");
+    writer.Write(2, "no such log\n");
+    writer.Write(-1, "no such log\n");
+
+    EXPECT_EQ(ScratchHome::ReadFile(folder + QStringLiteral("/Debug.log")),
+              QStringLiteral("earlier\ndepth=7\n红方 moved\n").toUtf8());
+    EXPECT_EQ(ScratchHome::ReadFile(folder + QStringLiteral("/Engines.log")), "Orlo->bestmove h2e2\n");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 2);
+}
+
+TEST(LogWriter, EmptyOrNullFolderKeepsThePreviousOne) {
+    ScratchHome home;
+    CLogWriter writer;
+    ASSERT_TRUE(writer.SetFolder(home.Path()));
+    EXPECT_FALSE(writer.SetFolder(QString()));
+    EXPECT_FALSE(writer.SetFolder(static_cast<const char*>(nullptr)));
+    EXPECT_TRUE(writer.IsEnabled());
+    EXPECT_EQ(writer.GetFolder(), home.Path());
+}
+
+TEST(LogWriter, FolderThatCannotBeMadeSwitchesLoggingOff) {
+    ScratchHome home;
+    const QString blocker = home.File(QStringLiteral("file"));
+    ScratchHome::WriteFile(blocker, "x");
+    CLogWriter writer;
+    ASSERT_TRUE(writer.SetFolder(home.Path()));
+    EXPECT_FALSE(writer.SetFolder(blocker + QStringLiteral("/Log")));
+    EXPECT_FALSE(writer.IsEnabled());
+    writer.WriteLine(LOG_DEBUG, "lost");
+    EXPECT_FALSE(QFileInfo::exists(home.File(QStringLiteral("Debug.log"))));
+}
+
+TEST(LogWriter, StampAndTimeStampLines) {
+    ScratchHome home;
+    CLogWriter writer;
+    ASSERT_TRUE(writer.SetFolder(home.Path()));
+    writer.WriteTimeStamp("");
+    writer.WriteTimeStamp("start");
+    writer.SetStampOn();
+    writer.WriteLine(LOG_DEBUG, "stamped");
+    writer.SetStampOff();
+    writer.WriteLine(LOG_DEBUG, "plain");
+    const QStringList lines = QString::fromUtf8(ScratchHome::ReadFile(writer.GetLogPath(LOG_DEBUG))).split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^start: \\d{1,2}:\\d{1,2}:\\d{1,2}$")).match(lines[0]).hasMatch())
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith('[') && lines[1].endsWith(QStringLiteral("] - stamped"))) << lines[1].toStdString();
+    EXPECT_EQ(lines[2], "plain");
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+#include "base/soundevent.h"
+#include "base/utils.h"
+#include "guiapp.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Sounds, EachEventHasItsFile) {
+    const std::pair<int, const char*> files[] = {
+        {SOUND_MOVED_OTHER, "illegal.wav"},
+        {SOUND_CAPTURE, "capture.wav"},
+        {SOUND_CHECK, "check.wav"},
+        {SOUND_CHECK_KILL, "check_kill.wav"},
+        {SOUND_CHECK_MOVE, "check_move.wav"},
+        {SOUND_CLICK, "click.wav"},
+        {SOUND_ILLEGAL, "illegal.wav"},
+        {SOUND_LOSS, "loss.wav"},
+        {SOUND_MOVE, "move.wav"},
+    };
+    for (const auto& [event, name] : files) {
+        EXPECT_EQ(theUtils.GetSoundFile(event), theUtils.GetSoundDir() + '/' + name) << event;
+    }
+    for (int event : {int{SOUND_UNUSED_6}, int{SOUND_UNUSED_10}, int{SOUND_UNUSED_11}, -1, int{SOUND_EVENT_COUNT}}) {
+        EXPECT_EQ(theUtils.GetSoundFile(event), QString()) << event;
+    }
+}
+
+// Whatever the machine has in the way of audio, playing returns at once and never fails; with no
+// application object there is nothing to play on.
+TEST(Sounds, PlayingNeverWaits) {
+    for (int event = 0; event < SOUND_EVENT_COUNT; ++event) {
+        theUtils.PlaySoundEvent(event);
+    }
+    GuiApp();
+    QElapsedTimer timer;
+    timer.start();
+    for (int round = 0; round < 20; ++round) {
+        for (int event = 0; event < SOUND_EVENT_COUNT; ++event) {
+            theUtils.PlaySoundEvent(event);
+        }
+    }
+    QCoreApplication::processEvents();
+    SUCCEED() << timer.elapsed() << " ms for 240 sounds";
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+#include "engines/engine.h"
+
+#include "base/settings.h"
+#include "enginetestsupport.h"
+
+#include <chrono>
+
+using enginetest::ReadAnswer;
+using enginetest::ScriptedEngine;
+using enginetest::WaitFor;
+
+namespace {
+
+CEngine EngineOf(const ScriptedEngine& scripted) {
+    return CEngine(scripted.Path());
+}
+
+CSearchRequest Request(int nPurpose, int nGeneration) {
+    CSearchRequest request;
+    request.nPurpose = nPurpose;
+    request.nGeneration = nGeneration;
+    return request;
+}
+
+}  // namespace
+
+TEST(EngineTest, HandshakeTakesWhatTheEngineSaysOfItselfAndSendsTheOptions) {
+    // Banners, blank lines and answers to options are what real engines print around the handshake.
+    ScriptedEngine scripted("talkative", "banner=1\noptions=1\n");
+    theSettings.engine.hashType = 1;
+    theSettings.engine.hashSize = 64;
+    theSettings.engine.threadType = 0;
+    theSettings.engine.usingOpenbook = 0;
+    CEngine engine = EngineOf(scripted);
+    engine.GetParam().m_protocol.SetValue(CEngineProtocol::PROTOCOL_UCI);
+
+    ASSERT_TRUE(engine.Init());
+    EXPECT_TRUE(engine.IsInitialized());
+    EXPECT_EQ(engine.GetState(), ENGINE_STATE_IDLE);
+    EXPECT_EQ(engine.GetParam().m_strName, "Scripted");
+    EXPECT_EQ(engine.GetParam().m_strAuthor, "Tester");
+    EXPECT_EQ(engine.GetParam().m_protocol.GetValue(), CEngineProtocol::PROTOCOL_BOTH);
+    ASSERT_TRUE(WaitFor([&] { return scripted.Received().size() >= 5; }));
+    EXPECT_EQ(scripted.Received(), QStringList({"ucci", "setoption usemillisec true", "setoption hashsize 64",
+                                                "setoption threads 0", "setoption usebook false"}));
+    theSettings.engine.RestoreDefaults();
+}
+
+TEST(EngineTest, HandshakeEndsAtItsLimitWhetherTheEngineIsMuteOrFloods) {
+    for (const char* pszScript : {"mute=1\n", "flood=1\nnoucciok=1\n"}) {
+        ScriptedEngine scripted("silent", pszScript);
+        CEngine engine = EngineOf(scripted);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(engine.Init()) << pszScript;
+        const auto elapsed = std::chrono::steady_clock::now() - start;
+        EXPECT_GE(elapsed, std::chrono::milliseconds(CEngine::HANDSHAKE_LIMIT_MS)) << pszScript;
+        EXPECT_LT(elapsed, std::chrono::milliseconds(CEngine::HANDSHAKE_LIMIT_MS + 2000)) << pszScript;
+        EXPECT_FALSE(engine.IsInitialized());
+        EXPECT_EQ(engine.GetState(), ENGINE_STATE_OPEN);
+        // The options go out all the same.
+        EXPECT_TRUE(WaitFor([&] { return scripted.HasReceived("setoption usebook true"); }));
+    }
+}
+
+TEST(EngineTest, AProgramThatCannotStartFailsAtOnce) {
+    CEngine engine(QStringLiteral("/nonexistent/folder/engine"));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(engine.Init());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_TRUE(engine.HasEnded());
+}
+
+TEST(EngineTest, EachAnswerComesWithTheRequestItAnswers) {
+    // The answer to the stopped ponder search comes first, and must not be taken for the move.
+    ScriptedEngine scripted("ponderer", "moves=h9g7,h2e2\nreadyok=1\n");
+    CEngine engine = EngineOf(scripted);
+    ASSERT_TRUE(engine.Init());
+
+    engine.SetNextRequest(Request(CSearchRequest::SEARCH_MOVE, 1));  // a ponder line is a ponder request
+    engine.SendLine("go ponder time 1000");
+    EXPECT_EQ(engine.GetState(), ENGINE_STATE_PONDERING);
+    engine.SendLine("stop");
+    EXPECT_EQ(engine.GetState(), ENGINE_STATE_PONDERING);
+    engine.SendLine("position fen rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR b");
+    engine.SetNextRequest(Request(CSearchRequest::SEARCH_MOVE, 2));
+    engine.SendLine("go time 50");
+    EXPECT_EQ(engine.GetState(), ENGINE_STATE_THINKING);
+    EXPECT_EQ(engine.GetOpenRequestCount(), 2);
+
+    CSearchRequest answered;
+    EXPECT_EQ(ReadAnswer(engine, &answered), "bestmove h9g7");
+    EXPECT_EQ(answered.nPurpose, CSearchRequest::SEARCH_PONDER);
+    EXPECT_EQ(engine.GetState(), ENGINE_STATE_THINKING);
+
+    EXPECT_EQ(ReadAnswer(engine, &answered), "bestmove h2e2");
+    EXPECT_EQ(answered.nPurpose, CSearchRequest::SEARCH_MOVE);
+    EXPECT_EQ(answered.nGeneration, 2);
+    EXPECT_EQ(engine.GetState(), ENGINE_STATE_IDLE);
+    EXPECT_FALSE(engine.HasOpenRequests());
+}
+
+TEST(EngineTest, StopWhileThinkingIsStopping) {
+    ScriptedEngine scripted("thinker", "moves=h2e2\n");
+    CEngine engine = EngineOf(scripted);
+    ASSERT_TRUE(engine.Init());
+    engine.SendLine("go infinite");
+    engine.SendLine("stop");
+    EXPECT_EQ(engine.GetState(), ENGINE_STATE_STOPPING);
+    EXPECT_EQ(ReadAnswer(engine, nullptr), "bestmove h2e2");
+    EXPECT_EQ(engine.GetState(), ENGINE_STATE_IDLE);
+}
+
+TEST(EngineTest, AClosedEngineIsGreetedAgainBeforeItsNextCommand) {
+    ScriptedEngine scripted("restarted", "");
+    CEngine engine = EngineOf(scripted);
+    ASSERT_TRUE(engine.Init());
+    engine.Close();
+    engine.Close();  // nothing more goes out
+    EXPECT_EQ(engine.GetState(), ENGINE_STATE_CLOSED);
+    EXPECT_FALSE(engine.IsInitialized());
+    ASSERT_TRUE(WaitFor([&] { return !scripted.IsRunning(); })) << "quit must end the program";
+
+    engine.SendLine("position fen 4k4/9/9/9/9/9/9/9/9/4K4 w");
+    EXPECT_EQ(engine.GetState(), ENGINE_STATE_OPEN);
+    ASSERT_TRUE(WaitFor([&] { return scripted.HasReceived("position fen 4k4/9/9/9/9/9/9/9/9/4K4 w"); }));
+    const QStringList received = scripted.Received();
+    EXPECT_EQ(received.count("quit"), 1);
+    const qsizetype nQuit = received.indexOf("quit");
+    const qsizetype nSecondGreeting = received.indexOf("ucci", nQuit);
+    ASSERT_GT(nSecondGreeting, nQuit);
+    EXPECT_LT(nSecondGreeting, received.indexOf("position fen 4k4/9/9/9/9/9/9/9/9/4K4 w"));
+    // The next game's handshake is a whole one again.
+    EXPECT_TRUE(engine.Init());
+    engine.Close();
+}
+
+TEST(EngineTest, ADrawOfferIsAPositionAndALimitedSearch) {
+    ScriptedEngine scripted("drawer", "");
+    CEngine engine = EngineOf(scripted);
+    ASSERT_TRUE(engine.Init());
+    engine.SendRequest(6, QStringLiteral("4k4/9/9/9/9/9/9/9/9/4K4 b"), "time 1000");
+    engine.SendRequest(7);
+    ASSERT_TRUE(WaitFor([&] { return scripted.HasReceived("stop"); }));
+    const QStringList received = scripted.Received();
+    EXPECT_EQ(received.mid(received.size() - 3),
+              QStringList({"position fen 4k4/9/9/9/9/9/9/9/9/4K4 b", "go draw time 1000", "stop"}));
+}
+
+TEST(EngineTest, AnEngineThatDiesIsFoundOut) {
+    ScriptedEngine scripted("crasher", "die_on_go=1\n");
+    CEngine engine = EngineOf(scripted);
+    ASSERT_TRUE(engine.Init());
+    EXPECT_FALSE(engine.HasEnded());
+    engine.SendLine("go time 100");
+    EXPECT_TRUE(WaitFor([&] { return engine.ReadLine() == nullptr && engine.HasEnded(); }));
+}
+
+TEST(PipeLibraryTest, BindsOnceAndUnbindsCleanly) {
+    CPipeLibrary& library = enginetest::PipeLibraryEnvironment::Library();
+    EXPECT_TRUE(library.Load(QStringLiteral(MORAVEL_BIN_DIR)));  // bound already: nothing happens
+    EXPECT_NE(PipeLineRead, nullptr);
+    library.Unload();
+    library.Unload();
+    EXPECT_EQ(PipeLineOpen, nullptr);
+    CEngine engine(QStringLiteral("/bin/true"));
+    EXPECT_FALSE(engine.Open());
+    EXPECT_EQ(engine.ReadLine(), nullptr);
+
+    CPipeLibrary missing;
+    EXPECT_FALSE(missing.Load(QStringLiteral("/nonexistent")));
+    EXPECT_FALSE(missing.ErrorText().isEmpty());
+    ASSERT_TRUE(library.Load(QStringLiteral(MORAVEL_BIN_DIR)));
+}

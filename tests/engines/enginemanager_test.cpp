@@ -1,0 +1,167 @@
+#include "engines/enginemanager.h"
+
+#include "enginetestsupport.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+// An engine element with its ten children, named as the file names them unless told otherwise.
+QByteArray EngineElement(const QString& strName, const QString& strPath, const char* pszInMatch = "no",
+                         const char* pszProtocol = "Ucci") {
+    return QStringLiteral(
+               "<engine><name>%1</name><author>A</author><protocal>%3</protocal><version>1</version>"
+               "<path>%2</path><inmatch>%4</inmatch><copyright>c</copyright><avatarType>0</avatarType>"
+               "<avatarId>406</avatarId><avatar></avatar></engine>")
+        .arg(strName, strPath, QLatin1String(pszProtocol), QLatin1String(pszInMatch))
+        .toUtf8();
+}
+
+class EngineManagerTest : public ::testing::Test {
+protected:
+    QString Write(const QByteArray& body) {
+        const QString strPath = m_dir.path() + QStringLiteral("/engines.xml");
+        QFile file(strPath);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(body);
+        return strPath;
+    }
+    QString Program(const QString& strName) {
+        const QString strPath = m_dir.path() + QLatin1Char('/') + strName;
+        QFile file(strPath);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        return strPath;
+    }
+
+    QTemporaryDir m_dir;
+    CEngineManager m_manager;
+};
+
+}  // namespace
+
+TEST_F(EngineManagerTest, ReadsEnginesByPositionAndSkipsTheUnusable) {
+    const QString strProgram = Program("engine");
+    QByteArray body = "<engines><default>5</default>";
+    body += EngineElement("First", strProgram, "YES");
+    // Other names in the table's order read as usual.
+    body += "<e><a>Second</a><b>A</b><c></c><d>1</d><e>" + strProgram.toUtf8() +
+            "</e><f>true</f><g>c</g><h>1</h><i>407</i><j>x</j></e>";
+    body += "<engine><name>Short</name></engine>";                 // fewer than ten children
+    body += EngineElement("Gone", "/nonexistent/engine-program");  // no program anywhere
+    body += EngineElement("", strProgram);                         // no name
+    body += "</engines>";
+    ASSERT_TRUE(m_manager.LoadFromFile(Write(body)));
+
+    ASSERT_EQ(m_manager.GetCount(), 2);
+    EXPECT_EQ(m_manager.GetDefaultIndex(), 0);  // 5 is out of range
+    const CEngineParam& first = m_manager.GetEngine(0)->GetParam();
+    EXPECT_EQ(first.m_strName, "First");
+    EXPECT_TRUE(first.m_bInMatch);
+    const CEngineParam& second = m_manager.GetEngine(1)->GetParam();
+    EXPECT_EQ(second.m_strName, "Second");
+    EXPECT_EQ(second.m_protocol.GetValue(), CEngineProtocol::PROTOCOL_UNKNOWN);  // empty text
+    EXPECT_FALSE(second.m_bInMatch);
+    EXPECT_EQ(second.m_nAvatarType, 1);
+    EXPECT_EQ(second.m_nAvatarId, 407);
+    EXPECT_EQ(second.m_strAvatar, "x");
+}
+
+TEST_F(EngineManagerTest, ReadsSixteenEnginesAtMostAndSavesThemBack) {
+    const QString strProgram = Program("engine");
+    QByteArray body = "<engines><default>3</default>";
+    for (int i = 0; i < 20; ++i) {
+        body += EngineElement(QStringLiteral("Engine %1 &amp; &lt;co&gt;").arg(i), strProgram, i % 2 ? "yes" : "no");
+    }
+    body += "</engines>";
+    ASSERT_TRUE(m_manager.LoadFromFile(Write(body)));
+    ASSERT_EQ(m_manager.GetCount(), CEngineManager::MAX_FILE_ENGINES);
+    EXPECT_EQ(m_manager.GetDefaultIndex(), 3);
+
+    const QString strSaved = m_dir.path() + QStringLiteral("/saved.xml");
+    ASSERT_TRUE(m_manager.SaveToFile(strSaved));
+    CEngineManager reread;
+    ASSERT_TRUE(reread.LoadFromFile(strSaved));
+    ASSERT_EQ(reread.GetCount(), CEngineManager::MAX_FILE_ENGINES);
+    EXPECT_EQ(reread.GetDefaultIndex(), 3);
+    for (int i = 0; i < reread.GetCount(); ++i) {
+        EXPECT_TRUE(reread.GetEngine(i)->GetParam() == m_manager.GetEngine(i)->GetParam()) << i;
+        EXPECT_EQ(reread.GetEngine(i)->GetParam().m_bInMatch, i % 2 == 1) << i;
+    }
+}
+
+TEST_F(EngineManagerTest, AFailedSaveIsReported) {
+    const QString strProgram = Program("engine");
+    ASSERT_TRUE(m_manager.LoadFromFile(
+        Write("<engines><default>0</default>" + EngineElement("Kept", strProgram) + "</engines>")));
+    // A folder that cannot exist, since a file stands where it would be.
+    EXPECT_FALSE(m_manager.SaveToFile(strProgram + QStringLiteral("/engines.xml")));
+}
+
+namespace {
+
+// Records what the list tells its watcher.
+class Watcher : public CEngineListObserver {
+public:
+    void OnEngineListChanging() override { events += "changing;"; }
+    void OnEngineRemoving(CEngine* pEngine) override { events += "removing " + pEngine->GetParam().m_strName + ";"; }
+    void OnEngineListChanged() override { events += "changed;"; }
+    QString events;
+};
+
+CEngineParam Row(const QString& strName, const QString& strPath) {
+    CEngineParam param;
+    param.m_strName = strName;
+    param.m_strAuthor = "A";
+    param.m_protocol.SetValue(CEngineProtocol::PROTOCOL_UCCI);
+    param.m_strVersion = "1";
+    param.m_strPath = strPath;
+    return param;
+}
+
+}  // namespace
+
+TEST_F(EngineManagerTest, UpdateFromTakesTheRowsOrderAndTellsWhatGoes) {
+    const QString strProgram = Program("engine");
+    QByteArray body = "<engines><default>1</default>";
+    for (const char* pszName : {"A", "B", "C"}) {
+        body += EngineElement(pszName, strProgram);
+    }
+    body += "</engines>";
+    ASSERT_TRUE(m_manager.LoadFromFile(Write(body)));
+    Watcher watcher;
+    m_manager.SetObserver(&watcher);
+    CEngine* pB = m_manager.GetEngine(1);
+
+    EXPECT_FALSE(m_manager.UpdateFrom({}));  // an empty dialog list changes nothing
+    EXPECT_EQ(m_manager.GetCount(), 3);
+
+    CEngineParam rowB = Row("B", strProgram);
+    rowB.m_bInMatch = true;
+    rowB.m_nAvatarId = 408;
+    ASSERT_TRUE(m_manager.UpdateFrom({Row("D", strProgram), rowB, Row("A", strProgram)}));
+    EXPECT_EQ(watcher.events, "changing;removing C;changed;");
+    ASSERT_EQ(m_manager.GetCount(), 3);
+    EXPECT_EQ(m_manager.GetEngine(0)->GetParam().m_strName, "D");
+    EXPECT_EQ(m_manager.GetEngine(1), pB);  // the same engine object, moved
+    EXPECT_TRUE(pB->GetParam().m_bInMatch);
+    EXPECT_EQ(pB->GetParam().m_nAvatarId, 408);
+    EXPECT_EQ(m_manager.GetEngine(2)->GetParam().m_strName, "A");
+    // The default was the engine of row 1, B, which stands at row 1 still.
+    EXPECT_EQ(m_manager.GetDefaultEngine(), pB);
+
+    m_manager.SetDefaultEngine(&m_manager.GetEngine(2)->GetParam());
+    EXPECT_EQ(m_manager.GetDefaultIndex(), 2);
+    const CEngineParam stranger = Row("Z", strProgram);
+    m_manager.SetDefaultEngine(&stranger);
+    EXPECT_EQ(m_manager.GetDefaultIndex(), 2);
+    m_manager.SetObserver(nullptr);
+}
+
+TEST_F(EngineManagerTest, AMissingOrEmptyFileGivesTheBuiltInEngineWhenThereIsOne) {
+    // The built-in engine is looked for beside the program; the tests' program has none, so both
+    // cases end with an empty list and false, and the list is left as it was.
+    EXPECT_FALSE(m_manager.LoadFromFile(m_dir.path() + QStringLiteral("/missing.xml")));
+    EXPECT_FALSE(m_manager.LoadFromFile(Write("<engines><default>0</default></engines>")));
+    EXPECT_EQ(m_manager.GetDefaultEngine(), nullptr);
+}

@@ -1,0 +1,187 @@
+// A UCCI engine that plays from a script, for the faults of other engines that ours never shows.
+//
+// It reads its script from "<program name>.script" in its folder (the folder it is started in), as
+// "key=value" lines, logs every line it receives to "<program name>.log" and writes its process id to
+// "<program name>.pid". Keys (all optional):
+//   banner=1         a banner and blank lines before the id lines
+//   mute=1           never says anything
+//   flood=1          prints lines without end, from its start on
+//   noucciok=1       greets without ever saying "ucciok"
+//   garbage=1        answers every command with noise
+//   options=1        answers each "setoption" with "No such option: <name>"
+//   moves=a,b,...    the best moves of the searches, one a search; "(none)" says it has none
+//   ponder=x         " ponder x" after each best move
+//   suffix=draw      appended to each best move line
+//   info=<line>      printed before each best move; without it no info line is printed
+//   think_ms=N       a timed search answers after N ms (default 20)
+//   readyok=1        a stopped search says "readyok" before its best move
+//   die_on_go=1      exits at the first "go", as a crashed engine does
+// A search of "go ponder" or "go infinite" runs until "stop". A "stop" while idle gets no answer.
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::map<std::string, std::string> g_script;
+std::vector<std::string> g_moves;
+std::size_t g_nextMove = 0;
+std::ofstream g_log;
+
+std::string Get(const std::string& key, const std::string& fallback = "") {
+    const auto it = g_script.find(key);
+    return it == g_script.end() ? fallback : it->second;
+}
+
+bool On(const std::string& key) {
+    return Get(key) == "1";
+}
+
+void Say(const std::string& line) {
+    if (!On("mute")) {
+        std::cout << line << "\n" << std::flush;
+    }
+}
+
+void Answer() {
+    if (!Get("info").empty()) {
+        Say(Get("info"));
+    }
+    const std::string move = g_nextMove < g_moves.size() ? g_moves[g_nextMove++] : "(none)";
+    std::ostringstream line;
+    line << "bestmove " << move;
+    if (move != "(none)" && !Get("ponder").empty()) {
+        line << " ponder " << Get("ponder");
+    }
+    if (move != "(none)" && !Get("suffix").empty()) {
+        line << " " << Get("suffix");
+    }
+    Say(line.str());
+}
+
+// One line of input, or an empty optional-like result when none came within the wait.
+bool ReadLine(std::string& line, int nWaitMs) {
+    static std::string pending;
+    for (;;) {
+        if (const auto at = pending.find('\n'); at != std::string::npos) {
+            line = pending.substr(0, at);
+            pending.erase(0, at + 1);
+            if (!line.empty() && line.back() == '\r') {
+                line.pop_back();
+            }
+            return true;
+        }
+        pollfd input{STDIN_FILENO, POLLIN, 0};
+        if (poll(&input, 1, nWaitMs) <= 0) {
+            return false;
+        }
+        char buffer[4096];
+        const ssize_t nRead = read(STDIN_FILENO, buffer, sizeof buffer);
+        if (nRead <= 0) {
+            std::exit(0);  // our caller has gone: so do we
+        }
+        pending.append(buffer, static_cast<std::size_t>(nRead));
+    }
+}
+
+}  // namespace
+
+int main(int /*argc*/, char** argv) {
+    std::string name = argv[0];
+    if (const auto slash = name.rfind('/'); slash != std::string::npos) {
+        name = name.substr(slash + 1);
+    }
+    std::ifstream script(name + ".script");
+    for (std::string line; std::getline(script, line);) {
+        if (const auto eq = line.find('='); eq != std::string::npos) {
+            g_script[line.substr(0, eq)] = line.substr(eq + 1);
+        }
+    }
+    std::stringstream moves(Get("moves"));
+    for (std::string move; std::getline(moves, move, ',');) {
+        g_moves.push_back(move);
+    }
+    std::ofstream(name + ".pid") << getpid() << "\n";
+    g_log.open(name + ".log", std::ios::app);
+    const int nThinkMs = std::stoi(Get("think_ms", "20"));
+
+    enum class Search { None, Timed, Open } search = Search::None;
+    Clock::time_point answerAt{};
+    for (;;) {
+        if (On("flood")) {
+            Say("info message flooding the channel");
+        }
+        int nWaitMs = On("flood") ? 0 : 100;
+        if (search == Search::Timed) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(answerAt - Clock::now()).count();
+            if (left <= 0) {
+                search = Search::None;
+                Answer();
+                continue;
+            }
+            nWaitMs = static_cast<int>(left);
+        }
+        std::string line;
+        if (!ReadLine(line, nWaitMs)) {
+            continue;
+        }
+        g_log << line << "\n" << std::flush;
+        if (On("garbage")) {
+            Say("\x01\x7f garbage ### bestmove");
+            Say("info depth x score ## pv");
+            continue;
+        }
+        if (line == "ucci") {
+            if (On("banner")) {
+                Say("Scripted engine, for tests only");
+                Say("");
+                Say("");
+            }
+            Say("id name Scripted");
+            Say("id author Tester");
+            if (!On("noucciok")) {
+                Say("ucciok");
+            }
+        } else if (line.rfind("setoption ", 0) == 0) {
+            if (On("options")) {
+                std::string option = line.substr(10);
+                option = option.substr(0, option.find(' '));
+                Say("No such option: " + option);
+            }
+        } else if (line == "isready") {
+            Say("readyok");
+        } else if (line.rfind("go", 0) == 0) {
+            if (On("die_on_go")) {
+                return 1;
+            }
+            if (line.rfind("go ponder", 0) == 0 || line.rfind("go infinite", 0) == 0) {
+                search = Search::Open;
+            } else {
+                search = Search::Timed;
+                answerAt = Clock::now() + std::chrono::milliseconds(nThinkMs);
+            }
+        } else if (line == "stop") {
+            if (search != Search::None) {
+                search = Search::None;
+                if (On("readyok")) {
+                    Say("readyok");
+                }
+                Answer();
+            }
+        } else if (line == "quit") {
+            Say("bye");
+            return 0;
+        }
+    }
+}

@@ -180,7 +180,7 @@ void CPageEngine::OnOpenLogFolder() {
         QDesktopServices::openUrl(QUrl::fromLocalFile(strFolder));
         return;
     }
-    QMessageBox::information(this, theUtils.GetAppTitle(), QStringLiteral("log path does NOT exist."));
+    QMessageBox::information(this, ProgramText(IDS_APP_TITLE), QStringLiteral("log path does NOT exist."));
 }
 
 bool CPageEngine::OnApply() {

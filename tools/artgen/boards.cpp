@@ -1,0 +1,3 @@
+#include "artwork.h"
+
+void AddBoards(ArtworkList&) {}

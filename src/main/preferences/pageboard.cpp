@@ -50,17 +50,14 @@ enum : int {
 enum RiverStyle { RIVER_COMMON = 0, RIVER_PICTURE = 1, RIVER_CUSTOM = 2 };
 constexpr int SOLID_LINE = 0;
 
-// The river's two names across the preview, in the chosen colour.
+// The river text across the preview, in the chosen colour.
 void DrawRiverText(QPainter& painter, const QRect& rect, ColorRef colour) {
     QFont font = painter.font();
     font.setBold(true);
     font.setPixelSize(std::max(8, rect.height() / 2));
     painter.setFont(font);
     painter.setPen(ToQColor(colour));
-    const QRect left(rect.left(), rect.top(), rect.width() / 2, rect.height());
-    const QRect right(rect.left() + rect.width() / 2, rect.top(), rect.width() - rect.width() / 2, rect.height());
-    painter.drawText(left, Qt::AlignCenter, DialogText(IDS_RIVER_LEFT));
-    painter.drawText(right, Qt::AlignCenter, DialogText(IDS_RIVER_RIGHT));
+    painter.drawText(rect, Qt::AlignCenter, DialogText(IDS_RIVER_TEXT));
 }
 
 // A picture tiled over the whole image.
@@ -92,8 +89,8 @@ void CPageBoard::SetUpControls() {
                               {IDS_RIVER_REAL_1, IDS_RIVER_REAL_2, IDS_RIVER_REAL_3}, 0);
 }
 
-bool CPageBoard::OnInitDialog() {
-    TRecordPage::OnInitDialog();
+bool CPageBoard::InitPage() {
+    TRecordPage::InitPage();
     SetControlTexts(this, {{IDC_DISPLAY_FRAME, IDS_BOARD_DISPLAY},
                            {IDC_TILE, IDS_BOARD_TILE},
                            {IDC_STRETCH, IDS_BOARD_STRETCH},

@@ -78,7 +78,7 @@ int CPageEngine::DefaultsButtonId() const {
     return IDC_ENGINE_DEFAULTS;
 }
 
-bool CPageEngine::OnInitDialog() {
+bool CPageEngine::InitPage() {
     BindControls();
     const OPTION_ENGINE& section = theSettings.engine;
     m_values = section.Values();
@@ -184,7 +184,7 @@ void CPageEngine::OnOpenLogFolder() {
 }
 
 bool CPageEngine::OnApply() {
-    if (!IsInitialised()) {
+    if (!IsPageInitialised()) {
         return true;
     }
     EngineValues read = m_values;

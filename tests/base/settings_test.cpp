@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QRandomGenerator>
+#include <QStringEncoder>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -262,6 +263,17 @@ TEST(Settings, FileStaysWellFormedWhateverTheTextsHold) {
     const CSettings loaded = Loaded(path);
     EXPECT_EQ(loaded.general.playerNickname, "bell and nul end");
     EXPECT_EQ(loaded.engine.logPath, "tab\tline\r\n");
+}
+
+TEST(Settings, FileEditedInGb18030IsReadAsThat) {
+    ScratchHome home;
+    const QString path = home.File(QStringLiteral("settings.xml"));
+    QByteArray text = DefaultFileWith(path, 3, 0, "PLACE");
+    QStringEncoder encoder("GB18030");
+    ASSERT_TRUE(encoder.isValid());
+    text.replace("PLACE", QByteArray(encoder(QStringLiteral("象棋大师"))));
+    ScratchHome::WriteFile(path, text);
+    EXPECT_EQ(Loaded(path).general.playerNickname, QStringLiteral("象棋大师"));
 }
 
 TEST(Settings, EachTextIsReadByTheRuleOfItsField) {

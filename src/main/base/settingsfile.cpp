@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
+#include <QUtf8StringView>
 
 #include <tinyxml.h>
 
@@ -335,7 +337,14 @@ bool CSettings::ReadXmlFile(const QString& path) {
     if (!file.open(QIODevice::ReadOnly) || file.size() > MAX_FILE_BYTES) {
         return false;
     }
-    const QByteArray bytes = file.read(MAX_FILE_BYTES);
+    QByteArray bytes = file.read(MAX_FILE_BYTES);
+    // This program writes UTF-8; a file edited by hand in the other encoding of Chinese text is taken as that.
+    if (!QUtf8StringView(bytes).isValidUtf8()) {
+        QStringDecoder decoder("GB18030");
+        if (decoder.isValid()) {
+            bytes = QString(decoder(bytes)).toUtf8();
+        }
+    }
     if (bytes.count('<') > MAX_TAG_COUNT) {
         return false;
     }

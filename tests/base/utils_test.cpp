@@ -38,7 +38,7 @@ TEST(Utils, ProgramFolderHoldsTheRunningProgram) {
 
 TEST(Utils, RelativePathTest) {
     const std::pair<const char*, bool> cases[] = {
-        {"x.exe", true}, {"./x", true}, {"../x", true},  {"Engines/Orlo", true}, {"x", false},
+        {"x.ini", true}, {"./x", true}, {"../x", true},  {"Engines/Orlo", true}, {"x", false},
         {"", false},     {"/x", false}, {"/a/b", false}, {"..", true},
     };
     for (const auto& [path, relative] : cases) {

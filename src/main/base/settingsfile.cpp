@@ -10,7 +10,6 @@
 #include "base/utils.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QUtf8StringView>
@@ -20,7 +19,6 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 
 namespace {
 
@@ -52,14 +50,10 @@ struct SectionRule {
     std::initializer_list<FieldRule> fields;
 };
 
-#define NUMBER_FIELD(name, member, rule)                                   \
-    {                                                                      \
-        name, rule, [](CSettings& s) -> int& { return s.member; }, nullptr \
-    }
-#define TEXT_FIELD(name, member)                                                     \
-    {                                                                                \
-        name, Rule::Text, nullptr, [](CSettings& s) -> QString& { return s.member; } \
-    }
+// clang-format off
+#define NUMBER_FIELD(name, member, rule) {name, rule, [](CSettings& s) -> int& { return s.member; }, nullptr}
+#define TEXT_FIELD(name, member) {name, Rule::Text, nullptr, [](CSettings& s) -> QString& { return s.member; }}
+// clang-format on
 
 // The children of each of the three time-control sections, in the order of the block.
 constexpr const char* TIME_FIELD_NAMES[TIME_CONTROL_FIELD_COUNT] = {
@@ -281,8 +275,8 @@ bool IsBlank(const std::string& text) {
 
 // A child's text as the file holds it, on one line. Every character that XML gives a meaning, and the tab
 // and line-end characters, are written as references, so that the text reads back exactly: a line end
-// written as it stands would come back as the reader's own. Blanks alone go into a character-data section, since plain
-// text of blanks is dropped on reading.
+// written as it stands would come back as the reader's own. Blanks alone go into a character-data section,
+// since plain text of blanks is dropped on reading.
 void AppendXmlText(std::string& out, const std::string& text) {
     if (!text.empty() && IsBlank(text)) {
         out.append("<![CDATA[").append(text).append("]]>");
@@ -456,7 +450,7 @@ void CSettings::StoreXmlTexts() {
 bool CSettings::WriteXmlFile(const QString& path) const {
     // The root, the thirteen sections in their fixed order and one child a line, indented as the XML library
     // prints its documents.
-    std::string text = "<settings>\n";
+    std::string text = std::string("<") + ROOT_NAME + ">\n";
     auto addSection = [&](int row, const char* name, auto childName) {
         text.append("    <").append(name).append(">\n");
         for (int column = 0; column < SETTINGS_MAX_CHILDREN; ++column) {
@@ -482,7 +476,7 @@ bool CSettings::WriteXmlFile(const QString& path) const {
             return column < static_cast<int>(section.fields.size()) ? section.fields.begin()[column].name : nullptr;
         });
     }
-    text.append("</settings>\n");
+    text.append("</").append(ROOT_NAME).append(">\n");
 
     // The new text goes to a file beside the old one, which is replaced only once the new one is whole.
     QSaveFile file(path);

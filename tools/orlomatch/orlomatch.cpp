@@ -4,8 +4,11 @@
 //   orlomatch play <tables A> <tables B> <openings> <record> [games] [nodes] [jobs]
 //                                                 plays A against B from the openings' first moves,
 //                                                 each opening with both colours, and records the games
-//   orlomatch tune <start tables> <record> <out tables>
-//                                                 fits the tables to the recorded games' results
+//   orlomatch tune <start tables> <record> <out tables> [drift] [margin]
+//                                                 fits the tables to the recorded games' results,
+//                                                 moving no group of entries further than drift, on
+//                                                 the positions whose capture search stays within
+//                                                 margin of their static score
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -26,6 +29,7 @@
 #include <vector>
 
 #include "engine/engineposition.h"
+#include "engine/enginesettings.h"
 #include "engine/evaluation.h"
 #include "engine/movegen.h"
 #include "engine/piecesquaretables.h"
@@ -347,6 +351,35 @@ void Evaluate(const std::vector<Sample>& samples, std::vector<int>& scores) {
     }
 }
 
+// Keeps the samples whose static score the capture search confirms: positions with a capture
+// pending teach the tables nothing about placement.
+void KeepSettled(std::vector<Sample>& samples, int margin) {
+    constexpr int kNoWindow = kMateValue;
+    g_settings.Reset(1);
+    g_search.bCheckInput = false;
+    g_search.bStop = false;
+    g_search.bSecondStop = false;
+    std::vector<Sample> kept;
+    for (const Sample& s : samples) {
+        EnginePosition& pos = g_searchPosition;
+        pos.ClearBoard();
+        pos.ClearMoveStack();
+        for (int id = 0; id < 32; ++id) {
+            if (s.squares[id]) {
+                pos.AddOrRemovePiece(s.squares[id], id + kRedTag, false);
+            }
+        }
+        pos.m_side = s.side;
+        PrepareEvaluation(pos);
+        int still = EvaluatePosition(pos, -kNoWindow, kNoWindow);
+        int settled = Quiesce(-kNoWindow, kNoWindow);
+        if (std::abs(settled - still) <= margin) {
+            kept.push_back(s);
+        }
+    }
+    samples.swap(kept);
+}
+
 double Loss(const std::vector<Sample>& samples, const std::vector<int>& scores, double k) {
     double sum = 0;
     for (size_t i = 0; i < samples.size(); ++i) {
@@ -370,15 +403,27 @@ bool IsFixed(int table, int sq) {
            (table == kRookOpening && rank == 4);
 }
 
+bool IsGeneralTable(int table) {
+    return table <= kKpQuietEndgame;
+}
+bool IsGeneralSquare(int sq) {
+    return kInPalace[sq] && RankOf(sq) >= 10;
+}
+
+// Ranks and mirrored pairs of files move together. The general's squares of the general-and-pawn
+// tables move one by one, apart from the pawns': what makes a pawn strong on the centre file says
+// nothing of where the general should stand. Only the attack tables' general squares are ever read.
 std::vector<Group> MakeGroups() {
     std::vector<Group> groups;
+    auto tunable = [](int t, int sq) {
+        return g_staticTables[t][sq] && !IsFixed(t, sq) && !(IsGeneralTable(t) && IsGeneralSquare(sq));
+    };
     for (int t = 0; t < kStaticTableCount; ++t) {
         for (int rank = kRankTop; rank <= kRankBottom; ++rank) {
             Group g{t, {}};
             for (int file = kFileLeft; file <= kFileRight; ++file) {
-                int sq = MakeSquare(file, rank);
-                if (g_staticTables[t][sq] && !IsFixed(t, sq)) {
-                    g.squares.push_back(sq);
+                if (tunable(t, MakeSquare(file, rank))) {
+                    g.squares.push_back(MakeSquare(file, rank));
                 }
             }
             if (!g.squares.empty()) {
@@ -390,14 +435,20 @@ std::vector<Group> MakeGroups() {
             for (int rank = kRankTop; rank <= kRankBottom; ++rank) {
                 for (int f : {file, 14 - file}) {
                     int sq = MakeSquare(f, rank);
-                    if (g_staticTables[t][sq] && !IsFixed(t, sq) &&
-                        std::find(g.squares.begin(), g.squares.end(), sq) == g.squares.end()) {
+                    if (tunable(t, sq) && std::find(g.squares.begin(), g.squares.end(), sq) == g.squares.end()) {
                         g.squares.push_back(sq);
                     }
                 }
             }
             if (!g.squares.empty()) {
                 groups.push_back(g);
+            }
+        }
+        if (t == kKpAttackOpening || t == kKpAttackEndgame) {
+            for (int sq = 0; sq < kBoardSquares; ++sq) {
+                if (IsGeneralSquare(sq) && g_staticTables[t][sq] && !IsFixed(t, sq)) {
+                    groups.push_back(Group{t, {sq}});
+                }
             }
         }
     }
@@ -424,6 +475,10 @@ int Tune(const std::vector<std::string>& args) {
     }
     std::vector<Sample> samples = LoadSamples(args[1]);
     std::fprintf(stderr, "%zu quiet positions\n", samples.size());
+    if (args.size() > 4) {
+        KeepSettled(samples, std::stoi(args[4]));
+        std::fprintf(stderr, "%zu settled by the capture search\n", samples.size());
+    }
     std::vector<int> scores;
     Evaluate(samples, scores);
     double k = 0.001;
@@ -438,7 +493,7 @@ int Tune(const std::vector<std::string>& args) {
     std::fprintf(stderr, "scale %.3f, loss %.6f\n", k, best);
     const double start = best;
     std::vector<Group> groups = MakeGroups();
-    constexpr int kMaxDrift = 16;
+    const int kMaxDrift = args.size() > 3 ? std::stoi(args[3]) : 16;  // how far a group may move
     std::vector<int> drift(groups.size(), 0);
     for (int step : {4, 2, 1}) {
         bool bImproved = true;
@@ -481,10 +536,10 @@ int main(int argc, char** argv) {
     if (command == "play" && args.size() >= 4) {
         return Play(args);
     }
-    if (command == "tune" && args.size() == 3) {
+    if (command == "tune" && args.size() >= 3 && args.size() <= 5) {
         return Tune(args);
     }
     std::cerr << "usage: orlomatch dump <tables> | play <A> <B> <openings> <record> [games] [nodes] [jobs] | "
-                 "tune <start> <record> <out>\n";
+                 "tune <start> <record> <out> [drift] [margin]\n";
     return 2;
 }

@@ -94,29 +94,31 @@ void RiverWords(QPainter& p, const QColor& ink, double height, bool seal) {
     }
 }
 
-// A band of water that fades out at its upper and lower edges.
+// A band of water that fades out at its upper and lower edges: a calm body of colour crossed by long,
+// gently bending ripples that catch the light.
 void Water(QPainter& p, const QColor& deep, const QColor& light, std::uint32_t seed, bool night) {
-    const PeriodicNoise ripple(8, 2, seed);
+    const PeriodicNoise body(6, 2, seed);
+    const PeriodicNoise bend(10, 3, seed + 1);
     QImage water = Shade(kRiverW, kRiverH, [&](int x, int y) {
         const double u = static_cast<double>(x) / kRiverW, v = static_cast<double>(y) / kRiverH;
-        const double n = ripple.Fractal(u * 8, v * 2, 4);
-        const double waves = 0.5 + 0.5 * std::sin(u * 2 * kPi * 22 + n * 9 + v * 5);
-        QColor c = Mix(deep, light, waves * 0.45 + n * 0.4);
-        const double edge = Smooth(0.0, 0.22, v) * Smooth(1.0, 0.78, v);
-        c.setAlphaF(static_cast<float>(edge * (night ? 0.92 : 0.82)));
+        const double n = body.Fractal(u * 6, v * 2, 3);
+        const double b = bend.Fractal(u * 10, v * 3, 2);
+        const double lines = std::sin((v * 9 + 0.35 * std::sin(u * 2 * kPi * 5 + b * 4)) * 2 * kPi);
+        const double ripple = Smooth(0.82, 0.98, lines);
+        QColor c = Mix(deep, light, 0.25 + n * 0.35 + (0.5 - std::fabs(v - 0.5)) * 0.3);
+        c = Mix(c, QColor(255, 255, 255), ripple * (night ? 0.35 : 0.45));
+        const double edge = Smooth(0.0, 0.2, v) * Smooth(1.0, 0.8, v);
+        c.setAlphaF(static_cast<float>(edge * (night ? 0.92 : 0.85)));
         return c;
     });
     p.drawImage(0, 0, water);
-    // Glints on the water.
-    std::uint32_t state = seed;
-    for (int i = 0; i < 70; ++i) {
-        state = state * 1664525u + 1013904223u;
-        const double x = (state >> 8) % kRiverW;
-        state = state * 1664525u + 1013904223u;
-        const double y = kRiverH * 0.28 + ((state >> 8) % static_cast<unsigned>(kRiverH * 0.44));
-        const double len = 10 + (state >> 20) % 28;
-        p.setPen(QPen(QColor(255, 255, 255, night ? 150 : 110), 2, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(x, y), QPointF(x + len, y));
+    if (night) {
+        // The moon's path on the water.
+        for (int i = 0; i < 9; ++i) {
+            const double y = kRiverH * (0.32 + i * 0.045), half = 70 - std::abs(i - 4) * 12;
+            p.setPen(QPen(QColor(255, 236, 170, 150), 3, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(kRiverW * 0.5 - half, y), QPointF(kRiverW * 0.5 + half, y));
+        }
     }
 }
 
@@ -158,13 +160,20 @@ QImage River(int style) {
             Water(p, QColor(40, 110, 160), QColor(150, 210, 235), 91, false);
             RiverWords(p, QColor(255, 255, 255, 235), words * 0.8, false);
             break;
-        case 4:  // a green river among reeds
+        case 4:  // a green river with lotus leaves along its banks
             Water(p, QColor(40, 110, 96), QColor(150, 200, 170), 92, false);
-            for (int i = 0; i < 40; ++i) {
-                const double x = (i * 397 % kRiverW), h = 24 + (i * 53 % 30);
-                const double y = i % 2 ? kRiverH * 0.2 : kRiverH * 0.8;
-                p.setPen(QPen(QColor(70, 96, 50, 170), 3, Qt::SolidLine, Qt::RoundCap));
-                p.drawLine(QPointF(x, y), QPointF(x + 6, y + (i % 2 ? -h : h) * 0.6));
+            for (int i = 0; i < 14; ++i) {
+                const double x = 60 + i * 113.0 + (i % 3) * 17, y = i % 2 ? kRiverH * 0.22 : kRiverH * 0.78;
+                const double r = 16 + (i * 7 % 9);
+                QPainterPath leaf;
+                leaf.addEllipse(QPointF(x, y), r * 1.3, r * 0.7);
+                QPainterPath notch;
+                notch.moveTo(x, y);
+                notch.lineTo(x + r * 1.4, y - r * 0.25);
+                notch.lineTo(x + r * 1.4, y + r * 0.25);
+                notch.closeSubpath();
+                p.fillPath(leaf.subtracted(notch), QColor(70, 130, 64, 220));
+                p.strokePath(leaf.subtracted(notch), QPen(QColor(40, 90, 40, 200), 1.5));
             }
             RiverWords(p, QColor(250, 250, 236, 235), words * 0.8, false);
             break;

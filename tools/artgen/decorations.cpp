@@ -211,67 +211,52 @@ QImage Turned(const QImage& image) {
 
 // --- Frames ----------------------------------------------------------------------------------------
 
-constexpr int kFrameW = 1200;
-constexpr int kFrameH = 1320;
-constexpr int kFrameBorder = 64;
+// A frame is drawn as four narrow strips round the board or an avatar, each filled with the whole picture
+// stretched. So a frame picture is a square of its material shaded as a rounded moulding in both
+// directions: whichever way a strip runs, its thickness shows the moulding's lit crown and shaded edges.
+constexpr int kFrameSize = 128;
 
-// A frame of four mitred sides drawn by a function of (position along the side, depth across it).
-QImage Frame(const std::function<QColor(double along, double across, int side)>& material) {
-    QImage image = Blank(kFrameW, kFrameH);
-    for (int y = 0; y < kFrameH; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < kFrameW; ++x) {
-            const int d[4] = {y, kFrameW - 1 - x, kFrameH - 1 - y, x};  // top, right, bottom, left
-            int side = 0;
-            for (int k = 1; k < 4; ++k)
-                if (d[k] < d[side])
-                    side = k;
-            if (d[side] >= kFrameBorder)
-                continue;
-            const double along = (side % 2 == 0) ? x : y;
-            const QColor c = material(along, d[side] / static_cast<double>(kFrameBorder), side);
-            line[x] = qPremultiply(c.rgba());
-        }
-    }
-    return image;
-}
-
-// A moulding: lit on its outer half from the upper left, darker towards the board.
-double Moulding(double across, int side) {
-    const double lit = (side == 0 || side == 3) ? 1.0 : 0.72;
-    const double profile = 0.75 + 0.25 * std::sin(across * kPi);
-    const double lip = across > 0.86 ? 0.6 : 1.0;
-    return profile * lit * lip;
+QImage Frame(const std::function<QColor(double u, double v)>& material) {
+    return Shade(kFrameSize, kFrameSize, [&](int x, int y) {
+        const double u = (x + 0.5) / kFrameSize, v = (y + 0.5) / kFrameSize;
+        const double crown = std::pow(std::sin(u * kPi), 0.6) * std::pow(std::sin(v * kPi), 0.6);
+        const double light = 0.55 + 0.45 * crown + 0.12 * (0.5 - (u + v) / 2);  // lit from the upper left
+        QColor c = material(u, v);
+        return QColor::fromRgbF(static_cast<float>(std::clamp(c.redF() * light, 0.0, 1.0)),
+                                static_cast<float>(std::clamp(c.greenF() * light, 0.0, 1.0)),
+                                static_cast<float>(std::clamp(c.blueF() * light, 0.0, 1.0)));
+    });
 }
 
 QImage WoodFrame() {
-    const PeriodicNoise grain(8, 64, 101);
-    return Frame([&](double along, double across, int side) {
-        const double g = grain.Fractal(along / 160.0, across * 8 + side * 2, 3);
-        QColor c = Mix(QColor(96, 44, 26), QColor(140, 70, 38), g);
-        return Mix(QColor(30, 12, 6), c, Moulding(across, side));
+    // Rosewood: deep red-brown with fine dark pores.
+    const PeriodicNoise grain(4, 4, 101);
+    const PeriodicNoise pores(48, 48, 102);
+    return Frame([&](double u, double v) {
+        const double g = grain.Fractal(u * 4, v * 4, 4);
+        QColor c = Mix(QColor(118, 50, 28), QColor(156, 74, 40), g);
+        return Mix(c, QColor(60, 22, 12), Smooth(0.7, 0.95, pores.At(u * 48, v * 48)) * 0.5);
     });
 }
 
 QImage BambooFrame() {
-    return Frame([&](double along, double across, int side) {
-        // Culms with a node every so often, rounded across.
-        const double node = std::fmod(along, 180.0);
-        const double atNode = Smooth(8, 0, std::fabs(node - 90));
-        const double round = std::sin(across * kPi);
-        QColor c = Mix(QColor(150, 150, 70), QColor(214, 196, 112), round);
-        c = Mix(c, QColor(110, 100, 46), atNode * 0.8);
-        return Mix(QColor(60, 56, 24), c, (side == 0 || side == 3) ? 1.0 : 0.8);
+    // Polished bamboo: warm straw with faint long fibres and a few darker specks.
+    const PeriodicNoise fibres(64, 64, 111);
+    const PeriodicNoise specks(24, 24, 112);
+    return Frame([&](double u, double v) {
+        const double f = fibres.At(u * 64, v * 64);
+        QColor c = Mix(QColor(206, 182, 96), QColor(228, 208, 128), f);
+        return Mix(c, QColor(130, 110, 50), Smooth(0.85, 1.0, specks.At(u * 24, v * 24)) * 0.6);
     });
 }
 
 QImage MetalFrame() {
-    const PeriodicNoise brush(4, 400, 111);
-    return Frame([&](double along, double across, int side) {
-        const double b = brush.At(along / 40.0, across * 400);
-        const double band = 0.5 + 0.5 * std::cos(across * kPi * 2);
-        QColor c = Mix(QColor(96, 102, 110), QColor(222, 228, 234), band * 0.75 + b * 0.25);
-        return Mix(QColor(34, 38, 44), c, Moulding(across, side));
+    // Brushed steel: cool grey with a fine grain that catches the light.
+    const PeriodicNoise grain(96, 96, 121);
+    const PeriodicNoise cloud(3, 3, 122);
+    return Frame([&](double u, double v) {
+        const double g = grain.At(u * 96, v * 96);
+        return Mix(QColor(150, 156, 164), QColor(226, 230, 236), cloud.Fractal(u * 3, v * 3, 3) * 0.6 + g * 0.4);
     });
 }
 

@@ -11,6 +11,7 @@
 #include <QRadialGradient>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace paint;
@@ -211,20 +212,20 @@ QImage Turned(const QImage& image) {
 
 // --- Frames ----------------------------------------------------------------------------------------
 
-// A frame is drawn as four narrow strips round the board or an avatar, each filled with the whole picture
-// stretched. So a frame picture is a square of its material shaded as a rounded moulding in both
-// directions: whichever way a strip runs, its thickness shows the moulding's lit crown and shaded edges.
+// A frame is drawn as four narrow strips round the board or an avatar, each filled with the picture:
+// stretched whole round the board, tiled round an avatar. So a frame picture is an even square of its
+// material with a narrow bevel at its edges: stretched, each strip shows the material with shaded edges;
+// tiled, a strip shows the even bevel's shade all along, without bands.
 constexpr int kFrameSize = 128;
 
 QImage Frame(const std::function<QColor(double u, double v)>& material) {
     return Shade(kFrameSize, kFrameSize, [&](int x, int y) {
         const double u = (x + 0.5) / kFrameSize, v = (y + 0.5) / kFrameSize;
-        const double crown = std::pow(std::sin(u * kPi), 0.6) * std::pow(std::sin(v * kPi), 0.6);
-        const double light = 0.55 + 0.45 * crown + 0.12 * (0.5 - (u + v) / 2);  // lit from the upper left
+        const double edge = std::min({u, 1 - u, v, 1 - v});
+        const double light = 0.62 + 0.38 * Smooth(0.0, 0.14, edge);
         QColor c = material(u, v);
-        return QColor::fromRgbF(static_cast<float>(std::clamp(c.redF() * light, 0.0, 1.0)),
-                                static_cast<float>(std::clamp(c.greenF() * light, 0.0, 1.0)),
-                                static_cast<float>(std::clamp(c.blueF() * light, 0.0, 1.0)));
+        return QColor::fromRgbF(static_cast<float>(c.redF() * light), static_cast<float>(c.greenF() * light),
+                                static_cast<float>(c.blueF() * light));
     });
 }
 
@@ -271,21 +272,16 @@ QImage PaneBackground(const QColor& light, const QColor& dark, std::uint32_t see
     });
 }
 
+// The clocks' boxes: black lacquer with a faint deep-red warmth, even enough to tile, dark enough for
+// the bright clock figures.
 QImage ClockPanel() {
-    QImage image = Blank(320, 100);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient ivory(0, 0, 0, 100);
-    ivory.setColorAt(0, QColor(252, 248, 236));
-    ivory.setColorAt(1, QColor(230, 222, 200));
-    p.setPen(QPen(QColor(184, 146, 74), 3));
-    p.setBrush(ivory);
-    p.drawRoundedRect(QRectF(2, 2, 316, 96), 14, 14);
-    p.setPen(QPen(QColor(255, 255, 255, 200), 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(7, 7, 306, 86), 10, 10);
-    p.end();
-    return image;
+    const PeriodicNoise cloud(4, 2, 131);
+    const PeriodicNoise fine(64, 32, 132);
+    return Shade(256, 128, [&](int x, int y) {
+        const double u = x / 256.0, v = y / 128.0;
+        const QColor c = Mix(QColor(18, 14, 14), QColor(46, 24, 22), cloud.Fractal(u * 4, v * 2, 3));
+        return Mix(c, QColor(70, 60, 56), fine.At(u * 64, v * 32) * 0.12);
+    });
 }
 
 QImage SideBadge(bool red) {

@@ -17,10 +17,10 @@ QList<QAbstractButton*> GroupButtons(const QWidget* pRoot, int nFirstId) {
         QList<QAbstractButton*> buttons = pGroup->buttons();
         // The group's order is the order of the numbers, whatever order the layout added them in.
         std::sort(buttons.begin(), buttons.end(),
-                  [](const QAbstractButton* a, const QAbstractButton* b) { return ControlId(a) < ControlId(b); });
+                  [](const QAbstractButton* a, const QAbstractButton* b) { return GetControlId(a) < GetControlId(b); });
         return buttons;
     }
-    if (auto* pButton = FindControl<QAbstractButton>(pRoot, nFirstId)) {
+    if (auto* pButton = GetDlgItem<QAbstractButton>(pRoot, nFirstId)) {
         return {pButton};
     }
     return {};
@@ -103,7 +103,7 @@ void CDataExchange::Fail(QWidget* pControl, const QString& strMessage) {
 }
 
 void CDataExchange::Check(int nId, int& value) {
-    auto* pButton = FindControl<QAbstractButton>(m_pRoot, nId);
+    auto* pButton = GetDlgItem<QAbstractButton>(m_pRoot, nId);
     if (!Active() || !pButton) {
         return;
     }
@@ -161,7 +161,7 @@ void CDataExchange::Int(int nId, int& value) {
 }
 
 void CDataExchange::Text(int nId, QString& value, int nMaxLength) {
-    auto* pEdit = FindControl<QLineEdit>(m_pRoot, nId);
+    auto* pEdit = GetDlgItem<QLineEdit>(m_pRoot, nId);
     if (!Active() || !pEdit) {
         return;
     }
@@ -178,7 +178,7 @@ void CDataExchange::Text(int nId, QString& value, int nMaxLength) {
 }
 
 void CDataExchange::ComboIndex(int nId, int& value) {
-    auto* pCombo = FindControl<QComboBox>(m_pRoot, nId);
+    auto* pCombo = GetDlgItem<QComboBox>(m_pRoot, nId);
     if (!Active() || !pCombo) {
         return;
     }
@@ -190,7 +190,7 @@ void CDataExchange::ComboIndex(int nId, int& value) {
 }
 
 void CDataExchange::Slider(int nId, int& value) {
-    auto* pSlider = FindControl<QSlider>(m_pRoot, nId);
+    auto* pSlider = GetDlgItem<QSlider>(m_pRoot, nId);
     if (!Active() || !pSlider) {
         return;
     }

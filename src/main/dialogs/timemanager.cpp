@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QIcon>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
 
@@ -145,7 +146,7 @@ bool CTimeManager::OnInitDialog() {
     LoadFromSettings();
     CLayoutDialog::OnInitDialog();
 
-    connect(Control<QSpinBox>(IDC_SECONDS_PER_STEP), &QSpinBox::textChanged, this,
+    connect(NumberEdit(Control<QSpinBox>(IDC_SECONDS_PER_STEP)), &QLineEdit::textChanged, this,
             [this] { UpdateLevelFromSeconds(); });
     connect(Control<QComboBox>(IDC_LEVEL_LIST), &QComboBox::activated, this,
             [this](int nRow) { OnLevelSelected(nRow); });

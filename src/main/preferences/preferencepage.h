@@ -45,7 +45,7 @@ public:
 
     template <class T = QWidget>
     T* Control(int nId) const {
-        return FindControl<T>(this, nId);
+        return GetDlgItem<T>(this, nId);
     }
 
 signals:

@@ -6,6 +6,7 @@
 #include "base/soundevent.h"
 #include "base/utils.h"
 #include "board/picturecache.h"
+#include "board/positionedit.h"
 #include "game/moravelapp.h"
 #include "rules/myposition.h"
 
@@ -686,8 +687,7 @@ void CMoravelView::OnCopyPicture() {
 }
 
 void CMoravelView::OnPositionEdit() {
-    // The position editor shows its layout and changes nothing.
-    QDialog dialog(this);
+    CPositionEdit dialog(this);
     theApp.DoModalLocalized(&dialog, IDD_POSITION_EDIT);
 }
 

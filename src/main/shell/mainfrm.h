@@ -7,12 +7,17 @@
 #include "game/moravelui.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <map>
 #include <memory>
 
 class CChessManualWnd;
+class CGameInfoDlg;
+class CGameLeagueInfoDlg;
+class CLeagueResultDlg;
+class CWaitingDlg;
 class CMoravelView;
 class COpenbookInfoWnd;
 class CPlayerTimeWnd;
@@ -165,6 +170,12 @@ private:
     QByteArray m_geometryBeforeFullScreen;
     std::unique_ptr<CScreenSaverInhibitor> m_pScreenSaver;
     int m_nAppLook = 0;
+
+    // The windows that stay open beside the board, made on first use; the frame is their parent.
+    QPointer<CGameInfoDlg> m_pGameInfoDlg;
+    QPointer<CGameLeagueInfoDlg> m_pLeagueInfoDlg;
+    QPointer<CLeagueResultDlg> m_pLeagueResultDlg;
+    QPointer<CWaitingDlg> m_pWaitingDlg;
 
     std::array<int, 2> m_nScore{};
     std::array<int, 2> m_nKiloNps{};

@@ -7,6 +7,8 @@
 #include "base/settings.h"
 #include "base/utils.h"
 #include "board/moravelview.h"
+#include "controls/dialogtemplate.h"
+#include "dialogs/layoutsource.h"
 #include "game/moravelapp.h"
 #include "platform/singleinstance.h"
 #include "shell/mainfrm.h"
@@ -30,7 +32,8 @@ void ShowStartMessage(const QString& strText, bool bWarning) {
 
 }  // namespace
 
-CMoravelProgram::CMoravelProgram() = default;
+CMoravelProgram::CMoravelProgram(const QString& strFolder)
+    : m_strFolder(strFolder.isEmpty() ? theUtils.GetAppDir() : strFolder) {}
 
 CMoravelProgram::~CMoravelProgram() {
     ExitInstance();
@@ -58,7 +61,7 @@ bool CMoravelProgram::InitInstance() {
     }
 
     // 2. The pictures.
-    thePictureLibrary.SetFolder(theUtils.GetAppDir());
+    thePictureLibrary.SetFolder(m_strFolder);
     if (!thePictureLibrary.Load()) {
         return Fail(StartFailure::ResourceLibrary,
                     QStringLiteral("Velmo.dll load failed!\n") + thePictureLibrary.LastError(), true);
@@ -76,13 +79,19 @@ bool CMoravelProgram::InitInstance() {
 
     // 5. The main window with the board view, in the language of the settings.
     m_pFrame = std::make_unique<CMainFrame>();
-    theLanguageLibrary.SetFolder(theUtils.GetAppDir());
+    theLanguageLibrary.SetFolder(m_strFolder);
     int nLanguage = theSettings.language;
     if (!theLanguageLibrary.Load(nLanguage)) {
         return Fail(StartFailure::LanguageLibrary,
                     QStringLiteral("VelmoCn.dll load failed!\n") + theLanguageLibrary.LastError(), true);
     }
     theSettings.language = nLanguage;
+    // The dialogs that build their own pages take them from the same libraries.
+    SetLayoutSource([](int nTemplateId, LayoutOrigin origin) {
+        return CDialogTemplate::LoadLayout(nTemplateId, origin == LayoutOrigin::Program
+                                                            ? CDialogTemplate::Library::Own
+                                                            : CDialogTemplate::Library::Active);
+    });
     m_pFrame->OnLanguage(nLanguage);
     m_pFrame->GetView()->OnInitialUpdate();
     ShowMainWindow();

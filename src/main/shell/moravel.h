@@ -23,7 +23,8 @@ public:
         Controller        // the game controller could not start (it has said why)
     };
 
-    CMoravelProgram();
+    // `strFolder` holds the resource and language libraries; the program's own folder by default.
+    explicit CMoravelProgram(const QString& strFolder = QString());
     ~CMoravelProgram();
 
     // Every step of the start, in its order; true when the program may run.
@@ -43,6 +44,7 @@ private:
     std::unique_ptr<CSingleInstance> m_pInstance;
     std::unique_ptr<CSplashWnd> m_pSplash;
     std::unique_ptr<CMainFrame> m_pFrame;
+    QString m_strFolder;
     StartFailure m_failure = StartFailure::None;
     bool m_bControllerStarted = false;
 };

@@ -70,6 +70,8 @@ const TextCase TEXT_CASES[] = {
     {"3k5/9/P8/P8/P8/9/9/9/9/4K4 w", Sq(5, 3), Sq(5, 4), u"前兵平八"},
     // Four pawns: ordinals from the front.
     {"3k5/P8/P8/P8/P8/9/9/9/9/4K4 w", Sq(7, 3), Sq(7, 4), u"四兵平八"},
+    // A lone pawn elsewhere that could make the same step is not one of the crowd.
+    {"3k5/8P/9/8P/8P/9/P7P/9/9/4K4 w", Sq(4, 11), Sq(3, 11), u"一兵进一"},
     // Crowds on two files: the file is named as well.
     {"3k5/9/P1P6/P1P6/9/9/9/9/9/4K4 w", Sq(5, 3), Sq(5, 4), u"前兵九平八"},
     {"3k5/9/P1P6/P1P6/9/9/9/9/9/4K4 w", Sq(5, 5), Sq(5, 4), u"前兵七平八"},

@@ -17,19 +17,6 @@ namespace {
 constexpr const char* LOG_FILE_NAMES[] = {"Debug.log", "Engines.log"};
 constexpr int LOG_KIND_COUNT = static_cast<int>(std::size(LOG_FILE_NAMES));
 
-std::string VFormat(const char* format, va_list arguments) {
-    va_list copy;
-    va_copy(copy, arguments);
-    const int length = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    if (length <= 0) {
-        return std::string();
-    }
-    std::vector<char> text(static_cast<std::size_t>(length) + 1);
-    std::vsnprintf(text.data(), text.size(), format, arguments);
-    return std::string(text.data(), static_cast<std::size_t>(length));
-}
-
 }  // namespace
 
 bool CLogWriter::SetFolder(const QString& folder) {
@@ -85,11 +72,20 @@ void CLogWriter::Write(const int& kind, const char* format, ...) {
     if (format == nullptr) {
         return;
     }
+    // Measured first, then printed: a line has no length limit.
     va_list arguments;
     va_start(arguments, format);
-    const std::string line = VFormat(format, arguments);
+    // NOLINTNEXTLINE(clang-analyzer-valist.Uninitialized): started on the line above
+    const int length = std::vsnprintf(nullptr, 0, format, arguments);
     va_end(arguments);
-    Append(kind, line);
+    if (length <= 0) {
+        return;
+    }
+    std::vector<char> text(static_cast<std::size_t>(length) + 1);
+    va_start(arguments, format);
+    std::vsnprintf(text.data(), text.size(), format, arguments);
+    va_end(arguments);
+    Append(kind, std::string(text.data(), static_cast<std::size_t>(length)));
 }
 
 void CLogWriter::WriteLine(const int& kind, const char* text) {

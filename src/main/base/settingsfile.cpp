@@ -175,7 +175,7 @@ constexpr int MAX_AVATAR_TYPE = 2;
 
 // A settings file is a few kilobytes. Anything far beyond that is not one, and the XML library parses
 // nested elements by recursion, so the number of tags bounds how deep a hostile file can make it go.
-constexpr qint64 MAX_FILE_BYTES = 8 * 1024 * 1024;
+constexpr qint64 MAX_FILE_BYTES = qint64{8} * 1024 * 1024;
 constexpr qsizetype MAX_TAG_COUNT = 4096;
 
 // --- Reading texts -----------------------------------------------------------------------------------------

@@ -65,7 +65,7 @@ QString CUtils::GetCacheDir() const {
 QString CUtils::GetResDir() const {
     // Installed, "res" sits beside the program; in a build tree one level up.
     const QString appDir = GetAppDir();
-    const QString beside = Join(appDir, QStringLiteral("res"));
+    QString beside = Join(appDir, QStringLiteral("res"));
     if (DirExists(beside)) {
         return beside;
     }
@@ -90,7 +90,7 @@ QString CUtils::GetEnginesDir(const QString& name) const {
     // engines of the tree's root.
     const QString appDir = GetAppDir();
     for (const QString& relative : {QStringLiteral("./Engines/"), QStringLiteral("../../../Engines/")}) {
-        const QString path = MakeAbsolutePath(relative + name, appDir);
+        QString path = MakeAbsolutePath(relative + name, appDir);
         if (!path.isEmpty() && FileExists(path)) {
             return path;
         }

@@ -160,14 +160,13 @@ QString CMyPosition::GetChineseMoveText(int nFrom, int nTo, const CMoveTextWords
 // ---------------------------------------------------------------------------------------------
 // Reading texts back into squares.
 
-CMoveRecord CMyPosition::FindChineseMove(int code, int nFile, int nOrder, int nOrderCount, int nDirection,
-                                         int nTarget) {
+CMoveRecord CMyPosition::FindChineseMove(int code, int nFile, int nOrder, int nOrdinal, int nDirection, int nTarget) {
     const int side = SideOfPiece(code);
     const int kind = KindOf(code);
     std::vector<int> columns;
     if (nFile >= 1 && nFile <= FILES) {
         columns.push_back(ColumnOfFile(nFile, side));
-    } else if (nOrder != ORDER_NONE || nOrderCount > 0) {
+    } else if (nOrder != ORDER_NONE || nOrdinal > 0) {
         for (int col = COL_LEFT; col <= COL_RIGHT; ++col) {
             columns.push_back(col);
         }
@@ -178,15 +177,19 @@ CMoveRecord CMyPosition::FindChineseMove(int code, int nFile, int nOrder, int nO
     for (const int col : columns) {
         std::vector<int> like = LikePiecesOnColumn(m_board, code, col);
         const int count = static_cast<int>(like.size());
-        if (nOrder == ORDER_NONE && nOrderCount == 0) {
+        if (nOrder == ORDER_NONE && nOrdinal == 0) {
             std::sort(like.begin(), like.end());
             candidates.insert(candidates.end(), like.begin(), like.end());
             continue;
         }
+        // Order words and ordinals only single out a piece among two or more on its file.
         int at = -1;
-        if (nOrderCount > 0) {
-            at = nOrderCount <= count ? nOrderCount - 1 : -1;  // an ordinal counted from the front
-        } else if (count >= 2) {
+        if (count < 2) {
+            continue;
+        }
+        if (nOrdinal > 0) {
+            at = nOrdinal <= count ? nOrdinal - 1 : -1;  // counted from the front
+        } else {
             at = nOrder == ORDER_FRONT ? 0 : nOrder == ORDER_REAR ? count - 1 : (count == 3 ? 1 : -1);
         }
         if (at >= 0) {

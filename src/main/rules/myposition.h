@@ -104,7 +104,7 @@ private:
     bool CanPlay(int nFrom, int nTo);
     int GenMoves(std::vector<CMoveRecord>& moves, bool bCaptures) const;
     QString BaseChineseText(int nFrom, int nTo, const CMoveTextWords& words) const;
-    CMoveRecord FindChineseMove(int code, int nFile, int nOrder, int nOrderCount, int nDirection, int nTarget);
+    CMoveRecord FindChineseMove(int code, int nFile, int nOrder, int nOrdinal, int nDirection, int nTarget);
 
     int m_status = MOVE_STATUS_NONE;
     std::array<int, PIECE_SLOTS> m_slots{};

@@ -1,0 +1,246 @@
+// How fast Orlo searches and answers: nodes a second over middle-game positions searched to a fixed
+// depth (with their total of nodes, which a change that only speeds the search up must leave alone),
+// the time the program takes to answer "ucci" and "stop", its memory beside the hash, and the
+// allocations a search makes.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/enginesettings.h"
+#include "engine/hashtable.h"
+#include "engine/piecesquaretables.h"
+#include "engine/search.h"
+#include "engine/tables.h"
+#include "engine/ucci.h"
+
+extern "C" void* __libc_malloc(size_t);
+extern "C" void* __libc_calloc(size_t, size_t);
+extern "C" void* __libc_realloc(void*, size_t);
+
+namespace {
+
+// Every allocation of the process is counted while a search runs.
+bool g_bCounting = false;
+long g_allocations = 0;
+
+}  // namespace
+
+extern "C" void* malloc(size_t n) {
+    if (g_bCounting)
+        ++g_allocations;
+    return __libc_malloc(n);
+}
+extern "C" void* calloc(size_t n, size_t size) {
+    if (g_bCounting)
+        ++g_allocations;
+    return __libc_calloc(n, size);
+}
+extern "C" void* realloc(void* p, size_t n) {
+    if (g_bCounting)
+        ++g_allocations;
+    return __libc_realloc(p, n);
+}
+
+namespace {
+
+using namespace orlo;
+
+constexpr int kBenchDepth = 9;
+constexpr int kHashMegabytes = 16;
+
+// Middle games reached by main lines, and the classic test position.
+const char* const kMiddleGames[] = {
+    "2bakab1r/6r2/1cn4c1/p1p1p3p/9/2P3p2/PC2P1n1P/2N1B1NC1/R4R3/3AKAB2 w",
+    "r1bakab1r/9/1cn3nc1/p1p1p3p/6p2/2P6/P3P1P1P/1CN3NC1/9/R1BAKAB1R w",
+    "r2akab1r/9/1cn1b1n2/p1p1p1p1p/9/2P3P2/P3P3P/1CN1B1N2/9/R2AKAB1R b",
+    "2baka3/4r4/2n1b1n2/p3p1c1p/2p6/6P2/P1P1P3P/1CN1B1N2/5R3/2BAKA3 w",
+    "r3kab2/4a4/2n1b4/p1p1p1R1p/9/2P3P2/P3P1n1P/2N1C4/4A4/2BAK1B2 b",
+    "3ak1b2/4a4/4b1n2/p3p1p1p/2p6/6P2/P1P1c3P/4B1N2/4A4/3AK1BC1 w",
+};
+
+struct Quiet {
+    Quiet() {
+        std::fflush(stdout);
+        m_saved = dup(STDOUT_FILENO);
+        int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        close(null);
+    }
+    ~Quiet() {
+        std::fflush(stdout);
+        dup2(m_saved, STDOUT_FILENO);
+        close(m_saved);
+    }
+    int m_saved;
+};
+
+void PrepareEngine() {
+    static bool bReady = false;
+    if (!bReady) {
+        InitPopcountTable();
+        PregenerateTables();
+        RestoreStaticTables();
+        g_settings.Reset(12345);
+        g_settings.bUseBook = false;
+        bReady = true;
+    }
+}
+
+std::int64_t SearchFixedDepth(const char* szFen, int depth) {
+    g_gamePosition.LoadFen(szFen);
+    g_bannedCount = 0;
+    g_hashTable.Clear();
+    g_search.limitMode = kLimitNone;
+    g_search.bPondering = false;
+    g_search.bDraw = false;
+    SearchBestMove(depth);
+    return g_search.nodes;
+}
+
+void MiddleGameSearch(benchmark::State& state) {
+    PrepareEngine();
+    g_hashTable.Allocate(kHashMegabytes);
+    std::int64_t nodes = 0;
+    long allocations = 0;
+    for (auto _ : state) {
+        Quiet quiet;
+        nodes = 0;
+        for (const char* fen : kMiddleGames) {
+            g_allocations = 0;
+            g_bCounting = true;
+            nodes += SearchFixedDepth(fen, kBenchDepth);
+            g_bCounting = false;
+            allocations += g_allocations;
+        }
+    }
+    state.counters["nodes"] = static_cast<double>(nodes);
+    state.counters["nps"] = benchmark::Counter(static_cast<double>(nodes) * static_cast<double>(state.iterations()),
+                                               benchmark::Counter::kIsRate);
+    state.counters["allocations"] = static_cast<double>(allocations);
+    std::fprintf(stderr, "middle-game search to depth %d: %lld nodes in total\n", kBenchDepth,
+                 static_cast<long long>(nodes));
+}
+BENCHMARK(MiddleGameSearch)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The program itself, started on two pipes of our own so that its process can be watched.
+class Program {
+public:
+    Program() {
+        int in[2];
+        int out[2];
+        if (pipe(in) != 0 || pipe(out) != 0) {
+            std::abort();
+        }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, in[1]);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        std::string path = std::string(MORAVEL_BIN_DIR) + "/Engines/Orlo";
+        char* argv[] = {path.data(), nullptr};
+        m_started = std::chrono::steady_clock::now();
+        posix_spawn(&m_pid, path.c_str(), &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(in[0]);
+        close(out[1]);
+        m_in = in[1];
+        m_out = out[0];
+    }
+    ~Program() {
+        Send("quit");
+        close(m_in);
+        close(m_out);
+        waitpid(m_pid, nullptr, 0);
+    }
+    void Send(const std::string& line) {
+        std::string text = line + "\n";
+        if (write(m_in, text.data(), text.size()) < 0) {
+            std::abort();
+        }
+    }
+    // Milliseconds until a line starting with prefix arrives, counted from `since`.
+    double WaitFor(const std::string& prefix, std::chrono::steady_clock::time_point since) {
+        for (;;) {
+            size_t end;
+            while ((end = m_buffer.find('\n')) != std::string::npos) {
+                std::string line = m_buffer.substr(0, end);
+                m_buffer.erase(0, end + 1);
+                if (line.rfind(prefix, 0) == 0) {
+                    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
+                }
+            }
+            char chunk[4096];
+            pollfd p{m_out, POLLIN, 0};
+            if (poll(&p, 1, 30000) <= 0) {
+                return -1;
+            }
+            ssize_t n = read(m_out, chunk, sizeof chunk);
+            if (n <= 0) {
+                return -1;
+            }
+            m_buffer.append(chunk, static_cast<size_t>(n));
+        }
+    }
+    std::chrono::steady_clock::time_point Started() const { return m_started; }
+    long PeakKilobytes() const {
+        std::ifstream status("/proc/" + std::to_string(m_pid) + "/status");
+        std::string key;
+        long value = -1;
+        while (status >> key) {
+            if (key == "VmHWM:") {
+                status >> value;
+                return value;
+            }
+        }
+        return value;
+    }
+
+private:
+    pid_t m_pid = 0;
+    int m_in = -1;
+    int m_out = -1;
+    std::string m_buffer;
+    std::chrono::steady_clock::time_point m_started;
+};
+
+void ProgramAnswers(benchmark::State& state) {
+    double ucciok = 0;
+    double stop = 0;
+    double worstStop = 0;
+    long extraKilobytes = 0;
+    for (auto _ : state) {
+        Program program;
+        program.Send("ucci");
+        ucciok = program.WaitFor("ucciok", program.Started());
+        program.Send("setoption usebook false");
+        program.Send("position fen " + std::string(kMiddleGames[0]));
+        program.Send("go infinite");
+        program.WaitFor("info depth 8", std::chrono::steady_clock::now());
+        auto sent = std::chrono::steady_clock::now();
+        program.Send("stop");
+        stop = program.WaitFor("bestmove", sent);
+        worstStop = std::max(worstStop, stop);
+        extraKilobytes = program.PeakKilobytes() - kHashMegabytes * 1024;
+    }
+    state.counters["ucciok_ms"] = ucciok;
+    state.counters["stop_ms"] = stop;
+    state.counters["worst_stop_ms"] = worstStop;
+    state.counters["memory_beyond_hash_kb"] = static_cast<double>(extraKilobytes);
+}
+BENCHMARK(ProgramAnswers)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+
+BENCHMARK_MAIN();

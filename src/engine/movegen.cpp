@@ -1,0 +1,239 @@
+#include "engine/movegen.h"
+
+namespace orlo {
+
+namespace {
+
+std::uint32_t CaptureEntry(const EnginePosition& pos, int src, int dst, int attackerValue) {
+    int value = CaptureValue(pos, dst, pos.m_board[dst], attackerValue);
+    return MakeMove(src, dst) | (static_cast<std::uint32_t>(value) << 16);
+}
+
+// Captures of a leaper from a zero-terminated destination list, with the square each must find empty.
+template <typename Blocked>
+int LeaperCaptures(const EnginePosition& pos, int src, const std::uint8_t* targets, int opp, int value,
+                   std::uint32_t* list, Blocked blocked) {
+    int n = 0;
+    for (int i = 0; targets[i]; ++i) {
+        int dst = targets[i];
+        if ((pos.m_board[dst] & opp) && !blocked(i)) {
+            list[n++] = CaptureEntry(pos, src, dst, value);
+        }
+    }
+    return n;
+}
+
+template <typename Blocked>
+int LeaperQuiets(const EnginePosition& pos, int src, const std::uint8_t* targets, std::uint32_t* list,
+                 Blocked blocked) {
+    int n = 0;
+    for (int i = 0; targets[i]; ++i) {
+        int dst = targets[i];
+        if (pos.m_board[dst] == 0 && !blocked(i)) {
+            list[n++] = MakeMove(src, dst);
+        }
+    }
+    return n;
+}
+
+constexpr auto kNeverBlocked = [](int) { return false; };
+
+}  // namespace
+
+int GenerateCaptures(const EnginePosition& pos, std::uint32_t* list) {
+    const int tag = SideTag(pos.m_side);
+    const int opp = OppTag(pos.m_side);
+    int n = 0;
+    for (int index = kGeneral; index <= kPawn5; ++index) {
+        int src = pos.m_pieceSquare[tag + index];
+        if (src == 0) {
+            continue;
+        }
+        int value = kOrderValueOfIndex[index];
+        switch (index) {
+            case kGeneral:
+                n += LeaperCaptures(pos, src, g_generalMoves[src], opp, value, list + n, kNeverBlocked);
+                break;
+            case kAdvisor1:
+            case kAdvisor2:
+                n += LeaperCaptures(pos, src, g_advisorMoves[src], opp, value, list + n, kNeverBlocked);
+                break;
+            case kBishop1:
+            case kBishop2:
+                n += LeaperCaptures(pos, src, g_bishopMoves[src], opp, value, list + n,
+                                    [&](int i) { return pos.m_board[g_bishopEyes[src][i]] != 0; });
+                break;
+            case kKnight1:
+            case kKnight2:
+                n += LeaperCaptures(pos, src, g_knightMoves[src], opp, value, list + n,
+                                    [&](int i) { return pos.m_board[g_knightLegs[src][i]] != 0; });
+                break;
+            case kRook1:
+            case kRook2:
+            case kCannon1:
+            case kCannon2: {
+                bool bRook = index <= kRook2;
+                int file = FileOf(src);
+                int rank = RankOf(src);
+                const SlideSquares& row = g_rowSquares[file][pos.m_rankRows[rank]];
+                const SlideSquares& column = g_columnSquares[rank][pos.m_fileColumns[file]];
+                const std::uint8_t* rowReach = bRook ? row.rookCapture : row.cannonCapture;
+                const std::uint8_t* columnReach = bRook ? column.rookCapture : column.cannonCapture;
+                int targets[4] = {rank * 16 + rowReach[0], rank * 16 + rowReach[1], file + columnReach[0],
+                                  file + columnReach[1]};
+                for (int dst : targets) {
+                    if (dst != src && (pos.m_board[dst] & opp)) {
+                        list[n++] = CaptureEntry(pos, src, dst, value);
+                    }
+                }
+                break;
+            }
+            default:
+                n += LeaperCaptures(pos, src, g_pawnMoves[pos.m_side][src], opp, value, list + n, kNeverBlocked);
+                break;
+        }
+    }
+    return n;
+}
+
+int GenerateNonCaptures(const EnginePosition& pos, std::uint32_t* list) {
+    const int tag = SideTag(pos.m_side);
+    int n = 0;
+    for (int index = kGeneral; index <= kPawn5; ++index) {
+        int src = pos.m_pieceSquare[tag + index];
+        if (src == 0) {
+            continue;
+        }
+        switch (index) {
+            case kGeneral:
+                n += LeaperQuiets(pos, src, g_generalMoves[src], list + n, kNeverBlocked);
+                break;
+            case kAdvisor1:
+            case kAdvisor2:
+                n += LeaperQuiets(pos, src, g_advisorMoves[src], list + n, kNeverBlocked);
+                break;
+            case kBishop1:
+            case kBishop2:
+                n += LeaperQuiets(pos, src, g_bishopMoves[src], list + n,
+                                  [&](int i) { return pos.m_board[g_bishopEyes[src][i]] != 0; });
+                break;
+            case kKnight1:
+            case kKnight2:
+                n += LeaperQuiets(pos, src, g_knightMoves[src], list + n,
+                                  [&](int i) { return pos.m_board[g_knightLegs[src][i]] != 0; });
+                break;
+            case kRook1:
+            case kRook2:
+            case kCannon1:
+            case kCannon2: {
+                int file = FileOf(src);
+                int rank = RankOf(src);
+                const SlideSquares& row = g_rowSquares[file][pos.m_rankRows[rank]];
+                const SlideSquares& column = g_columnSquares[rank][pos.m_fileColumns[file]];
+                int base = rank * 16;
+                for (int dst = base + row.nonCapture[0]; dst > src; --dst) {
+                    list[n++] = MakeMove(src, dst);
+                }
+                for (int dst = base + row.nonCapture[1]; dst < src; ++dst) {
+                    list[n++] = MakeMove(src, dst);
+                }
+                for (int dst = file + column.nonCapture[0]; dst > src; dst -= 16) {
+                    list[n++] = MakeMove(src, dst);
+                }
+                for (int dst = file + column.nonCapture[1]; dst < src; dst += 16) {
+                    list[n++] = MakeMove(src, dst);
+                }
+                break;
+            }
+            default:
+                n += LeaperQuiets(pos, src, g_pawnMoves[pos.m_side][src], list + n, kNeverBlocked);
+                break;
+        }
+    }
+    return n;
+}
+
+bool IsSquareProtected(const EnginePosition& pos, int side, int sq, int excluded) {
+    const int tag = SideTag(side);
+    for (int i = kKnight1; i <= kKnight2; ++i) {
+        int from = pos.m_pieceSquare[tag + i];
+        if (from && from != excluded) {
+            int leg = KnightLeg(from, sq);
+            if (leg && pos.m_board[from + leg] == 0) {
+                return true;
+            }
+        }
+    }
+    const SlideMasks& row = g_rowMasks[FileOf(sq)][pos.m_rankRows[RankOf(sq)]];
+    const SlideMasks& column = g_columnMasks[RankOf(sq)][pos.m_fileColumns[FileOf(sq)]];
+    for (int i = kRook1; i <= kCannon2; ++i) {
+        int from = pos.m_pieceSquare[tag + i];
+        if (from == 0 || from == excluded || from == sq) {
+            continue;
+        }
+        bool bRook = i <= kRook2;
+        if (RankOf(from) == RankOf(sq)) {
+            if ((bRook ? row.rookCapture : row.cannonCapture) & g_bitFile[from]) {
+                return true;
+            }
+        } else if (FileOf(from) == FileOf(sq)) {
+            if ((bRook ? column.rookCapture : column.cannonCapture) & g_bitRank[from]) {
+                return true;
+            }
+        }
+    }
+    auto isOwn = [&](int at, int firstIndex, int lastIndex) {
+        int piece = pos.m_board[at];
+        return at != excluded && (piece & tag) && PieceIndexOf(piece) >= firstIndex && PieceIndexOf(piece) <= lastIndex;
+    };
+    if (!OnOwnHalf(side, sq)) {
+        if (isOwn(sq - 1, kPawn1, kPawn5) || isOwn(sq + 1, kPawn1, kPawn5)) {
+            return true;
+        }
+    } else {
+        if (kInPalace[sq]) {
+            int g = pos.m_pieceSquare[tag + kGeneral];
+            if (g && g != excluded && StepKindOf(g, sq) == kStepOrthogonal) {
+                return true;
+            }
+            for (int i = kAdvisor1; i <= kAdvisor2; ++i) {
+                int from = pos.m_pieceSquare[tag + i];
+                if (from && from != excluded && StepKindOf(from, sq) == kStepDiagonal) {
+                    return true;
+                }
+            }
+        }
+        for (int i = kBishop1; i <= kBishop2; ++i) {
+            int from = pos.m_pieceSquare[tag + i];
+            if (from && from != excluded && StepKindOf(from, sq) == kStepBishop && pos.m_board[(from + sq) >> 1] == 0) {
+                return true;
+            }
+        }
+    }
+    return isOwn(sq - ForwardStep(side), kPawn1, kPawn5);
+}
+
+bool IsGoodCapture(const EnginePosition& pos, int mv) {
+    int victim = pos.m_board[MoveTarget(mv)];
+    if (victim == 0) {
+        return false;
+    }
+    if (!IsSquareProtected(pos, pos.m_side ^ 1, MoveTarget(mv), 0)) {
+        return true;
+    }
+    return OrderValueOf(victim) >= OrderValueOf(pos.m_board[MoveSource(mv)]);
+}
+
+int CaptureValue(const EnginePosition& pos, int sq, int victim, int attackerValue) {
+    int v = OrderValueOf(victim);
+    int c = IsSquareProtected(pos, pos.m_side ^ 1, sq, 0) ? attackerValue : 0;
+    if (v >= c) {
+        return v - c + 1;
+    }
+    if (v < 3 && !OnOwnHalf(pos.m_side, sq)) {
+        return 0;
+    }
+    return 1;
+}
+
+}  // namespace orlo

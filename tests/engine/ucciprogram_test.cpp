@@ -1,0 +1,261 @@
+// The engine program as a caller sees it through its pipes: the handshake, the options, every form of
+// "go", banned moves, pondering, stopping and quitting.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "orloprocess.h"
+
+namespace orlo {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* kMidgame = "2bakab1r/6r2/1cn4c1/p1p1p3p/9/2P3p2/PC2P1n1P/2N1B1NC1/R4R3/3AKAB2 w";
+
+bool IsMoveLine(const std::string& line) {
+    return line.size() >= 13 && line.rfind("bestmove ", 0) == 0 && line[9] >= 'a' && line[9] <= 'i';
+}
+
+TEST(OrloProgram, HandshakeAnnouncesItselfAndItsOptions) {
+    OrloProcess engine(false);
+    engine.Send("UCCI");  // command words ignore case
+    auto lines = engine.WaitFor("ucciok");
+    ASSERT_TRUE(lines);
+    const std::vector<std::string> expected = {"===================================", "Welcome to Chinese Chess Engine",
+                                               "Enter UCCI command to go!",
+                                               "===================================", "id name Orlo 1.07"};
+    ASSERT_GE(lines->size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(lines->begin(), lines->begin() + 5), expected);
+    EXPECT_TRUE(FindLine(*lines, "id copyright "));
+    EXPECT_TRUE(FindLine(*lines, "option hashsize type spin min 16 max 1024 default 16"));
+    EXPECT_TRUE(FindLine(*lines, "option usebook type check default true"));
+
+    EXPECT_TRUE(engine.Sync().empty());
+    engine.Send("IsReadyNow");  // a longer word still starts with the command
+    EXPECT_EQ(engine.NextLine(), "readyok");
+    engine.Send("stop");
+    EXPECT_EQ(engine.NextLine(), "nobestmove");
+    engine.Send("quit");
+    EXPECT_EQ(engine.NextLine(), "bye");
+    EXPECT_TRUE(engine.WaitEnded());
+}
+
+TEST(OrloProgram, LeavesSilentlyWithoutTheGreeting) {
+    OrloProcess engine(false);
+    engine.Send("uci");
+    auto lines = engine.WaitFor("never");
+    EXPECT_FALSE(lines);
+    EXPECT_TRUE(engine.WaitEnded());
+}
+
+TEST(OrloProgram, EndsAtTheEndOfItsInputAfterFinishingItsLines) {
+    OrloProcess engine;
+    engine.Send("setoption usebook false");
+    engine.Send("setoption batch on");
+    engine.Send("position startpos");
+    engine.Send("go depth 5");
+    engine.CloseInput();  // all that a caller that goes away does
+    auto lines = engine.WaitFor("bye");
+    ASSERT_TRUE(lines);
+    EXPECT_TRUE(FindLine(*lines, "bestmove "));
+    EXPECT_TRUE(engine.WaitEnded());
+}
+
+TEST(OrloProgram, AcceptsEveryOptionWithoutReply) {
+    OrloProcess engine;
+    const std::vector<std::string> options = {
+        "setoption batch off",
+        "setoption debug off",
+        "setoption ponder true",
+        "setoption usebook 0",
+        "setoption useegtb false",
+        "setoption usemillisec true",
+        "setoption bookfiles a.bin",
+        "setoption egtbpaths /nowhere",
+        "setoption hashsize 17",
+        "setoption hashsize 0",
+        "setoption threads 64",
+        "setoption drawmoves 150",
+        "setoption repetition asianrule",
+        "setoption pruning large",
+        "setoption knowledge medium",
+        "setoption selectivity small",
+        "setoption style risky",
+        "setoption newgame",
+        "setoption nosuchoption 3",
+        "SETOPTION HASHSIZE 64",
+    };
+    for (const std::string& option : options) {
+        engine.Send(option);
+        EXPECT_TRUE(engine.Sync().empty()) << option;
+    }
+    // After all of them the engine still searches.
+    engine.Send("position startpos moves h2e2 h9g7");
+    EXPECT_TRUE(IsMoveLine(LastLine(engine.Go("go depth 4"))));
+}
+
+TEST(OrloProgram, EchoesInputLinesInDebugMode) {
+    OrloProcess engine;
+    engine.Send("setoption debug on");
+    engine.Send("position startpos");
+    auto lines = engine.Sync();
+    EXPECT_EQ(lines, (std::vector<std::string>{"info idleline [position startpos]", "info idleline [isready]"}));
+    engine.Send("setoption usebook false");
+    engine.Send("go depth 30");
+    engine.Send("stop");
+    auto search = engine.WaitFor("bestmove");
+    ASSERT_TRUE(search);
+    EXPECT_TRUE(FindLine(*search, "info busyline [stop]"));
+}
+
+struct GoCase {
+    const char* name;
+    std::vector<std::string> setup;
+    const char* go;
+    bool bMove;  // a best move is expected, else "nobestmove"
+};
+
+TEST(OrloProgram, AnswersEveryFormOfGoWithOneFinalLine) {
+    const std::vector<GoCase> cases = {
+        {"fixed depth", {}, "go depth 5", true},
+        {"node limit", {}, "go nodes 20000", true},
+        {"time in seconds, moves to go", {}, "go time 1 movestogo 20", true},
+        {"time in milliseconds", {"setoption usemillisec true"}, "go time 300 movestogo 0", true},
+        {"both clocks and an increment", {"setoption usemillisec true"}, "go wtime 2000 btime 100 increment 10", true},
+        {"red's clock alone", {"setoption usemillisec true"}, "go wtime 300", true},
+        {"draw offer", {"setoption usemillisec true"}, "go draw time 200", true},
+        {"no known limit", {"setoption usemillisec true"}, "go nodes 5000 depth 3", true},
+    };
+    for (const GoCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        OrloProcess engine;
+        engine.Send("setoption usebook false");
+        for (const std::string& line : c.setup) {
+            engine.Send(line);
+        }
+        engine.Send(std::string("position fen ") + kMidgame);
+        auto lines = engine.Go(c.go);
+        EXPECT_EQ(IsMoveLine(LastLine(lines)), c.bMove) << LastLine(lines);
+        EXPECT_TRUE(engine.Sync().empty()) << "one answer only";
+    }
+}
+
+TEST(OrloProgram, DepthZeroGivesTheStaticScoreAndNoMove) {
+    OrloProcess engine;
+    engine.Send("setoption usebook false");
+    engine.Send("position startpos");
+    auto lines = engine.Go("go depth 0");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].rfind("info depth 0 score ", 0), 0u);
+    EXPECT_EQ(lines[1], "nobestmove");
+
+    engine.Send("go");  // the bare word, without its blank, is no command
+    EXPECT_TRUE(engine.Sync().empty());
+}
+
+TEST(OrloProgram, StopsAnEndlessSearchWithTheBestMoveSoFar) {
+    OrloProcess engine;
+    engine.Send("setoption usebook false");
+    engine.Send(std::string("position fen ") + kMidgame);
+    engine.Send("go infinite");
+    ASSERT_TRUE(engine.WaitFor("info depth 6"));
+    engine.Send("isready");
+    engine.Send("stop");
+    auto lines = engine.WaitFor("bestmove");
+    ASSERT_TRUE(lines);
+    EXPECT_TRUE(FindLine(*lines, "readyok")) << "a running search answers isready";
+    EXPECT_TRUE(IsMoveLine(lines->back()));
+    EXPECT_EQ(lines->back().find(" draw"), std::string::npos) << "a stopped search offers no draw";
+}
+
+TEST(OrloProgram, PondersUntilThePonderHitAndThenKeepsTime) {
+    OrloProcess engine;
+    engine.Send("setoption usebook false");
+    engine.Send("setoption usemillisec true");
+    engine.Send(std::string("position fen ") + kMidgame);
+    engine.Send("go ponder time 100");
+    // Pondering, the time limits do not end the search: it is still running after its time.
+    auto early = engine.WaitFor("bestmove", 400ms);
+    EXPECT_FALSE(early) << "a pondering search ended by itself";
+    engine.Send("ponderhit");
+    auto lines = engine.WaitFor("bestmove");
+    ASSERT_TRUE(lines);
+    EXPECT_TRUE(IsMoveLine(lines->back()));
+
+    engine.Send("go ponder time 100000");
+    ASSERT_TRUE(engine.WaitFor("info"));
+    engine.Send("ponderhit draw");
+    engine.Send("stop");
+    ASSERT_TRUE(engine.WaitFor("bestmove"));
+}
+
+TEST(OrloProgram, QuitDuringASearchAnswersAndSaysBye) {
+    OrloProcess engine;
+    engine.Send("setoption usebook false");
+    engine.Send(std::string("position fen ") + kMidgame);
+    engine.Send("go infinite");
+    ASSERT_TRUE(engine.WaitFor("info"));
+    engine.Send("quit");
+    auto lines = engine.WaitFor("bye");
+    ASSERT_TRUE(lines);
+    ASSERT_GE(lines->size(), 2u);
+    EXPECT_TRUE(IsMoveLine((*lines)[lines->size() - 2]));
+    EXPECT_TRUE(engine.WaitEnded());
+}
+
+TEST(OrloProgram, BatchModeReadsNothingWhileSearching) {
+    OrloProcess engine;
+    engine.Send("setoption usebook false");
+    engine.Send("setoption batch on");
+    engine.Send("position startpos");
+    engine.Send("go depth 6");
+    engine.Send("stop");  // waits until the search is over, and then finds no search to stop
+    auto lines = engine.WaitFor("nobestmove");
+    ASSERT_TRUE(lines);
+    auto best = FindLine(*lines, "bestmove");
+    ASSERT_TRUE(best);
+    EXPECT_TRUE(FindLine(*lines, "info depth 6")) << "the search ran to its depth";
+}
+
+TEST(OrloProgram, NeverPlaysABannedMove) {
+    OrloProcess engine;
+    engine.Send("setoption usebook false");
+    // Red's only sensible move takes the rook; once it is banned, another move must come.
+    engine.Send("position fen 4k4/9/9/9/9/9/9/9/4r4/R3K4 w");
+    std::string first = LastLine(engine.Go("go depth 4"));
+    ASSERT_TRUE(IsMoveLine(first));
+    const std::string move = first.substr(9, 4);
+    engine.Send("banmoves " + move);
+    std::string second = LastLine(engine.Go("go depth 4"));
+    ASSERT_TRUE(IsMoveLine(second));
+    EXPECT_NE(second.substr(9, 4), move);
+
+    // With every legal move banned, nothing is left to play.
+    engine.Send("position fen 3k5/9/9/9/9/9/P8/9/9/4K4 w");
+    engine.Send("banmoves e0f0 e0e1 a3a4");
+    EXPECT_EQ(LastLine(engine.Go("go depth 3")), "nobestmove");
+    // A new position lifts the ban.
+    engine.Send("position fen 3k5/9/9/9/9/9/P8/9/9/4K4 w");
+    EXPECT_TRUE(IsMoveLine(LastLine(engine.Go("go depth 3"))));
+}
+
+TEST(OrloProgram, PlaysTheListedMovesOfAPosition) {
+    OrloProcess engine;
+    engine.Send("setoption usebook false");
+    // Two moves played: red is to move again (a red move starts on ranks 0 to 4 here).
+    engine.Send("position startpos moves h2e2 h9g7");
+    std::string reply = LastLine(engine.Go("go depth 2"));
+    ASSERT_TRUE(IsMoveLine(reply));
+    EXPECT_LE(reply[10], '4') << reply;
+    // An illegal move ends the replay; the move before it stays played, so black is to move.
+    engine.Send("position startpos moves h2e2 a0a5 h9g7");
+    reply = LastLine(engine.Go("go depth 2"));
+    ASSERT_TRUE(IsMoveLine(reply));
+    EXPECT_GE(reply[10], '5') << reply;
+}
+
+}  // namespace
+}  // namespace orlo

@@ -1,0 +1,210 @@
+// A saved game reads back move for move, with its comments, its start position and its information.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "base/settings.h"
+#include "randomgame.h"
+#include "records/game.h"
+#include "records/pgnfile.h"
+#include "records/pgnwriter.h"
+#include "records/player.h"
+#include "records/textencoding.h"
+
+namespace {
+
+using testing_records::RandomComment;
+using testing_records::RandomRecord;
+using testing_records::RandomStartFen;
+
+void ExpectSameGame(const CChessManualData& saved, const CChessManualData& read, const std::string& where) {
+    ASSERT_EQ(read.GetMoveCount(), saved.GetMoveCount()) << where;
+    EXPECT_EQ(read.GetStartFen(), saved.GetStartFen()) << where;
+    EXPECT_EQ(read.GetManualInfo().GetComment(), saved.GetManualInfo().GetComment()) << where;
+    for (int i = 0; i < saved.GetMoveCount(); ++i) {
+        const CManualMove a = saved.GetMoveEntry(i);
+        const CManualMove b = read.GetMoveEntry(i);
+        ASSERT_EQ(b.move.from, a.move.from) << where << " ply " << i;
+        ASSERT_EQ(b.move.to, a.move.to) << where << " ply " << i;
+        ASSERT_EQ(b.GetComment(), a.GetComment()) << where << " ply " << i;
+    }
+}
+
+TEST(PgnRoundTrip, RandomGamesWithCommentsSurviveSaveAndLoadInEveryLanguageAndNotation) {
+    QRandomGenerator random(2024);
+    for (int language = 0; language < 4; ++language) {
+        for (const bool iccs : {false, true}) {
+            theSettings.language = language;
+            theSettings.ICCS = iccs ? 1 : 0;
+            for (int game = 0; game < 12; ++game) {
+                const QString fen = RandomStartFen(random);
+                const CChessManualData saved = RandomRecord(random, fen, random.bounded(1, 200), iccs);
+                CPlayer red(QStringLiteral("红方 \"甲\" \\ 1"));
+                red.SetTeam(RandomComment(random).remove(u'\r').remove(u'\n'));
+                CPlayer black(QStringLiteral("Black"));
+                CGame current(&red, &black);
+
+                CPgnFile file;
+                file.LoadFromBytes(WritePgn(current, saved));
+                const CChessManualData& read = file.GetManualData();
+                ExpectSameGame(saved, read, fen.toStdString());
+                EXPECT_EQ(read.GetManualInfo().GetText(INFO_RED), red.GetName());
+                EXPECT_EQ(read.GetManualInfo().GetText(INFO_RED_TEAM), red.GetTeam());
+            }
+        }
+    }
+    theSettings.language = 0;
+    theSettings.ICCS = 0;
+}
+
+TEST(PgnRoundTrip, AFullRecordSavedToAFileReadsBackWhole) {
+    QRandomGenerator random(7);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("棋谱 with blanks.pgn"));
+    // Long games that reach the record's limit, from the opening.
+    int full = 0;
+    for (int attempt = 0; attempt < 40 && full < 3; ++attempt) {
+        const CChessManualData saved = RandomRecord(random, QString::fromLatin1(START_FEN), MAX_MANUAL_MOVES, false);
+        if (saved.GetMoveCount() < MAX_MANUAL_MOVES) {
+            continue;
+        }
+        ++full;
+        CGame current;
+        ASSERT_TRUE(current.SavePgn(path, saved));
+        CPgnFile file;
+        ASSERT_TRUE(file.Load(path));
+        ExpectSameGame(saved, file.GetManualData(), "full record");
+    }
+    EXPECT_EQ(full, 3);
+}
+
+TEST(PgnRoundTrip, TheFileHoldsTheTagsInOrderAndMovesInSimplifiedChinese) {
+    CPlayer red(QStringLiteral("Red One"));
+    red.SetTeam(QString());
+    CPlayer black(QStringLiteral("黑"));
+    black.SetTeam(QStringLiteral("Club"));
+    CGame current(&red, &black);
+    current.SetDate(QDateTime(QDate(2025, 8, 24), QTime(13, 5, 9)));
+    CGameResult result;
+    result.SetResult(RESULT_BLACK_WINS);
+    current.SetGameResult(result);
+
+    CChessManualData record;
+    record.Reset();
+    CManualMove entry;
+    entry.move.from = SquareAt(10, 10);
+    entry.move.to = SquareAt(10, 7);
+    entry.texts[MANUAL_TEXT_ICCS] = QStringLiteral("H2E2");
+    record.AddMove(entry);
+    entry.move.from = SquareAt(3, 10);
+    entry.move.to = SquareAt(5, 9);
+    entry.SetComment(QStringLiteral("应着"));
+    record.AddMove(entry);
+
+    const QString text = DecodeRecordText(WritePgn(current, record));
+    EXPECT_EQ(text, QStringLiteral("[Game \"Chinese Chess\"]\r\n"
+                                   "[Event \"inner trainning test\"]\r\n"
+                                   "[Date \"August 24, 2025\"]\r\n"
+                                   "[Site \"Chang'an\"]\r\n"
+                                   "[Red \"Red One\"]\r\n"
+                                   "[RedElo \"0\"]\r\n"
+                                   "[BlackTeam \"Club\"]\r\n"
+                                   "[Black \"黑\"]\r\n"
+                                   "[BlackElo \"0\"]\r\n"
+                                   "[Result \"0-1\"]\r\n"
+                                   "  1. 炮二平五 馬８进７ \r\n"
+                                   "{应着} \r\n"));
+
+    record.SetStartFen(QStringLiteral("4k4/9/9/9/9/9/9/9/9/4K4 b"));
+    const QByteArray bytes = WritePgn(current, record);
+    EXPECT_TRUE(DecodeRecordText(bytes).contains(QStringLiteral("[FEN \"4k4/9/9/9/9/9/9/9/9/4K4 b - - 0 1\"]\r\n")));
+    CPgnFile file;
+    file.LoadFromBytes(bytes);
+    EXPECT_EQ(file.GetManualData().GetStartFen(), QStringLiteral("4k4/9/9/9/9/9/9/9/9/4K4 b"));
+    EXPECT_EQ(file.GetManualData().GetResult(), MANUAL_RESULT_BLACK_WINS);
+}
+
+TEST(PgnRoundTrip, EveryResultIsWrittenAsTheMarkerTheReaderKnows) {
+    const struct {
+        int result;
+        const char* marker;
+        int read;
+    } cases[] = {
+        {RESULT_UNKNOWN, "*", MANUAL_RESULT_UNKNOWN},
+        {RESULT_RED_WINS, "1-0", MANUAL_RESULT_RED_WINS},
+        {RESULT_DRAW, "1/2-1/2", MANUAL_RESULT_DRAW},
+        {RESULT_BLACK_WINS, "0-1", MANUAL_RESULT_BLACK_WINS},
+        {42, "*", MANUAL_RESULT_UNKNOWN},
+    };
+    for (const auto& c : cases) {
+        CGame current;
+        CGameResult result;
+        result.SetResult(c.result);
+        current.SetGameResult(result);
+        CChessManualData record;
+        record.Reset();
+        const QByteArray bytes = WritePgn(current, record);
+        EXPECT_TRUE(bytes.contains(QByteArray("[Result \"") + c.marker + "\"]")) << c.marker;
+        CPgnFile file;
+        file.LoadFromBytes(bytes);
+        EXPECT_EQ(file.GetManualData().GetResult(), c.read) << c.marker;
+    }
+}
+
+TEST(PgnRoundTrip, ASaveThatCannotBeWrittenFails) {
+    QTemporaryDir dir;
+    CGame current;
+    CChessManualData record;
+    record.Reset();
+    EXPECT_FALSE(current.SavePgn(dir.filePath(QStringLiteral("missing/folder/game.pgn")), record));
+    EXPECT_FALSE(current.SavePgn(dir.path(), record));
+    CPgnFile file;
+    EXPECT_FALSE(file.Load(dir.filePath(QStringLiteral("none.pgn"))));
+    EXPECT_FALSE(file.Load(dir.path()));
+}
+
+}  // namespace
+
+namespace {
+
+// Characters whose GB18030 form ends in a byte that reads as a brace or bracket in ASCII.
+QString CharactersWithBracketBytes() {
+    QString found;
+    for (char16_t ch = 0x4E00; ch < 0x9FA5 && found.size() < 40; ++ch) {
+        const QByteArray bytes = EncodeGb18030(QString(QChar(ch)));
+        if (bytes.size() == 2 && QByteArrayLiteral("{}[]()\\").contains(bytes[1])) {
+            found += QChar(ch);
+        }
+    }
+    return found;
+}
+
+TEST(PgnRoundTrip, GbkBytesThatLookLikeBracketsStayPartOfTheirCharacters) {
+    const QString tricky = CharactersWithBracketBytes();
+    ASSERT_GE(tricky.size(), 10);
+    CPlayer red(tricky);
+    CGame current(&red, nullptr);
+    current.SetEvent(tricky);
+    CChessManualData record;
+    record.Reset();
+    record.GetManualInfo().SetComment(tricky);
+    CManualMove entry;
+    entry.move.from = SquareAt(10, 10);
+    entry.move.to = SquareAt(10, 7);
+    entry.SetComment(tricky + QStringLiteral("}{") + tricky);
+    record.AddMove(entry);
+
+    const QByteArray bytes = WritePgn(current, record);
+    ASSERT_FALSE(bytes.contains(tricky.toUtf8()));  // really written as GB18030
+    CPgnFile file;
+    file.LoadFromBytes(bytes);
+    const CChessManualData& read = file.GetManualData();
+    EXPECT_EQ(read.GetManualInfo().GetText(INFO_EVENT), tricky);
+    EXPECT_EQ(read.GetManualInfo().GetText(INFO_RED), tricky);
+    ExpectSameGame(record, read, "bracket bytes");
+}
+
+}  // namespace

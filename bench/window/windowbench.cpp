@@ -149,7 +149,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     s.startMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-    QTest::qWaitForWindowExposed(s.program->GetMainFrame());
+    if (!QTest::qWaitForWindowExposed(s.program->GetMainFrame())) {
+        return 1;
+    }
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -37,8 +37,8 @@ protected:
 
     void Drag(int nFrom, int nTo) {
         QTest::mousePress(&View(), Qt::LeftButton, {}, PointOf(View(), nFrom));
-        QTest::mouseMove(&View(), (PointOf(View(), nFrom) + PointOf(View(), nTo)) / 2);
-        QTest::mouseMove(&View(), PointOf(View(), nTo));
+        MoveMouse(View(), (PointOf(View(), nFrom) + PointOf(View(), nTo)) / 2, Qt::LeftButton);
+        MoveMouse(View(), PointOf(View(), nTo), Qt::LeftButton);
         QTest::mouseRelease(&View(), Qt::LeftButton, {}, PointOf(View(), nTo));
     }
 
@@ -72,8 +72,9 @@ TEST_F(BoardInputTest, DraggingMovesAndEscOrAReleaseOffTheBoardPutsThePieceBack)
     theSettings.piece.pieceMoveStyle = CMoravelView::Drag;
     PlayBothSides();
     QTest::mousePress(&View(), Qt::LeftButton, {}, PointOf(View(), kH2));
-    QTest::mouseMove(&View(), PointOf(View(), kE2));
+    MoveMouse(View(), PointOf(View(), kE2), Qt::LeftButton);
     EXPECT_EQ(View().GetViewState().GetDragOrigin(), kH2);
+    EXPECT_EQ(View().GetViewState().GetDragPoint(), PointOf(View(), kE2));
     QTest::keyClick(&View(), Qt::Key_Escape);
     EXPECT_EQ(View().GetViewState().GetDraggedPiece(), 0);
     EXPECT_TRUE(View().HasNoSelection());
@@ -81,7 +82,7 @@ TEST_F(BoardInputTest, DraggingMovesAndEscOrAReleaseOffTheBoardPutsThePieceBack)
     EXPECT_EQ(g_position.GetMoveCount(), 0);
 
     QTest::mousePress(&View(), Qt::LeftButton, {}, PointOf(View(), kH2));
-    QTest::mouseMove(&View(), QPoint(-20, -20));
+    MoveMouse(View(), QPoint(-20, -20), Qt::LeftButton);
     QTest::mouseRelease(&View(), Qt::LeftButton, {}, QPoint(-20, -20));
     EXPECT_EQ(View().GetViewState().GetDraggedPiece(), 0);
     EXPECT_EQ(g_position.GetMoveCount(), 0);
@@ -94,7 +95,7 @@ TEST_F(BoardInputTest, ClickFollowMovesWithThePieceOnTheCursor) {
     theSettings.piece.pieceMoveStyle = CMoravelView::ClickFollow;
     PlayBothSides();
     Click(kH2);
-    QTest::mouseMove(&View(), PointOf(View(), Square('f', 2)));
+    MoveMouse(View(), PointOf(View(), Square('f', 2)));
     EXPECT_EQ(View().GetViewState().GetDragPoint(), PointOf(View(), Square('f', 2)));
     Click(kE2);
     EXPECT_TRUE(LastMoveIs(kH2, kE2));

@@ -58,6 +58,7 @@ TEST_F(MainFrameTest, UserToolbarsAreMadeFilledAndKept) {
     dialog.AddCommand(ID_FLIP_LEFT_RIGHT);
     EXPECT_EQ(pBar->actions().size(), 3);  // the customisation button, then the two commands
     dialog.RemoveButton(1);
+    EXPECT_EQ(pBar->actions().size(), 2);
     ASSERT_EQ(Frame().UserToolBars().size(), 1u);
     Frame().SaveLayout();
 
@@ -66,8 +67,9 @@ TEST_F(MainFrameTest, UserToolbarsAreMadeFilledAndKept) {
     ASSERT_EQ(next.UserToolBars().size(), 1u);
     QToolBar* pKept = next.UserToolBars().front();
     EXPECT_EQ(pKept->windowTitle(), QStringLiteral("Mine"));
-    ASSERT_EQ(pKept->actions().size(), 3);
-    EXPECT_EQ(pKept->actions().at(2)->data().toInt(), ID_FLIP_LEFT_RIGHT);
+    ASSERT_EQ(pKept->actions().size(), 2);
+    EXPECT_EQ(pKept->actions().at(0)->data().toInt(), ID_VIEW_CUSTOMIZE);
+    EXPECT_EQ(pKept->actions().at(1)->data().toInt(), ID_FLIP_LEFT_RIGHT);
 }
 
 TEST_F(MainFrameTest, AToolbarButtonRunsItsCommand) {

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -71,7 +73,17 @@ CBoxAnswerer::CBoxAnswerer(Qt::Key key, Qt::KeyboardModifiers modifiers)
         }
         box->setProperty("answered", true);
         m_texts << box->text();
+        // Keys reach the box as they reach a person's: in the window that is active.
+        box->activateWindow();
+        [[maybe_unused]] const bool bActive = QTest::qWaitForWindowActive(box, 2000);
         QTest::keyClick(box, m_key, m_modifiers);
+        // A button pressed by its key shows itself pressed a moment before it acts.
+        QPointer<QMessageBox> alive(box);
+        [[maybe_unused]] const bool bClosed =
+            QTest::qWaitFor([&] { return alive.isNull() || !alive->isVisible(); }, 1000);
+        if (alive.isNull()) {
+            return;
+        }
         // A box without the key's button is closed as a person would close it.
         if (box->isVisible()) {
             QTest::keyClick(box, Qt::Key_Escape);
@@ -98,10 +110,19 @@ bool WaitFor(const std::function<bool()>& condition, int nTimeoutMs) {
     return true;
 }
 
+void MoveMouse(QWidget& widget, const QPoint& pt, Qt::MouseButtons buttons) {
+    QMouseEvent event(QEvent::MouseMove, QPointF(pt), widget.mapToGlobal(QPointF(pt)), Qt::NoButton, buttons,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&widget, &event);
+}
+
 QPoint PointOf(CMoravelView& view, int nSquare) {
     const double cell = view.GetViewDrawer().Geometry(view.rect(), view.GetViewState()).Cell();
     return view.SquareToPoint(nSquare) + QPoint(static_cast<int>(cell / 2), static_cast<int>(cell / 2));
 }
+
+ShellTest::ShellTest() = default;
+ShellTest::~ShellTest() = default;
 
 void ShellTest::SetUp() {
     m_program = std::make_unique<CMoravelProgram>();
@@ -118,10 +139,7 @@ void ShellTest::TearDown() {
 
 bool ShellTest::Start() {
     const bool bStarted = m_program->InitInstance();
-    if (bStarted) {
-        QTest::qWaitForWindowExposed(&Frame());
-    }
-    return bStarted;
+    return bStarted && QTest::qWaitForWindowExposed(&Frame());
 }
 
 CMainFrame& ShellTest::Frame() {

@@ -36,11 +36,18 @@ private:
 // Waits, handling events, until the condition holds or the time is up; the condition's last value.
 bool WaitFor(const std::function<bool()>& condition, int nTimeoutMs = 20000);
 
+// A move of the mouse over the widget, with the buttons held.
+void MoveMouse(QWidget& widget, const QPoint& pt, Qt::MouseButtons buttons = Qt::NoButton);
+
 // The client point in the middle of a logical square of the board.
 QPoint PointOf(CMoravelView& view, int nSquare);
 
 // A test of the whole window: the program started, with its files in a scratch home.
 class ShellTest : public testing::Test {
+public:
+    ShellTest();
+    ~ShellTest() override;
+
 protected:
     void SetUp() override;
     void TearDown() override;

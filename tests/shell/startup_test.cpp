@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
+#include <QTreeWidget>
 
 namespace {
 
@@ -106,7 +107,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(MissingLibrary{{}, CMoravelProgram::StartFailure::ResourceLibrary, "Velmo.dll load failed!"},
                     MissingLibrary{{QStringLiteral("Velmo.rcc")},
                                    CMoravelProgram::StartFailure::LanguageLibrary,
-                                   "VelmoCn.dll load failed!"}));
+                                   "VelmoCn.dll load failed!"}),
+    [](const testing::TestParamInfo<MissingLibrary>& param) {
+        return param.param.failure == CMoravelProgram::StartFailure::ResourceLibrary ? std::string("Pictures")
+                                                                                     : std::string("Language");
+    });
 
 TEST_F(ShellTest, TheQuitQuestionTakesAltYInEveryLanguage) {
     ASSERT_TRUE(Start());

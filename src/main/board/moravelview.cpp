@@ -287,11 +287,12 @@ bool CMoravelView::CutRecordBack() {
 }
 
 void CMoravelView::CompleteMove() {
+    // Taking moves back drops the selection, so the move is kept aside first.
+    const int nFrom = m_nPosFrom;
+    const int nTo = m_nPosTo;
     if (!CutRecordBack()) {
         return;
     }
-    const int nFrom = m_nPosFrom;
-    const int nTo = m_nPosTo;
     m_nClickCount = 0;
     m_nPosFrom = 0;
     m_nPosTo = 0;

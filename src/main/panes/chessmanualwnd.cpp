@@ -145,13 +145,18 @@ void CChessManualWnd::AddNewManual(const CChessManualData&) {
     }
     AddManualTitle(theApp.GetGameTitle());
     m_wndGameCombo->setCurrentIndex(m_wndGameCombo->count() - 1);
-    ChooseRecord(m_wndGameCombo->count() - 1);
+    // The controller has made the new record the current one already; the pane shows it.
+    ShowRecord(m_wndGameCombo->count() - 1);
 }
 
 void CChessManualWnd::ChooseRecord(int nIndex) {
     if (nIndex < 0 || nIndex == g_nCurrentManual) {
         return;
     }
+    ShowRecord(nIndex);
+}
+
+void CChessManualWnd::ShowRecord(int nIndex) {
     g_nCurrentManual = nIndex;
     FillMoveList(nIndex);
     if (const CChessManualData* pRecord = theManualList.GetAt(nIndex)) {

@@ -51,6 +51,8 @@ protected:
 
 private:
     void AddManualTitle(const QString& strTitle);
+    // The record of the index becomes the current one: its moves listed, its final position shown.
+    void ShowRecord(int nIndex);
     void FillMoveList(int nRecord);
     void AddStartRow();
     void AppendRow(const QString& strMove, const QString& strPonder, const QString& strTime, const QString& strScore);

@@ -38,6 +38,26 @@ void TilePicture(QPainter& painter, const QRect& rc, int nId) {
     painter.restore();
 }
 
+constexpr int kClockPadding = 6;
+constexpr int kSmallestClockFont = 9;
+
+// The largest pixel size up to `nLargest` at which every line of the text fits the area.
+int FittingPixelSize(QFont font, const QString& strText, const QSize& area, int nLargest) {
+    const QStringList lines = strText.split(QLatin1Char('\n'));
+    for (int size = std::max(nLargest, kSmallestClockFont); size > kSmallestClockFont; --size) {
+        font.setPixelSize(size);
+        const QFontMetrics metrics(font);
+        int nWidest = 0;
+        for (const QString& line : lines) {
+            nWidest = std::max(nWidest, metrics.horizontalAdvance(line));
+        }
+        if (nWidest <= area.width() && metrics.lineSpacing() * lines.size() <= area.height()) {
+            return size;
+        }
+    }
+    return kSmallestClockFont;
+}
+
 Qt::PenStyle PenStyleOf(int nStyle) {
     static constexpr std::array kStyles = {Qt::SolidLine,   Qt::DashLine,       Qt::DotLine,
                                            Qt::DashDotLine, Qt::DashDotDotLine, Qt::NoPen};
@@ -292,17 +312,17 @@ void CPlayerTimeWnd::ShowPlayerTime(QPainter& painter) {
     painter.save();
     painter.setPen(GetIndexedQColor(theSettings.playerTime.playerTextColor));
     QFont font = painter.font();
-    // Two lines of the clock fill its box.
-    font.setPixelSize(std::clamp(theSettings.playerTime.playerTextFontSize, 10, CPlayerTimePos::kClockHeight / 3));
     font.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Noto Sans Mono CJK SC"), font.family()});
-    painter.setFont(font);
     const std::array<int, 2> sides = {m_bRedOnTop ? 0 : 1, m_bRedOnTop ? 1 : 0};
     for (int i = 0; i < 2; ++i) {
         CTimeCounter& clock = theApp.GetClock(sides[i]);
         QString strText = clock.GetUsedText();
         strText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        painter.drawText(m_pos.m_rcTime[i].adjusted(6, 4, -6, -4), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                         strText);
+        const QRect rcText = m_pos.m_rcTime[i].adjusted(kClockPadding, kClockPadding, -kClockPadding, -kClockPadding);
+        // The clock's lines fill its box as far as its width lets them, never wrapped or cut.
+        font.setPixelSize(FittingPixelSize(font, strText, rcText.size(), theSettings.playerTime.playerTextFontSize));
+        painter.setFont(font);
+        painter.drawText(rcText, Qt::AlignLeft | Qt::AlignVCenter, strText);
     }
     painter.restore();
 }

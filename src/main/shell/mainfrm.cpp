@@ -38,6 +38,12 @@ const char kLookKey[] = "ApplicationLook";
 // Raise the number when the panes change, so that an old layout is not laid over new panes.
 constexpr int kLayoutVersion = 1;
 
+// The panes' share of the width on a first start, and the least they get.
+constexpr double kLeftPanePart = 0.17;
+constexpr double kRightPanePart = 0.24;
+constexpr int kSmallestLeftPane = 200;
+constexpr int kSmallestRightPane = 280;
+
 // Widths of the status bar's panes.
 constexpr std::array<int, CMainFrame::PaneCount> kStatusWidths = {300, 100, 100, 100, 100};
 const char* const kStatusFirstTexts[] = {nullptr, "CurrentPlayer", "Score", "NPS", ""};
@@ -200,12 +206,25 @@ void CMainFrame::DockPanes() {
     resizeDocks({m_wndOpenbookInfo, m_wndTrendCurve}, {3, 1}, Qt::Vertical);
 }
 
+void CMainFrame::SetFirstStartPaneSizes() {
+    const int nWidth = width();
+    resizeDocks({m_wndPlayerTime, m_wndChessManual},
+                {std::max(kSmallestLeftPane, static_cast<int>(nWidth * kLeftPanePart)),
+                 std::max(kSmallestRightPane, static_cast<int>(nWidth * kRightPanePart))},
+                Qt::Horizontal);
+}
+
 void CMainFrame::RestoreLayout() {
     QSettings settings;
     settings.beginGroup(QString::fromLatin1(kLayoutGroup));
     const QStringList names = settings.value(QStringLiteral("UserToolBars")).toStringList();
     for (int i = 0; i < names.size(); ++i) {
         QToolBar* pBar = AddUserToolBar(names[i]);
+        if (pBar == nullptr) {
+            break;
+        }
+        // The kept buttons, the customisation button among them, in their order.
+        pBar->clear();
         for (const QVariant& id : settings.value(QStringLiteral("UserToolBar%1").arg(i)).toList()) {
             AddButton(pBar, id.toInt());
         }

@@ -84,6 +84,9 @@ public:
     void AddButton(QToolBar* pToolBar, int nCommandId);
     std::vector<QToolBar*> UserToolBars() const;
 
+    // The panes' widths on a first start, for a window of the frame's size: the board large, every
+    // pane wide enough to use.
+    void SetFirstStartPaneSizes();
     // The window layout of the last run, and keeping it for the next.
     void RestoreLayout();
     void SaveLayout() const;

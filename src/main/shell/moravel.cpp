@@ -125,6 +125,9 @@ void CMoravelProgram::ShowMainWindow() {
         }
     }
     m_pFrame->show();
+    if (bFirstStart) {
+        m_pFrame->SetFirstStartPaneSizes();
+    }
     if (m_pSplash) {
         m_pSplash->raise();
     }

@@ -1,5 +1,6 @@
 #include "board/moravelview.h"
 
+#include "base/languagelibrary.h"
 #include "base/logwriter.h"
 #include "base/resourceids.h"
 #include "base/settings.h"
@@ -362,10 +363,22 @@ void CMoravelView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void CMoravelView::contextMenuEvent(QContextMenuEvent* event) {
+    // The editing popup of the program's menus; the board carries out none of its commands.
     QMenu menu(this);
-    menu.addAction(QStringLiteral("剪切"))->setEnabled(false);
-    menu.addAction(QStringLiteral("复制"))->setEnabled(false);
-    menu.addAction(QStringLiteral("粘贴"))->setEnabled(false);
+    const CMenuData& menus = theLanguageLibrary.Menus();
+    const std::vector<CMenuItem>* pPopups = menus.Menu(IDR_POPUP_EDIT);
+    if (pPopups == nullptr) {
+        pPopups = theLanguageLibrary.OwnMenus().Menu(IDR_POPUP_EDIT);
+    }
+    if (pPopups != nullptr && !pPopups->empty()) {
+        for (const CMenuItem& item : pPopups->front().children) {
+            if (item.kind == CMenuItem::Kind::Separator) {
+                menu.addSeparator();
+            } else if (item.kind == CMenuItem::Kind::Command) {
+                menu.addAction(theLanguageLibrary.LoadString(item.textId))->setEnabled(false);
+            }
+        }
+    }
     menu.exec(event->globalPos());
 }
 

@@ -5,6 +5,7 @@
 #include "base/resourceids.h"
 #include "base/settings.h"
 #include "board/moravelview.h"
+#include "controls/commandactions.h"
 #include "game/moravelapp.h"
 #include "panes/chessmanualwnd.h"
 #include "panes/openbookinfownd.h"
@@ -101,13 +102,6 @@ bool IsLookCommand(int nCommandId) {
     return nCommandId >= ID_VIEW_APPLOOK_FIRST && nCommandId <= ID_VIEW_APPLOOK_LAST;
 }
 
-// A menu or toolbar text: its string of the active language, without the accelerator after a tab.
-QString CommandText(int nTextId) {
-    QString text = theLanguageLibrary.LoadString(nTextId);
-    const qsizetype tab = text.indexOf(QLatin1Char('\t'));
-    return tab < 0 ? text : text.left(tab);
-}
-
 }  // namespace
 
 CMainFrame::CMainFrame() {
@@ -123,6 +117,9 @@ CMainFrame::CMainFrame() {
             .value(QString::fromLatin1(kLayoutGroup) + QLatin1Char('/') + QLatin1String(kLookKey), kDefaultAppLook)
             .toInt();
     OnApplicationLook(m_nAppLook);
+
+    m_pCommands = new CCommandActions(this);
+    connect(m_pCommands, &CCommandActions::CommandTriggered, this, [this](int nCommandId) { RunCommand(nCommandId); });
 
     m_pView = new CMoravelView(this);
     setCentralWidget(m_pView);
@@ -314,104 +311,49 @@ void CMainFrame::AddButton(QToolBar* pToolBar, int nCommandId) {
 // ---------------------------------------------------------------------------------------------
 
 QAction* CMainFrame::ActionFor(int nCommandId) {
-    auto it = m_actions.find(nCommandId);
-    if (it != m_actions.end()) {
-        return it->second;
-    }
-    auto* pAction = new QAction(this);
-    pAction->setData(nCommandId);
-    pAction->setObjectName(QStringLiteral("command%1").arg(nCommandId));
-    const QIcon icon = thePictureLibrary.CommandIcon(nCommandId);
-    if (!icon.isNull()) {
-        pAction->setIcon(icon);
-    }
-    connect(pAction, &QAction::triggered, this, [this, nCommandId] { RunCommand(nCommandId); });
-    m_actions.emplace(nCommandId, pAction);
-    if (nCommandId == ID_VIEW_CUSTOMIZE) {
-        pAction->setText(theLanguageLibrary.LoadOwnString(IDS_TOOLBAR_CUSTOMIZE));
+    QAction* pAction = m_pCommands->Action(nCommandId);
+    if (m_knownCommands.insert(nCommandId).second) {
+        pAction->setObjectName(QStringLiteral("command%1").arg(nCommandId));
+        m_pCommands->OnUpdate(nCommandId,
+                              [this, nCommandId](QAction* pUpdated) { UpdateAction(nCommandId, pUpdated); });
+        if (nCommandId == ID_VIEW_CUSTOMIZE) {
+            pAction->setText(theLanguageLibrary.LoadOwnString(IDS_TOOLBAR_CUSTOMIZE));
+        }
     }
     return pAction;
 }
 
 QAction* CMainFrame::FindAction(int nCommandId) const {
-    auto it = m_actions.find(nCommandId);
-    return it == m_actions.end() ? nullptr : it->second;
-}
-
-void CMainFrame::BuildMenu(QMenu* pMenu, const std::vector<CMenuItem>& items) {
-    for (const CMenuItem& item : items) {
-        switch (item.kind) {
-            case CMenuItem::Kind::Separator:
-                pMenu->addSeparator();
-                break;
-            case CMenuItem::Kind::Popup: {
-                QMenu* pSub = pMenu->addMenu(theLanguageLibrary.LoadString(item.textId));
-                BuildMenu(pSub, item.children);
-                break;
-            }
-            case CMenuItem::Kind::Command: {
-                QAction* pAction = ActionFor(item.commandId);
-                pAction->setText(CommandText(item.textId));
-                pAction->setCheckable(item.radio || item.checkable);
-                pAction->setProperty("alwaysDisabled", item.disabled);
-                pMenu->addAction(pAction);
-                break;
-            }
-        }
-    }
-    connect(pMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
+    return m_pCommands->Find(nCommandId);
 }
 
 void CMainFrame::BuildMenus() {
-    menuBar()->clear();
+    m_pCommands->BuildMenuBar(menuBar());
+    m_pCommands->ApplyAccelerators();
+    // Every command of the menus, the looks of the second look menu among them, follows the state.
     const CMenuData& menus = theLanguageLibrary.Menus();
-    if (const std::vector<CMenuItem>* pItems = menus.Menu(IDR_MAINFRAME)) {
-        for (const CMenuItem& popup : *pItems) {
-            if (popup.kind != CMenuItem::Kind::Popup) {
-                continue;
-            }
-            QMenu* pMenu = menuBar()->addMenu(theLanguageLibrary.LoadString(popup.textId));
-            BuildMenu(pMenu, popup.children);
+    for (int nMenu : {IDR_MAINFRAME, IDR_THEME_MENU}) {
+        for (int nCommandId : menus.Commands(nMenu)) {
+            ActionFor(nCommandId);
         }
-    }
-    for (auto& [nId, pAction] : m_actions) {
-        pAction->setShortcut(QKeySequence());
     }
     for (const CAccelerator& accelerator : menus.Accelerators(IDR_MAINFRAME)) {
-        QAction* pAction = ActionFor(accelerator.commandId);
-        pAction->setShortcut(QKeySequence(accelerator.keys, QKeySequence::PortableText));
-        // A shortcut works while the menu bar is hidden, as in full screen.
-        pAction->setShortcutContext(Qt::ApplicationShortcut);
-        if (!actions().contains(pAction)) {
-            addAction(pAction);
-        }
+        ActionFor(accelerator.commandId);
     }
     BuildToolBar();
-    // The looks that only the second look menu offers are reachable too.
-    if (const std::vector<CMenuItem>* pLooks = menus.Menu(IDR_THEME_MENU)) {
-        for (const CMenuItem& item : *pLooks) {
-            if (item.kind == CMenuItem::Kind::Command) {
-                ActionFor(item.commandId)->setText(CommandText(item.textId));
-            }
-        }
-    }
     UpdateCommandStates();
 }
 
 void CMainFrame::BuildToolBar() {
-    const CMenuData& menus = theLanguageLibrary.Menus();
-    const bool bKeepUsersButtons = !m_wndToolBar->actions().isEmpty() && m_wndToolBar->property("customized").toBool();
-    for (const CToolBarButton& button : menus.ToolBar(IDR_MAINFRAME_256)) {
-        if (button.commandId != 0) {
-            ActionFor(button.commandId)->setToolTip(CommandText(button.textId));
-        }
-    }
-    if (bKeepUsersButtons) {
+    // A toolbar that the user has arranged keeps its buttons in every language.
+    if (m_wndToolBar->property("customized").toBool()) {
         return;
     }
-    m_wndToolBar->clear();
-    for (const CToolBarButton& button : menus.ToolBar(IDR_MAINFRAME_256)) {
-        AddButton(m_wndToolBar, button.commandId);
+    m_pCommands->BuildToolBar(m_wndToolBar, IDR_MAINFRAME_256);
+    for (const CToolBarButton& button : theLanguageLibrary.Menus().ToolBar(IDR_MAINFRAME_256)) {
+        if (button.commandId != 0) {
+            ActionFor(button.commandId);
+        }
     }
     m_wndToolBar->addSeparator();
     m_wndToolBar->addAction(ActionFor(ID_VIEW_CUSTOMIZE));
@@ -490,27 +432,27 @@ void CMainFrame::ScheduleCommandUpdate() {
 
 void CMainFrame::UpdateCommandStates() {
     m_bUpdateScheduled = false;
-    for (auto& [nId, pAction] : m_actions) {
-        bool bEnabled = true;
-        bool bChecked = false;
-        if (pAction->property("alwaysDisabled").toBool()) {
-            bEnabled = false;
-        } else if (IsFrameCommandChecked(nId, bChecked) || nId == ID_VIEW_CUSTOMIZE || nId == ID_APP_EXIT) {
-            bEnabled = true;
-        } else if (CMoravelView::IsViewCommand(nId)) {
-            bEnabled = m_pView->IsCommandEnabled(nId);
-            bChecked = m_pView->IsCommandChecked(nId);
-        } else if (FindAppCommand(nId) != nullptr) {
-            bEnabled = theApp.IsCommandEnabled(nId);
-            bChecked = theApp.IsCommandChecked(nId);
-        } else {
-            // A command that nothing carries out stays grey.
-            bEnabled = false;
-        }
-        pAction->setEnabled(bEnabled);
-        if (pAction->isCheckable()) {
-            pAction->setChecked(bChecked);
-        }
+    m_pCommands->UpdateAll();
+}
+
+void CMainFrame::UpdateAction(int nCommandId, QAction* pAction) {
+    bool bEnabled = true;
+    bool bChecked = false;
+    if (IsFrameCommandChecked(nCommandId, bChecked) || nCommandId == ID_VIEW_CUSTOMIZE || nCommandId == ID_APP_EXIT) {
+        bEnabled = true;
+    } else if (CMoravelView::IsViewCommand(nCommandId)) {
+        bEnabled = m_pView->IsCommandEnabled(nCommandId);
+        bChecked = m_pView->IsCommandChecked(nCommandId);
+    } else if (FindAppCommand(nCommandId) != nullptr) {
+        bEnabled = theApp.IsCommandEnabled(nCommandId);
+        bChecked = theApp.IsCommandChecked(nCommandId);
+    } else {
+        // A command that nothing carries out stays grey.
+        bEnabled = false;
+    }
+    pAction->setEnabled(bEnabled);
+    if (pAction->isCheckable()) {
+        pAction->setChecked(bChecked);
     }
 }
 

@@ -12,8 +12,10 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <set>
 
 class CChessManualWnd;
+class CCommandActions;
 class CGameInfoDlg;
 class CGameLeagueInfoDlg;
 class CLeagueResultDlg;
@@ -141,9 +143,9 @@ private:
     void DockPanes();
     void CreateStatusBar();
     void BuildMenus();
-    void BuildMenu(QMenu* pMenu, const std::vector<struct CMenuItem>& items);
     void BuildToolBar();
     QAction* ActionFor(int nCommandId);
+    void UpdateAction(int nCommandId, QAction* pAction);
     void ScheduleCommandUpdate();
     bool RunFrameCommand(int nCommandId);
     bool IsFrameCommandChecked(int nCommandId, bool& bChecked) const;
@@ -160,8 +162,9 @@ private:
     CThinkDetailWnd* m_wndThinkDetail = nullptr;
     CTrendCurveWnd* m_wndTrendCurve = nullptr;
 
-    // Every command's action, shared by the menus and the toolbars.
-    std::map<int, QAction*> m_actions;
+    // Every command's action, shared by the menus, the toolbars and the keys.
+    CCommandActions* m_pCommands = nullptr;
+    std::set<int> m_knownCommands;
     bool m_bUpdateScheduled = false;
 
     bool m_bToolBarWasVisible = true;

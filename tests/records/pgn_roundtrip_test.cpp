@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "base/settings.h"
+#include "languagefixture.h"
 #include "randomgame.h"
 #include "records/game.h"
 #include "records/pgnfile.h"
@@ -32,9 +33,12 @@ void ExpectSameGame(const CChessManualData& saved, const CChessManualData& read,
     }
 }
 
-TEST(PgnRoundTrip, RandomGamesWithCommentsSurviveSaveAndLoadInEveryLanguageAndNotation) {
+using PgnRoundTripInLanguages = LanguageTest;
+
+TEST_F(PgnRoundTripInLanguages, RandomGamesWithCommentsSurviveSaveAndLoadInEveryLanguageAndNotation) {
     QRandomGenerator random(2024);
-    for (int language = 0; language < 4; ++language) {
+    for (int language = 0; language < CLanguageLibrary::LANGUAGE_COUNT; ++language) {
+        Load(language);
         for (const bool iccs : {false, true}) {
             theSettings.language = language;
             theSettings.ICCS = iccs ? 1 : 0;

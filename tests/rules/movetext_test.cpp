@@ -4,6 +4,7 @@
 
 #include <QRandomGenerator>
 
+#include "languagefixture.h"
 #include "rules/myposition.h"
 
 namespace {
@@ -143,6 +144,31 @@ TEST(MoveText, WxfTextsReadIntoSquares) {
     EXPECT_EQ(rooks.WxfToMove(QStringLiteral("R+.8")).from, Sq(10, 3));
     EXPECT_EQ(rooks.WxfToMove(QStringLiteral("-R.8")).from, Sq(12, 3));
     EXPECT_EQ(start.WxfToMove(QStringLiteral("X2.5")), CMoveRecord{});
+}
+
+using MoveTextLanguage = LanguageTest;
+
+TEST_F(MoveTextLanguage, ShownTextsUseTheWordsOfTheActiveLanguage) {
+    const CMyPosition start = At(START_FEN);
+    const CMyPosition black = At("rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR b");
+    const CMyPosition rooks = At("3k5/9/9/9/9/9/9/R8/9/R3K4 w");
+    const struct {
+        int language;
+        const char16_t* cannon;
+        const char16_t* knight;
+        const char16_t* frontRook;
+    } cases[] = {
+        {CLanguageLibrary::LANGUAGE_SIMPLIFIED_CHINESE, u"炮二平五", u"馬８进７", u"前車平八"},
+        {CLanguageLibrary::LANGUAGE_TRADITIONAL_CHINESE, u"炮二平五", u"馬８進７", u"前俥平八"},
+        {CLanguageLibrary::LANGUAGE_ENGLISH, u"C2=5", u"H8+7", u"+R=8"},
+    };
+    for (const auto& c : cases) {
+        Load(c.language);
+        EXPECT_EQ(start.GetMoveText(Sq(10, 10), Sq(10, 7), false), QString::fromUtf16(c.cannon));
+        EXPECT_EQ(black.GetMoveText(Sq(3, 10), Sq(5, 9), false), QString::fromUtf16(c.knight));
+        EXPECT_EQ(rooks.GetMoveText(Sq(10, 3), Sq(10, 4), false), QString::fromUtf16(c.frontRook));
+        EXPECT_EQ(start.GetMoveText(Sq(10, 10), Sq(10, 7), true), QStringLiteral("H2E2"));
+    }
 }
 
 // Every legal move of many positions reached in random games reads back into its own squares, so no

@@ -199,8 +199,8 @@ inline constexpr int IDS_BACKGND_MUSIC_3 = 19;
 // Start-up and the board.
 inline constexpr int IDS_ALREADY_RUNNING = 20;
 inline constexpr int IDS_SCREENSHOT_SAVED = 21;
-inline constexpr int IDS_RIVER_LEFT = 22;   // the river text, left half (楚河)
-inline constexpr int IDS_RIVER_RIGHT = 23;  // the river text, right half (汉界)
+inline constexpr int IDS_RIVER_TEXT = 22;           // the river text, drawn centred across the river
+inline constexpr int IDS_RIVER_TEXT_SIDEWAYS = 23;  // the same text, measured to place it on a turned board
 
 // The new-game dialog's pages.
 inline constexpr int IDS_NEWGAME_TIME_ALLOTMENT = 24;
@@ -411,8 +411,8 @@ inline constexpr int IDB_MARK_BOX = 379;
 inline constexpr int IDB_MARK_TARGET = 405;
 
 // Donation pictures (placeholders).
-inline constexpr int IDB_DONATE_WECHAT = 385;
-inline constexpr int IDB_DONATE_ALIPAY = 386;
+inline constexpr int IDB_DONATE_CODE_1 = 385;
+inline constexpr int IDB_DONATE_CODE_2 = 386;
 
 // River pictures: three common and three real-world styles, each upright and sideways.
 inline constexpr int IDB_RIVER_COMMON_0 = 387;

@@ -1,0 +1,149 @@
+#include "base/picturelibrary.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QResource>
+
+CPictureLibrary thePictureLibrary;
+
+namespace {
+
+const QString kRoot = QStringLiteral("/velmo");
+const QString kPrefix = QStringLiteral(":/velmo/");
+
+// Past this many bytes of drawn pictures the cache starts afresh: a window resized many times
+// otherwise keeps every size it ever showed.
+constexpr qsizetype kCacheLimitBytes = 256LL * 1024 * 1024;
+
+enum CacheKind { CACHE_BITMAP = 0, CACHE_PIECE = 1 };
+
+// A picture is stored as vector art where it scales well, else as a high-resolution bitmap.
+QString FindPicture(const QString& folder, int id) {
+    for (const char* extension : {".svg", ".png", ".jpg"}) {
+        const QString path = kPrefix + folder + QString::number(id) + QLatin1String(extension);
+        if (QFileInfo::exists(path))
+            return path;
+    }
+    return {};
+}
+
+}  // namespace
+
+CPictureLibrary::~CPictureLibrary() {
+    // A library still mapped while the program's globals are destroyed stays so: Qt's own records of its
+    // resources may be gone by then, and the process ends anyway. The program unloads it at exit.
+    if (m_loaded && QCoreApplication::instance() != nullptr)
+        QResource::unregisterResource(m_registeredFile, kRoot);
+}
+
+QString CPictureLibrary::FileName() {
+    return QStringLiteral("Velmo.rcc");
+}
+
+QString CPictureLibrary::Folder() const {
+    return m_folder.isEmpty() ? QCoreApplication::applicationDirPath() : m_folder;
+}
+
+bool CPictureLibrary::Load() {
+    if (m_loaded)
+        return true;
+    const QString path = QDir(Folder()).filePath(FileName());
+    if (!QFileInfo::exists(path)) {
+        m_lastError = path + QStringLiteral("\nThe file does not exist.");
+        return false;
+    }
+    if (!QResource::registerResource(path, kRoot)) {
+        m_lastError = path + QStringLiteral("\nThe file is not a resource library.");
+        return false;
+    }
+    m_registeredFile = path;
+    m_loaded = true;
+    m_lastError.clear();
+    ClearCache();
+    return true;
+}
+
+void CPictureLibrary::Unload() {
+    if (!m_loaded)
+        return;
+    QResource::unregisterResource(m_registeredFile, kRoot);
+    m_loaded = false;
+    m_registeredFile.clear();
+    ClearCache();
+}
+
+bool CPictureLibrary::HasBitmap(int id) const {
+    return !BitmapPath(id).isEmpty();
+}
+
+QString CPictureLibrary::BitmapPath(int id) const {
+    return m_loaded ? FindPicture(QStringLiteral("bitmaps/"), id) : QString();
+}
+
+QSize CPictureLibrary::BitmapSize(int id) const {
+    const QString path = BitmapPath(id);
+    return path.isEmpty() ? QSize() : QImageReader(path).size();
+}
+
+QImage CPictureLibrary::Render(const QString& path, const QSize& size) const {
+    QImageReader reader(path);
+    // Vector art is drawn at the size asked for; a bitmap is decoded whole and scaled down smoothly.
+    if (size.isValid() && path.endsWith(QLatin1String(".svg")))
+        reader.setScaledSize(size);
+    QImage image = reader.read();
+    if (image.isNull())
+        return image;
+    if (size.isValid() && image.size() != size)
+        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage CPictureLibrary::Bitmap(int id, const QSize& size) const {
+    const CacheKey key{CACHE_BITMAP, id, size.width(), size.height()};
+    if (const auto found = m_cache.constFind(key); found != m_cache.cend())
+        return *found;
+    const QString path = BitmapPath(id);
+    if (path.isEmpty())
+        return {};
+    QImage image = Render(path, size.isValid() ? size : QSize());
+    if (m_cacheBytes > kCacheLimitBytes)
+        ClearCache();
+    m_cacheBytes += image.sizeInBytes();
+    m_cache.insert(key, image);
+    return image;
+}
+
+QImage CPictureLibrary::PieceImage(int pieceSetId, int pieceCode, int size) const {
+    if (pieceCode < 1 || pieceCode > kPiecesInStrip || size <= 0)
+        return {};
+    const CacheKey key{CACHE_PIECE, pieceSetId * 16 + pieceCode, size, size};
+    if (const auto found = m_cache.constFind(key); found != m_cache.cend())
+        return *found;
+    const QImage strip = Bitmap(pieceSetId);
+    if (strip.isNull())
+        return {};
+    const int cell = strip.height();
+    QImage piece = strip.copy((pieceCode - 1) * cell, 0, cell, cell);
+    if (cell != size)
+        piece = piece.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    m_cacheBytes += piece.sizeInBytes();
+    m_cache.insert(key, piece);
+    return piece;
+}
+
+QIcon CPictureLibrary::Icon(int id) const {
+    const QString path = m_loaded ? FindPicture(QStringLiteral("icons/"), id) : QString();
+    return path.isEmpty() ? QIcon() : QIcon(path);
+}
+
+QIcon CPictureLibrary::CommandIcon(int commandId) const {
+    const QString path = m_loaded ? FindPicture(QStringLiteral("commands/"), commandId) : QString();
+    return path.isEmpty() ? QIcon() : QIcon(path);
+}
+
+void CPictureLibrary::ClearCache() const {
+    m_cache.clear();
+    m_cacheBytes = 0;
+}

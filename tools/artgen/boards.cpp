@@ -12,8 +12,8 @@ using namespace paint;
 
 namespace {
 
-constexpr int kWidth = 1080;  // nine columns to ten rows, with the margins the view leaves
-constexpr int kHeight = 1200;
+constexpr int kWidth = 1440;  // nine columns to ten rows, sharp on the largest screens
+constexpr int kHeight = 1600;
 
 QImage WoodBoard() {
     // Light maple: long, nearly straight growth rings across the board, fine fibres along them and a

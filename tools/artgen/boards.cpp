@@ -49,7 +49,7 @@ QImage StoneBoard() {
         const double g = grain.At(u * 360, v * 360);
         const double ridge = 1 - std::fabs(2 * veins.Fractal(u * 4, v * 4, 5) - 1);
         QColor col = Mix(ground, shade, Smooth(0.3, 0.8, c));
-        col = Mix(col, vein, std::pow(ridge, 18) * 0.55);
+        col = Mix(col, vein, std::pow(ridge, 24) * 0.32);
         return Mix(col, g > 0.5 ? QColor(238, 234, 226) : QColor(156, 150, 140), std::fabs(g - 0.5) * 0.25);
     });
 }

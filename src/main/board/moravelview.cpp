@@ -117,8 +117,43 @@ void CMoravelView::OnInitialUpdate() {
 // Drawing
 // ---------------------------------------------------------------------------------------------
 
+CMoravelView::SceneKey CMoravelView::CurrentSceneKey(const QRect& rcClient, qreal dPixelRatio) const {
+    SceneKey key;
+    key.size = rcClient.size();
+    key.dPixelRatio = dPixelRatio;
+    key.strFen = g_position.ToFen();
+    key.nPlies = g_position.GetMoveCount();
+    key.nShown = g_position.GetCurrentIndex();
+    if (const CMoveRecord* pLast = g_position.GetLastMove()) {
+        key.lastMove = *pLast;
+    }
+    key.shownMove = g_position.GetShownMove();
+    key.state = m_viewState;
+    key.state.SetDraggedPiece(0);
+    key.state.SetDragPoint(QPoint());
+    key.nFrom = m_nPosFrom;
+    key.nTo = m_nPosTo;
+    key.board = theSettings.chessboard.Values();
+    key.piece = theSettings.piece.Values();
+    key.background = theSettings.background.Values();
+    key.nLanguage = theSettings.language;
+    return key;
+}
+
 void CMoravelView::DrawScene(QPainter& painter, const QRect& rcClient) {
-    m_viewDrawer.DrawScene(painter, rcClient, m_viewState, g_position, m_nPosFrom, m_nPosTo);
+    // While a piece is dragged only the piece moves: the rest of the scene is drawn once and kept.
+    const qreal dPixelRatio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
+    const SceneKey key = CurrentSceneKey(rcClient, dPixelRatio);
+    if (m_stillScene.isNull() || !(key == m_stillKey)) {
+        m_stillScene = QImage(rcClient.size() * dPixelRatio, QImage::Format_ARGB32_Premultiplied);
+        m_stillScene.setDevicePixelRatio(dPixelRatio);
+        QPainter still(&m_stillScene);
+        still.translate(-rcClient.topLeft());
+        m_viewDrawer.DrawStill(still, rcClient, m_viewState, g_position, m_nPosFrom, m_nPosTo);
+        m_stillKey = CurrentSceneKey(rcClient, dPixelRatio);
+    }
+    painter.drawImage(rcClient.topLeft(), m_stillScene);
+    m_viewDrawer.DrawDraggedPiece(painter, m_viewDrawer.Geometry(rcClient, m_viewState), m_viewState);
 }
 
 QImage CMoravelView::RenderScene() {

@@ -201,6 +201,12 @@ int CViewDrawer::PieceStripIndex(int nPiece) {
 
 void CViewDrawer::DrawScene(QPainter& painter, const QRect& rcClient, CViewState& state, const CMyPosition& position,
                             int nFrom, int nTo) const {
+    DrawStill(painter, rcClient, state, position, nFrom, nTo);
+    DrawDraggedPiece(painter, Geometry(rcClient, state), state);
+}
+
+void CViewDrawer::DrawStill(QPainter& painter, const QRect& rcClient, CViewState& state, const CMyPosition& position,
+                            int nFrom, int nTo) const {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -629,13 +635,21 @@ void CViewDrawer::DrawPieces(QPainter& painter, const CBoardGeometry& geo, const
         }
         DrawPiece(painter, PieceRect(geo.CellRect(d)), board[sq], state.GetPieceSetId(), nAlpha);
     }
-    // The dragged piece last, centred on the cursor.
-    if (PieceStripIndex(state.GetDraggedPiece()) >= 0) {
-        const double s = geo.Cell();
-        const QPointF centre = state.GetDragPoint();
-        DrawPiece(painter, PieceRect(QRectF(centre.x() - s / 2, centre.y() - s / 2, s, s)), state.GetDraggedPiece(),
-                  state.GetPieceSetId(), nAlpha);
+}
+
+void CViewDrawer::DrawDraggedPiece(QPainter& painter, const CBoardGeometry& geo, const CViewState& state) const {
+    if (PieceStripIndex(state.GetDraggedPiece()) < 0) {
+        return;
     }
+    const int nTransparency = theSettings.piece.transpency;
+    const int nAlpha = nTransparency == 0 ? 255 : AlphaOf(nTransparency);
+    const double s = geo.Cell();
+    const QPointF centre = state.GetDragPoint();
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    DrawPiece(painter, PieceRect(QRectF(centre.x() - s / 2, centre.y() - s / 2, s, s)), state.GetDraggedPiece(),
+              state.GetPieceSetId(), nAlpha);
+    painter.restore();
 }
 
 void CViewDrawer::DrawSquareMark(QPainter& painter, const CBoardGeometry& geo, int nDisplayed, int nBitmapId) const {

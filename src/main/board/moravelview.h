@@ -81,6 +81,8 @@ public:
     // Draws the board into a JPEG file in the folder; its path, or empty when it could not be written.
     QString SaveBoardPicture(const QString& strFolder);
     void OnCopyPicture();
+    // The board on a printer's page, as the print command and its preview draw it.
+    void PrintBoard(QPrinter* printer);
 
     // The whole scene into any painter, at the client size.
     void DrawScene(QPainter& painter, const QRect& rcClient);
@@ -114,7 +116,6 @@ private:
     void OnCustomBoard();
     void OnPositionEdit();
     void OnPrint(bool bPreview);
-    void PrintBoard(QPrinter* printer);
     void NotifyOrientation();
     int LogicalSquareAt(const QPoint& pt) const;
     std::vector<int> TargetSquares(int nSquare) const;

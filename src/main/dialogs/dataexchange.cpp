@@ -14,11 +14,8 @@ namespace {
 
 QList<QAbstractButton*> GroupButtons(const QWidget* pRoot, int nFirstId) {
     if (QButtonGroup* pGroup = FindRadioGroup(pRoot, nFirstId)) {
-        QList<QAbstractButton*> buttons = pGroup->buttons();
-        // The group's order is the order of the numbers, whatever order the layout added them in.
-        std::sort(buttons.begin(), buttons.end(),
-                  [](const QAbstractButton* a, const QAbstractButton* b) { return GetControlId(a) < GetControlId(b); });
-        return buttons;
+        // The group's order is the layout's order of its buttons.
+        return pGroup->buttons();
     }
     if (auto* pButton = GetDlgItem<QAbstractButton>(pRoot, nFirstId)) {
         return {pButton};

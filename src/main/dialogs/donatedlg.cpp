@@ -12,7 +12,7 @@ CDonateDlg::CDonateDlg(QWidget* pParent) : CLayoutDialog(IDD_DONATE, pParent) {}
 
 bool CDonateDlg::OnInitDialog() {
     // A missing picture leaves its place empty; the dialog opens all the same.
-    ShowBitmap(ReplaceControl(this, IDC_FIRST_CODE, std::make_unique<CImageStatic>()), IDB_DONATE_WECHAT);
-    ShowBitmap(ReplaceControl(this, IDC_SECOND_CODE, std::make_unique<CImageStatic>()), IDB_DONATE_ALIPAY);
+    ShowBitmap(ReplaceControl(this, IDC_FIRST_CODE, std::make_unique<CImageStatic>()), IDB_DONATE_CODE_1);
+    ShowBitmap(ReplaceControl(this, IDC_SECOND_CODE, std::make_unique<CImageStatic>()), IDB_DONATE_CODE_2);
     return true;
 }

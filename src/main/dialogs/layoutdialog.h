@@ -31,6 +31,9 @@ public:
         return GetDlgItem<T>(this, nId);
     }
 
+    // Esc and the window's close button end here as well as button 2.
+    void reject() override;
+
 protected:
     virtual void DoDataExchange(CDataExchange& dx);
     // Runs once the controls are there; the base loads the fields into them.
@@ -38,9 +41,6 @@ protected:
     // Button 1 and Enter: the base reads and checks the controls and closes with Accepted when they pass.
     virtual void OnOK();
     virtual void OnCancel();
-
-    // Esc and the window's close button end here as well as button 2.
-    void reject() override;
 
 private:
     int m_nTemplateId;

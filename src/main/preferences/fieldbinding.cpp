@@ -66,6 +66,8 @@ void WatchControl(BindKind kind, QWidget* pRoot, int nId, QObject* pContext, std
             break;
         case BindKind::Number:
             if (auto* pSpin = GetDlgItem<QSpinBox>(pRoot, nId)) {
+                // The box tells of values it is given, its edit of every key typed, also an empty box.
+                QObject::connect(pSpin, &QSpinBox::textChanged, pContext, onChange);
                 QObject::connect(NumberEdit(pSpin), &QLineEdit::textChanged, pContext, onChange);
             } else if (auto* pEdit = GetDlgItem<QLineEdit>(pRoot, nId)) {
                 QObject::connect(pEdit, &QLineEdit::textChanged, pContext, onChange);

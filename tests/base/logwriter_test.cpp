@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 TEST(LogWriter, NothingIsWrittenBeforeAFolderIsSet) {
@@ -75,6 +77,31 @@ TEST(LogWriter, StampAndTimeStampLines) {
         << lines[0].toStdString();
     EXPECT_TRUE(lines[1].startsWith('[') && lines[1].endsWith(QStringLiteral("] - stamped"))) << lines[1].toStdString();
     EXPECT_EQ(lines[2], "plain");
+}
+
+// The engine reader may trace from its own thread: lines never run into each other.
+TEST(LogWriter, LinesFromTwoThreadsStayWhole) {
+    ScratchHome home;
+    CLogWriter writer;
+    ASSERT_TRUE(writer.SetFolder(home.Path()));
+    constexpr int LINES = 500;
+    auto writeLines = [&writer](const char* who) {
+        for (int i = 0; i < LINES; ++i) {
+            writer.Write(LOG_ENGINE, "%s line %d of a text long enough to be written in more than one piece\n", who, i);
+        }
+    };
+    std::thread red(writeLines, "red");
+    std::thread black(writeLines, "black");
+    red.join();
+    black.join();
+    const QStringList lines =
+        QString::fromUtf8(ScratchHome::ReadFile(writer.GetLogPath(LOG_ENGINE))).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2 * LINES);
+    const QRegularExpression whole(
+        QStringLiteral("^(red|black) line \\d+ of a text long enough to be written in more than one piece$"));
+    for (const QString& line : lines) {
+        ASSERT_TRUE(whole.match(line).hasMatch()) << line.toStdString();
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,21 @@ TEST(Sounds, EachEventHasItsFile) {
     }
     for (int event : {int{SOUND_UNUSED_6}, int{SOUND_UNUSED_10}, int{SOUND_UNUSED_11}, -1, int{SOUND_EVENT_COUNT}}) {
         EXPECT_EQ(theUtils.GetSoundFile(event), QString()) << event;
+    }
+}
+
+// Every event that has a sound names a wave file that the build puts beside the program.
+TEST(Sounds, EveryEventFileIsAWaveFileOfTheBuild) {
+    const QString folder = QStringLiteral(MORAVEL_BIN_DIR "/res/sound/");
+    for (int event = 0; event < SOUND_EVENT_COUNT; ++event) {
+        const QString file = theUtils.GetSoundFile(event);
+        if (file.isEmpty()) {
+            continue;
+        }
+        QFile wave(folder + QFileInfo(file).fileName());
+        ASSERT_TRUE(wave.open(QIODevice::ReadOnly)) << wave.fileName().toStdString();
+        const QByteArray header = wave.read(12);
+        EXPECT_TRUE(header.startsWith("RIFF") && header.endsWith("WAVE")) << wave.fileName().toStdString();
     }
 }
 

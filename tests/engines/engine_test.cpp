@@ -99,6 +99,30 @@ TEST(EngineTest, EachAnswerComesWithTheRequestItAnswers) {
     EXPECT_FALSE(engine.HasOpenRequests());
 }
 
+TEST(EngineTest, TheAnswerToAStopThatCameTooLateAnswersNoRequest) {
+    // The search has ended on its own when the "stop" arrives; the engine answers that with a
+    // "nobestmove", which must not be taken for the answer to the next search.
+    ScriptedEngine scripted("late", "moves=h2e2,h0g2\nidle_stop=1\nthink_ms=1\n");
+    CEngine engine = EngineOf(scripted);
+    ASSERT_TRUE(engine.Init());
+    engine.SetNextRequest(Request(CSearchRequest::SEARCH_MOVE, 1));
+    engine.SendLine("go time 1");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // answered, but not read yet
+    EXPECT_TRUE(engine.StopSearch());
+    EXPECT_FALSE(engine.StopSearch());  // stopped once only
+    engine.SetNextRequest(Request(CSearchRequest::SEARCH_MOVE, 2));
+    engine.SendLine("go time 1");
+
+    CSearchRequest answered;
+    EXPECT_EQ(ReadAnswer(engine, &answered), "bestmove h2e2");
+    EXPECT_EQ(answered.nGeneration, 1);
+    EXPECT_EQ(ReadAnswer(engine, &answered), "nobestmove");
+    EXPECT_EQ(answered.nPurpose, CSearchRequest::SEARCH_NONE);
+    EXPECT_EQ(ReadAnswer(engine, &answered), "bestmove h0g2");
+    EXPECT_EQ(answered.nGeneration, 2);
+    EXPECT_FALSE(engine.HasOpenRequests());
+}
+
 TEST(EngineTest, StopWhileThinkingIsStopping) {
     ScriptedEngine scripted("thinker", "moves=h2e2\n");
     CEngine engine = EngineOf(scripted);
@@ -142,8 +166,8 @@ TEST(EngineTest, ADrawOfferIsAPositionAndALimitedSearch) {
     engine.SendRequest(7);
     ASSERT_TRUE(WaitFor([&] { return scripted.HasReceived("stop"); }));
     const QStringList received = scripted.Received();
-    EXPECT_EQ(received.mid(received.size() - 3),
-              QStringList({"position fen 4k4/9/9/9/9/9/9/9/9/4K4 b", "go draw time 1000", "stop"}));
+    EXPECT_EQ(received.mid(received.size() - 4),
+              QStringList({"position fen 4k4/9/9/9/9/9/9/9/9/4K4 b", "go draw time 1000", "stop", "isready"}));
 }
 
 TEST(EngineTest, AnEngineThatDiesIsFoundOut) {

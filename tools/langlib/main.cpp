@@ -8,10 +8,11 @@
 //   langlib --ids resourceids.h --menus menus.txt --texts textsdir --layouts layoutsdir
 //           --language zh_CN --out outdir [--qt-translation qtbase_zh_CN.qm] [--own]
 //
-// The texts folder holds one folder a language (zh_CN, zh_TW, ja, en). In it every "*.txt" file but
-// "layouts.txt" is a string table: a number (or the name of a text in the id header), blanks, the text.
-// "layouts.txt" translates the simplified-Chinese texts of the layouts: the text as the layout has it,
-// a tab, its translation. zh_CN is the source language: its layouts need no translation.
+// The texts folder holds one folder a language (zh_CN, zh_TW, ja, en). In it every "*.txt" file whose
+// name does not start with "layouts" is a string table: a number (or the name of a text in the id
+// header), blanks, the text. A "layouts*.txt" file translates the simplified-Chinese texts of the
+// layouts: the text as the layout has it, a tab, its translation. zh_CN is the source language: its
+// layouts need no translation. Any number of files of either kind may stand side by side.
 
 #include "layouttranslator.h"
 #include "sources.h"

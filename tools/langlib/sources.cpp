@@ -115,7 +115,7 @@ CLanguageTexts CLanguageTexts::Read(const QString& folder, const CIdTable& ids, 
         return texts;
     }
     for (const QString& name : dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
-        if (name == QLatin1String("layouts.txt"))
+        if (name.startsWith(QLatin1String("layouts")))
             ReadLayoutTexts(dir.filePath(name), texts, errors);
         else
             ReadStringFile(dir.filePath(name), ids, texts, errors);

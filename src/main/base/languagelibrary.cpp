@@ -47,7 +47,9 @@ QString TemplateFile(const QString& prefix, int templateId) {
 CLanguageLibrary::CLanguageLibrary() = default;
 
 CLanguageLibrary::~CLanguageLibrary() {
-    if (m_loaded)
+    // A library still mapped while the program's globals are destroyed stays so: Qt's own records of its
+    // resources may be gone by then, and the process ends anyway. The program unloads it at exit.
+    if (m_loaded && QCoreApplication::instance() != nullptr)
         QResource::unregisterResource(m_registeredFile, kLanguageRoot);
 }
 

@@ -32,7 +32,9 @@ QString FindPicture(const QString& folder, int id) {
 }  // namespace
 
 CPictureLibrary::~CPictureLibrary() {
-    if (m_loaded)
+    // A library still mapped while the program's globals are destroyed stays so: Qt's own records of its
+    // resources may be gone by then, and the process ends anyway. The program unloads it at exit.
+    if (m_loaded && QCoreApplication::instance() != nullptr)
         QResource::unregisterResource(m_registeredFile, kRoot);
 }
 

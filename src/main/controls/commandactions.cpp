@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QIcon>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -63,8 +64,11 @@ void CCommandActions::FillMenu(QMenu* menu, const std::vector<CMenuItem>& items)
             case CMenuItem::Kind::Command: {
                 QAction* action = Action(item.commandId);
                 action->setText(language.LoadString(item.textId));
-                if (item.radio || item.checkable)
+                if (item.radio || item.checkable) {
+                    // A choice shows its check mark, which a picture in its place would hide.
                     action->setCheckable(true);
+                    action->setIcon(QIcon());
+                }
                 if (item.radio) {
                     // An action that already has its group (from another menu that lists it) keeps it.
                     if (radioRun == nullptr)

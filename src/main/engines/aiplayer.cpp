@@ -41,9 +41,13 @@ void CAIPlayer::SetEngine(CEngine* pEngine) {
     Bind(pEngine);
 }
 
-int CAIPlayer::GetAvatarKind() const { return m_pEngine != nullptr ? m_pEngine->GetParam().m_nAvatarType : m_avatarKind; }
+int CAIPlayer::GetAvatarKind() const {
+    return m_pEngine != nullptr ? m_pEngine->GetParam().m_nAvatarType : m_avatarKind;
+}
 
-int CAIPlayer::GetAvatarId() const { return m_pEngine != nullptr ? m_pEngine->GetParam().m_nAvatarId : m_avatarId; }
+int CAIPlayer::GetAvatarId() const {
+    return m_pEngine != nullptr ? m_pEngine->GetParam().m_nAvatarId : m_avatarId;
+}
 
 QString CAIPlayer::GetAvatarPath() const {
     const QString strAvatar = m_pEngine != nullptr ? m_pEngine->GetParam().m_strAvatar : m_avatarPath;

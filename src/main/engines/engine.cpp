@@ -5,6 +5,7 @@
 #include "base/utils.h"
 #include "engines/dllmanager.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -184,10 +185,21 @@ void CEngine::TrackState(const char* pszLine, CSearchRequest* pAnswered) {
         return;
     }
     std::lock_guard lock(m_mutex);
-    if (StartsWith(pszLine, "bestmove") || StartsWith(pszLine, "nobestmove")) {
-        // Searches are answered in the order they were asked for.
+    if (std::strcmp(pszLine, "readyok") == 0) {
+        if (m_nReadyAwaited > 0) {
+            --m_nReadyAwaited;
+        }
+    } else if (StartsWith(pszLine, "bestmove") || StartsWith(pszLine, "nobestmove")) {
+        // Searches are answered in the order they were asked for; but a "nobestmove" that comes
+        // after a stopped search has had its answer is the engine's reply to that "stop", and
+        // answers no request.
+        const bool bNoMove = StartsWith(pszLine, "nobestmove");
+        const bool bStray = bNoMove && m_nReadyAwaited > 0 && (m_requests.empty() || !m_requests.front().bStopped);
+        if (!bNoMove && !m_requests.empty() && !m_requests.front().bStopped) {
+            m_nReadyAwaited = 0;  // a fresh search has ended: whatever the "stop" was answered with has come
+        }
         CSearchRequest answered;
-        if (!m_requests.empty()) {
+        if (!m_requests.empty() && !bStray) {
             answered = m_requests.front();
             m_requests.pop_front();
         }
@@ -210,9 +222,14 @@ void CEngine::TrackState(const char* pszLine, CSearchRequest* pAnswered) {
         m_requests.push_back(request);
         m_nState = bPonder ? ENGINE_STATE_PONDERING : ENGINE_STATE_THINKING;
     } else if (StartsWith(pszLine, "stop")) {
+        for (CSearchRequest& request : m_requests) {
+            request.bStopped = true;
+        }
         if (m_nState == ENGINE_STATE_THINKING) {
             m_nState = ENGINE_STATE_STOPPING;
         }
+    } else if (std::strcmp(pszLine, "isready") == 0) {
+        ++m_nReadyAwaited;
     }
 }
 
@@ -307,6 +324,19 @@ void CEngine::SendRequest(int nCode, const QString& strFen, const QByteArray& go
         // A draw offer is a search like any other: without a limit it would never end.
         SendLine(goLimit.isEmpty() ? "go draw" : QByteArray("go draw ").append(goLimit).constData());
     } else if (nCode == kRequestStop) {
-        SendLine("stop");
+        StopSearch();
     }
+}
+
+bool CEngine::StopSearch() {
+    {
+        std::lock_guard lock(m_mutex);
+        if (std::none_of(m_requests.begin(), m_requests.end(),
+                         [](const CSearchRequest& request) { return !request.bStopped; })) {
+            return false;
+        }
+    }
+    SendLine("stop");
+    SendLine("isready");
+    return true;
 }

@@ -66,6 +66,11 @@ public:
     // Asked by the thread that reads.
     bool HasEnded() const;
 
+    // Stops the searches that are open and not stopped yet; false when there is none. An engine that
+    // has just ended its search on its own may answer the "stop" with a "nobestmove" of its own, so
+    // "isready" follows, and such a "nobestmove" before the "readyok" is known for what it is.
+    bool StopSearch();
+
     // 6: the user offers a draw ("position fen" and "go draw" with the limit of an ordinary move,
     // such as "time 5000"); 7: "stop". Other codes do nothing.
     void SendRequest(int nCode, const QString& strFen = QString(), const QByteArray& goLimit = QByteArray());
@@ -105,4 +110,5 @@ private:
     mutable std::mutex m_mutex;  // m_nState, m_requests and m_nextRequest
     std::deque<CSearchRequest> m_requests;
     CSearchRequest m_nextRequest;
+    int m_nReadyAwaited = 0;  // "isready" sent after a "stop" and not answered yet
 };

@@ -348,9 +348,7 @@ bool CEngineManager::StopEngine(CEngine* pEngine) {
         return false;
     }
     // An engine with no search open says nothing to "stop", or a "nobestmove" that would be taken
-    // for the answer to the next request; so only a running search is stopped.
-    if (pEngine->HasOpenRequests()) {
-        pEngine->SendLine("stop");
-    }
+    // for the answer to the next request; so only a running search is stopped, and only once.
+    pEngine->StopSearch();
     return true;
 }

@@ -61,7 +61,7 @@ public:
     // row are removed, new rows added, avatars and league flags taken from the rows. The default
     // follows the engine that stood at its row. Without rows nothing changes and false is returned.
     bool UpdateFrom(const std::vector<CEngineParam>& rows);
-    // "stop" to an engine with a search open; false for a null engine.
+    // "stop" to an engine with a search open that has not been stopped yet; false for a null engine.
     bool StopEngine(CEngine* pEngine);
 
     void SetObserver(CEngineListObserver* pObserver) { m_pObserver = pObserver; }

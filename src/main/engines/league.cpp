@@ -4,7 +4,9 @@
 #include "base/timecontrol.h"
 #include "engines/enginemanager.h"
 
-CLeague::~CLeague() { CloseEngines(); }
+CLeague::~CLeague() {
+    CloseEngines();
+}
 
 bool CLeague::Setup(CEngineManager& manager) {
     BuildPlayers(manager);

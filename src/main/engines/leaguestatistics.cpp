@@ -47,30 +47,38 @@ void CLeagueStatistics::AddGame(const CEngineParam& red, const CEngineParam& bla
         }
     }
     switch (result.GetResult()) {
-    case RESULT_RED_WINS:
-        ++pRed->nWinsAsRed;
-        ++pBlack->nLossesAsBlack;
-        break;
-    case RESULT_BLACK_WINS:
-        ++pRed->nLossesAsRed;
-        ++pBlack->nWinsAsBlack;
-        break;
-    case RESULT_DRAW:
-        ++pRed->nDrawsAsRed;
-        ++pBlack->nDrawsAsBlack;
-        break;
-    default:
-        break;
+        case RESULT_RED_WINS:
+            ++pRed->nWinsAsRed;
+            ++pBlack->nLossesAsBlack;
+            break;
+        case RESULT_BLACK_WINS:
+            ++pRed->nLossesAsRed;
+            ++pBlack->nWinsAsBlack;
+            break;
+        case RESULT_DRAW:
+            ++pRed->nDrawsAsRed;
+            ++pBlack->nDrawsAsBlack;
+            break;
+        default:
+            break;
     }
 }
 
-int CLeagueStatistics::GetWins(int nRow) const { return m_rows[nRow].nWinsAsRed + m_rows[nRow].nWinsAsBlack; }
-int CLeagueStatistics::GetDraws(int nRow) const { return m_rows[nRow].nDrawsAsRed + m_rows[nRow].nDrawsAsBlack; }
+int CLeagueStatistics::GetWins(int nRow) const {
+    return m_rows[nRow].nWinsAsRed + m_rows[nRow].nWinsAsBlack;
+}
+int CLeagueStatistics::GetDraws(int nRow) const {
+    return m_rows[nRow].nDrawsAsRed + m_rows[nRow].nDrawsAsBlack;
+}
 int CLeagueStatistics::GetLosses(int nRow) const {
     return m_rows[nRow].nLossesAsRed + m_rows[nRow].nLossesAsBlack;
 }
-int CLeagueStatistics::GetTotal(int nRow) const { return GetWins(nRow) + GetDraws(nRow) + GetLosses(nRow); }
-int CLeagueStatistics::GetScore(int nRow) const { return 2 * GetWins(nRow) + GetDraws(nRow); }
+int CLeagueStatistics::GetTotal(int nRow) const {
+    return GetWins(nRow) + GetDraws(nRow) + GetLosses(nRow);
+}
+int CLeagueStatistics::GetScore(int nRow) const {
+    return 2 * GetWins(nRow) + GetDraws(nRow);
+}
 
 QString CLeagueStatistics::GetReport() const {
     constexpr int kNameWidth = 10;
@@ -82,10 +90,10 @@ QString CLeagueStatistics::GetReport() const {
             continue;
         }
         const QString strName = m_rows[i].engine.m_strName.left(kNameWidth).rightJustified(kNameWidth);
-        strReport += QString::asprintf("%s: Score:%3d, Total: %3d, Win %3d(%2d%%), Draw %3d(%2d%%), Lose %3d(%2d%%)\n",
-                                       strName.toUtf8().constData(), GetScore(i), nTotal, GetWins(i),
-                                       GetWins(i) * 100 / nTotal, GetDraws(i), GetDraws(i) * 100 / nTotal,
-                                       GetLosses(i), GetLosses(i) * 100 / nTotal);
+        strReport +=
+            QString::asprintf("%s: Score:%3d, Total: %3d, Win %3d(%2d%%), Draw %3d(%2d%%), Lose %3d(%2d%%)\n",
+                              strName.toUtf8().constData(), GetScore(i), nTotal, GetWins(i), GetWins(i) * 100 / nTotal,
+                              GetDraws(i), GetDraws(i) * 100 / nTotal, GetLosses(i), GetLosses(i) * 100 / nTotal);
     }
     return strReport;
 }

@@ -17,7 +17,8 @@ struct CSearchRequest {
     };
 
     int nPurpose = SEARCH_NONE;
-    int nGeneration = -1;  // the controller's generation when the request was sent
-    int nPly = 0;          // plies played in the position searched
-    QString strFen;        // the position searched
+    int nGeneration = -1;   // the controller's generation when the request was sent
+    int nPly = 0;           // plies played in the position searched
+    QString strFen;         // the position searched
+    bool bStopped = false;  // "stop" has been sent to this search
 };

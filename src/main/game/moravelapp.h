@@ -11,10 +11,12 @@
 
 #include "base/timecounter.h"
 #include "engines/dllmanager.h"
+#include "engines/enginemanager.h"
 #include "engines/enginereply.h"
 #include "engines/searchrequest.h"
 #include "game/enginereader.h"
 #include "game/moravelui.h"
+#include "records/chessmanualdata.h"
 
 #include <QString>
 
@@ -47,25 +49,10 @@ enum PendingAction {
     ACTION_CLOSING = 9,  // the main window closes: every engine line is ignored
 };
 
-// The end of a game, as CGameResult stores it.
-enum EndReason {
-    END_UNKNOWN = 0,
-    END_CHECKMATE = 1,
-    END_AGREED_DRAW = 2,
-    END_RESIGNATION = 3,
-    END_TIMEOUT = 4,
-    END_PERPETUAL_CHECK = 5,
-    END_PERPETUAL_THREAT = 6,
-    END_ILLEGAL_MOVE = 7,
-    END_ENGINE_FAILURE = 8,
-    END_NO_CAPTURE = 9,
-    END_FULL_RECORD = 10,  // never stored: a record that is full ends as a draw with reason unknown
-};
-
-class CMoravelApp {
+class CMoravelApp : public CEngineListObserver {
 public:
     CMoravelApp();
-    ~CMoravelApp();
+    ~CMoravelApp() override;
     CMoravelApp(const CMoravelApp&) = delete;
     CMoravelApp& operator=(const CMoravelApp&) = delete;
 
@@ -110,7 +97,9 @@ public:
     bool CanHumanMove() const;
     void EngineGo();
     void NextTurn();
-    void GameOver(int nEndReason);
+    // Ends the game for the reason (a GameEndReason); the side that loses is the side to move,
+    // unless nLoser names one (0 red, 1 black).
+    void GameOver(int nEndReason, int nLoser = -1);
     void StartNewGame(int nGameType);
     void NewGameFlow(int nPreselectedType);
     CGame* GetCurrentGame() const;
@@ -194,11 +183,22 @@ public:
     CEngineReply m_engineReply;
 
     CMoravelUi* GetUi() const { return m_pUi; }
+    // The record that the running game's moves go into.
+    CChessManualData* GetGameRecord() const { return m_pGameRecord; }
+    // The file the running game was last saved to, or the empty string.
+    const QString& GetGamePath() const { return m_strGamePath; }
+
+    // The engine list tells the controller before an engine that it may be using goes.
+    void OnEngineListChanging() override;
+    void OnEngineRemoving(CEngine* pEngine) override;
+    void OnEngineListChanged() override;
 
 private:
     // Turns and replies
     void HandleMessageBestmove(const CSearchRequest& request, bool bBlackSide);
     void HandleMessageNoBestmove(const CSearchRequest& request);
+    void HandleDrawAnswer(int nKind);
+    void HandleAnalysisAnswer(int nKind);
     void ShowEngineInfo(bool bBlackSide);
     void SendSearch(CEngine* pEngine, const QString& strFen, const QByteArray& goLine, int nPurpose);
     void StartPondering(CEngine* pEngine);
@@ -208,14 +208,16 @@ private:
     static QByteArray MakePositionCommand(const QString& strFen);
     int GetMoveSound(int nResultCode) const;
     void PlaySound(int nSoundEvent);
-    bool RecordMove(int nFrom, int nTo, const QString& strText);
-    void NoteSearchInfo(CEngine* pEngine, bool bPondering);
+    void RecordMove(const QString& strText, const CBestMove* pMove);
     bool IsAnswerCurrent(const CSearchRequest& request) const;
 
     // Games
-    int MakeGameResult(int nEndReason) const;
+    int MakeGameResult(int nEndReason, int nLoser) const;
     void StoreGameResult(int nResult, int nEndReason);
-    void ShowGameOver();
+    void ShowGameOver(bool bUserWon = false);
+    bool IsComputerSide(int nSide) const;
+    bool HasAttackingPieces() const;
+    void AddRecordToList();
     void ToggleUserSide();
     void ResetPanes();
     void MakeClocks();
@@ -237,7 +239,10 @@ private:
     CEngineInfo m_searchInfo;
     // The ponder move that the last best move named, kept for a "nobestmove" that follows it.
     CBestMove m_lastBestMove;
-    int m_nLoadedLanguage = -1;
+    CChessManualData* m_pGameRecord = nullptr;
+    CChessManualData m_overflowRecord;  // the running game's record when the record list is full
+    QString m_strGamePath;
+    int m_nListHolds = 0;  // the engine list is being changed (the reader held meanwhile)
 };
 
 extern CMoravelApp theApp;

@@ -16,6 +16,7 @@
 //   think_ms=N       a timed search answers after N ms (default 20)
 //   readyok=1        a stopped search says "readyok" before its best move
 //   die_on_go=1      exits at the first "go", as a crashed engine does
+//   idle_stop=1      a "stop" while idle gets "nobestmove", as our own engine answers it
 // A search of "go ponder" or "go infinite" runs until "stop". A "stop" while idle gets no answer.
 
 #include <poll.h>
@@ -172,6 +173,9 @@ int main(int /*argc*/, char** argv) {
                 answerAt = Clock::now() + std::chrono::milliseconds(nThinkMs);
             }
         } else if (line == "stop") {
+            if (search == Search::None && On("idle_stop")) {
+                Say("nobestmove");
+            }
             if (search != Search::None) {
                 search = Search::None;
                 if (On("readyok")) {

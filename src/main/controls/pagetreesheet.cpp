@@ -1,0 +1,332 @@
+#include "controls/pagetreesheet.h"
+
+#include <QHBoxLayout>
+#include <QStackedWidget>
+#include <QStyledItemDelegate>
+#include <QTabBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "controls/controlid.h"
+#include "controls/propertypage.h"
+#include "controls/proppageframe.h"
+
+namespace {
+
+constexpr int kItemDataRole = Qt::UserRole + 1;  // the page index, -1 for an inner node
+constexpr int kExtraItemHeight = 6;
+constexpr int kTreeGap = 5;
+
+// Rows a little taller than the look's own, so that the page names breathe.
+class CRoomyItemDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(0, kExtraItemHeight);
+    }
+};
+
+QString Unescape(QString strText) {
+    strText.replace(QStringLiteral("\\::"), QStringLiteral("::"));
+    strText.replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
+    return strText;
+}
+
+int PageOf(const QTreeWidgetItem* pItem) {
+    return pItem ? pItem->data(0, kItemDataRole).toInt() : -1;
+}
+
+}  // namespace
+
+CPageTreeSheet::CPageTreeSheet(QWidget* pParent) : CPropertySheet(pParent) {}
+
+CPageTreeSheet::CPageTreeSheet(const QString& strCaption, QWidget* pParent, int nSelectPage)
+    : CPropertySheet(strCaption, pParent, nSelectPage) {}
+
+CPageTreeSheet::~CPageTreeSheet() = default;
+
+bool CPageTreeSheet::SetTreeMode(bool bTreeMode, bool bPageCaption, bool bTreeImages) {
+    Q_ASSERT(!IsShown());
+    if (IsShown()) {
+        return false;
+    }
+    m_bTreeViewMode = bTreeMode;
+    if (bTreeMode) {
+        m_bPageCaption = bPageCaption;
+        m_bTreeImages = bTreeImages;
+    }
+    return true;
+}
+
+bool CPageTreeSheet::SetTreeWidth(int nWidth) {
+    Q_ASSERT(!IsShown());
+    if (IsShown()) {
+        return false;
+    }
+    m_nPageTreeWidth = nWidth;
+    return true;
+}
+
+int CPageTreeSheet::SetEmptyPageTextFormat(int nFormat) {
+    Q_ASSERT(m_pFrame);
+    if (!m_pFrame) {
+        return 0;
+    }
+    const int nOld = m_pFrame->GetMessageFormat();
+    m_pFrame->SetMessageFormat(nFormat);
+    return nOld;
+}
+
+bool CPageTreeSheet::SetTreeDefaultImages(const QList<QIcon>& images) {
+    if (images.size() != 2) {
+        return false;
+    }
+    m_DefaultImages = images;
+    if (m_pwndPageTree) {
+        RefillPageTree();
+        SelectCurrentPageTreeItem();
+    }
+    return true;
+}
+
+void CPageTreeSheet::SetPageIcon(CPropertyPage* pPage, const QIcon& icon) {
+    if (pPage) {
+        pPage->SetPageIcon(icon);
+    }
+}
+
+void CPageTreeSheet::DestroyPageIcon(CPropertyPage* pPage) {
+    if (pPage) {
+        pPage->SetPageIcon(QIcon());
+    }
+}
+
+QString CPageTreeSheet::FormatEmptyPageMessage(const QString& strFormat, const QString& strCaption) const {
+    QString strText = strFormat;
+    strText.replace(QStringLiteral("%s"), QStringLiteral("%1"));
+    return strText.contains(QStringLiteral("%1")) ? strText.arg(strCaption) : strText;
+}
+
+QTreeWidget* CPageTreeSheet::CreatePageTreeObject() {
+    return new QTreeWidget(this);
+}
+
+CPropPageFrame* CPageTreeSheet::CreatePageFrameObject() {
+    return new CPropPageFrameDefault(this);
+}
+
+// --- Paths and the tree ----------------------------------------------------------------------------------
+
+QString CPageTreeSheet::SplitPageTreePath(QString& strPath) {
+    for (;;) {
+        int nFrom = 0;
+        int nFound = -1;
+        while ((nFound = int(strPath.indexOf(QStringLiteral("::"), nFrom))) > 0) {
+            int nBackslashes = 0;
+            while (nFound - 1 - nBackslashes >= 0 && strPath[nFound - 1 - nBackslashes] == u'\\') {
+                ++nBackslashes;
+            }
+            if (nBackslashes % 2 == 0) {
+                break;  // a separator
+            }
+            nFrom = nFound + 1;  // escaped: search on
+        }
+        if (nFound < 0) {
+            QString strLast = Unescape(strPath);
+            strPath.clear();
+            return strLast;
+        }
+        QString strFirst = Unescape(strPath.left(nFound));
+        strPath = strPath.mid(nFound + 2);
+        if (!strFirst.isEmpty() || strPath.isEmpty()) {
+            return strFirst;
+        }
+        // An empty component names nothing: go on with the rest.
+    }
+}
+
+QTreeWidgetItem* CPageTreeSheet::CreatePageTreeItem(QString strPath, QTreeWidgetItem* pParent) {
+    const QString strComponent = SplitPageTreePath(strPath);
+    QTreeWidgetItem* pItem = nullptr;
+    for (int i = 0; i < pParent->childCount() && !pItem; ++i) {
+        if (pParent->child(i)->text(0) == strComponent) {
+            pItem = pParent->child(i);
+        }
+    }
+    if (!pItem) {
+        pItem = new QTreeWidgetItem(pParent, QStringList(strComponent));
+        pItem->setData(0, kItemDataRole, -1);
+        if (!strPath.isEmpty() && m_bTreeImages && !m_DefaultImages.isEmpty()) {
+            pItem->setIcon(0, m_DefaultImages[0]);
+        }
+    }
+    return strPath.isEmpty() ? pItem : CreatePageTreeItem(strPath, pItem);
+}
+
+void CPageTreeSheet::RefillPageTree() {
+    if (!m_pwndPageTree) {
+        return;
+    }
+    m_bPageTreeSelChangedActive = true;
+    m_pwndPageTree->clear();
+    for (int i = 0; i < GetPageCount(); ++i) {
+        QTreeWidgetItem* pItem = CreatePageTreeItem(GetPage(i)->GetTitle(), m_pwndPageTree->invisibleRootItem());
+        pItem->setData(0, kItemDataRole, i);
+        if (m_bTreeImages) {
+            const QIcon icon = GetPage(i)->GetPageIcon();
+            pItem->setIcon(0, !icon.isNull() ? icon : (m_DefaultImages.size() == 2 ? m_DefaultImages[1] : QIcon()));
+        }
+    }
+    m_pwndPageTree->expandAll();
+    m_bPageTreeSelChangedActive = false;
+}
+
+QTreeWidgetItem* CPageTreeSheet::GetPageTreeItem(int nPage) const {
+    if (!m_pwndPageTree || nPage < 0 || nPage >= GetPageCount()) {
+        return nullptr;
+    }
+    for (QTreeWidgetItemIterator it(m_pwndPageTree); *it; ++it) {
+        if (PageOf(*it) == nPage) {
+            return *it;
+        }
+    }
+    return nullptr;
+}
+
+void CPageTreeSheet::SelectCurrentPageTreeItem() {
+    if (QTreeWidgetItem* pItem = GetPageTreeItem(GetActiveIndex())) {
+        m_bPageTreeSelChangedActive = true;
+        m_pwndPageTree->setCurrentItem(pItem);
+        m_bPageTreeSelChangedActive = false;
+    }
+}
+
+void CPageTreeSheet::OnPageTreeSelChanged(QTreeWidgetItem* pCurrent, QTreeWidgetItem* pPrevious) {
+    if (m_bPageTreeSelChangedActive || !pCurrent) {
+        return;
+    }
+    m_bPageTreeSelChangedActive = true;
+    // The page is switched first; a page that refuses to be left keeps the tree on its item.
+    const int nPage = PageOf(pCurrent);
+    const bool bOk = nPage >= 0 && nPage < GetPageCount() ? SetActivePage(nPage) : KillActiveCurrentPage();
+    if (!bOk && pPrevious) {
+        m_pwndPageTree->setCurrentItem(pPrevious);
+    }
+    m_bPageTreeSelChangedActive = false;
+    UpdateCaption();
+}
+
+void CPageTreeSheet::UpdateCaption() {
+    if (!m_pwndPageTree || !m_pFrame) {
+        return;
+    }
+    const QTreeWidgetItem* pItem = m_pwndPageTree->currentItem();
+    if (!pItem) {
+        return;
+    }
+    const CPropertyPage* pActive = GetActivePage();
+    const bool bRealPage = pActive && !pActive->isHidden();
+    const QString strCaption = pItem->text(0);
+    if (!bRealPage) {
+        m_pFrame->SetMessageText(FormatEmptyPageMessage(m_strEmptyPageMessage, strCaption));
+    }
+    if (!m_pFrame->GetShowCaption()) {
+        return;
+    }
+    QIcon icon;
+    if (m_bTreeImages) {
+        icon = pItem->icon(0);
+    } else if (bRealPage) {
+        icon = pActive->GetPageIcon();
+    }
+    m_pFrame->SetCaption(strCaption, icon);
+}
+
+// --- Layout and stepping ---------------------------------------------------------------------------------
+
+bool CPageTreeSheet::OnInitDialog() {
+    m_bShown = true;
+    const bool bResult = CPropertySheet::OnInitDialog();
+    if (!m_bTreeViewMode) {
+        return bResult;
+    }
+    // The tabs give way to the tree, and the pages move into the frame.
+    GetTabControl()->hide();
+    GetTabControl()->setEnabled(false);
+    m_pFrame = CreatePageFrameObject();
+    QWidget* pFrame = m_pFrame->GetWnd();
+    m_pFrame->ShowCaption(m_bPageCaption);
+    m_pFrame->SetCaptionHeight(m_bPageCaption ? GetTabControl()->sizeHint().height() : 0);
+    auto* pFrameLayout = new QVBoxLayout(pFrame);
+    pFrameLayout->setContentsMargins(0, m_pFrame->GetCaptionHeight(), 0, 0);
+    SheetLayout()->removeWidget(PageStack());
+    pFrameLayout->addWidget(PageStack());
+
+    m_pwndPageTree = CreatePageTreeObject();
+    m_pwndPageTree->setObjectName("PageTree");
+    SetControlId(m_pwndPageTree, kPageTreeId);
+    m_pwndPageTree->setHeaderHidden(true);
+    m_pwndPageTree->setRootIsDecorated(false);
+    m_pwndPageTree->setItemDelegate(new CRoomyItemDelegate(m_pwndPageTree));
+    m_pwndPageTree->setFixedWidth(std::max(0, m_nPageTreeWidth - kTreeGap));
+    m_pwndPageTree->setIconSize(QSize(16, 16));
+    connect(m_pwndPageTree, &QTreeWidget::currentItemChanged, this, &CPageTreeSheet::OnPageTreeSelChanged);
+
+    auto* pRow = new QHBoxLayout;
+    pRow->setSpacing(kTreeGap);
+    pRow->addWidget(m_pwndPageTree);
+    pRow->addWidget(pFrame, 1);
+    SheetLayout()->insertLayout(SheetLayout()->indexOf(GetTabControl()) + 1, pRow, 1);
+
+    RefillPageTree();
+    SelectCurrentPageTreeItem();
+    return bResult;
+}
+
+void CPageTreeSheet::OnPagesChanged() {
+    if (m_pwndPageTree) {
+        RefillPageTree();
+        SelectCurrentPageTreeItem();
+    }
+}
+
+void CPageTreeSheet::OnActivePageChanged() {
+    if (m_pwndPageTree && !m_bPageTreeSelChangedActive) {
+        SelectCurrentPageTreeItem();
+        UpdateCaption();
+    }
+}
+
+void CPageTreeSheet::ActivatePreviousPage() {
+    if (!m_pwndPageTree) {
+        CPropertySheet::ActivatePreviousPage();
+        return;
+    }
+    QTreeWidgetItem* pItem = m_pwndPageTree->currentItem();
+    QTreeWidgetItem* pPrevious = pItem ? m_pwndPageTree->itemAbove(pItem) : nullptr;
+    if (!pPrevious) {
+        // Before the first item comes the last one of the whole tree.
+        pPrevious = m_pwndPageTree->topLevelItem(m_pwndPageTree->topLevelItemCount() - 1);
+        while (pPrevious && pPrevious->childCount() > 0) {
+            pPrevious = pPrevious->child(pPrevious->childCount() - 1);
+        }
+    }
+    if (pPrevious) {
+        m_pwndPageTree->setCurrentItem(pPrevious);
+    }
+}
+
+void CPageTreeSheet::ActivateNextPage() {
+    if (!m_pwndPageTree) {
+        CPropertySheet::ActivateNextPage();
+        return;
+    }
+    QTreeWidgetItem* pItem = m_pwndPageTree->currentItem();
+    QTreeWidgetItem* pNext = pItem ? m_pwndPageTree->itemBelow(pItem) : nullptr;
+    if (!pNext) {
+        pNext = m_pwndPageTree->topLevelItem(0);  // after the last item comes the first
+    }
+    if (pNext) {
+        m_pwndPageTree->setCurrentItem(pNext);
+    }
+}

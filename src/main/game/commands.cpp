@@ -1,0 +1,463 @@
+// The commands of the main menu that belong to the game as a whole, and when each may be used.
+
+#include "base/resourceids.h"
+#include "base/settings.h"
+#include "base/utils.h"
+#include "engines/aiplayer.h"
+#include "engines/engine.h"
+#include "engines/enginemanager.h"
+#include "engines/league.h"
+#include "game/moravelapp.h"
+#include "records/chessmanuallist.h"
+#include "records/game.h"
+#include "records/pgnfile.h"
+#include "records/player.h"
+#include "rules/myposition.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+constexpr int kPreferencesStartPage = 347;  // the General page
+
+constexpr int kRequestDraw = 6;
+
+}  // namespace
+
+void CMoravelApp::OnNewGame() {
+    NewGameFlow(GAME_TYPE_SINGLE);
+}
+
+void CMoravelApp::OnNewLeague() {
+    NewGameFlow(GAME_TYPE_LEAGUE);
+}
+
+// --- Records ---------------------------------------------------------------------------------------
+
+void CMoravelApp::OnOpenManual() {
+    if (m_pUi == nullptr) {
+        return;
+    }
+    const QString strFolder = theUtils.GetManualsDir();
+    theUtils.CreateDirPath(strFolder);
+    const QString strPath = m_pUi->AskOpenFileName(strFolder, LoadString(IDS_PGN_FILTER));
+    if (strPath.isEmpty()) {
+        return;
+    }
+    CPgnFile file;
+    if (!file.Load(strPath)) {
+        ShowMessageById(IDS_PGN_READ_FAILED, Icon::Information);
+        return;
+    }
+    // The opened record is a copy of its own: neither the running game nor its record change.
+    CChessManualData record = file.GetManualData();
+    record.RebuildMoves();
+    if (record.GetManualInfo().GetTitle().isEmpty()) {
+        record.GetManualInfo().SetTitle(QFileInfo(strPath).completeBaseName());
+    }
+    if (theManualList.IsFull()) {
+        return;
+    }
+    theManualList.Add(record);
+    m_pUi->ClearManualList();
+    m_pUi->AddManual(*theManualList.GetLast());
+}
+
+void CMoravelApp::OnFileSave() {
+    CGame* pGame = GetCurrentGame();
+    if (pGame == nullptr) {
+        return;
+    }
+    if (m_strGamePath.isEmpty() || !theUtils.FileExists(m_strGamePath)) {
+        SaveGameAs(pGame);
+        return;
+    }
+    if (m_pGameRecord != nullptr && pGame->SavePgn(m_strGamePath, *m_pGameRecord)) {
+        ShowMessage(QStringLiteral("Pgn file was saved successfully."), Icon::Information);
+    } else {
+        ShowMessage(QStringLiteral("Failed to save Pgn file!"), Icon::Error);
+    }
+}
+
+void CMoravelApp::OnFileSaveAs() {
+    SaveGameAs(GetCurrentGame());
+}
+
+void CMoravelApp::SaveGameAs(CGame* pGame) {
+    if (pGame == nullptr || m_pUi == nullptr || m_pGameRecord == nullptr) {
+        return;
+    }
+    const QString strFolder = theUtils.GetManualsDir();
+    theUtils.CreateDirPath(strFolder);
+    // The proposed name is a file name only: a title may hold characters that name folders.
+    QString strName = GetGameTitle() + QLatin1Char('_') + pGame->GetDefaultFileName() + QStringLiteral(".pgn");
+    for (const QChar cSeparator : {QLatin1Char('/'), QLatin1Char('\\')}) {
+        strName.replace(cSeparator, QLatin1Char('_'));
+    }
+    QString strPath = m_pUi->AskSaveFileName(strFolder, strName, LoadString(IDS_PGN_FILTER));
+    if (strPath.isEmpty()) {
+        return;
+    }
+    if (QFileInfo(strPath).isRelative()) {
+        strPath = QDir(strFolder).filePath(strPath);
+    }
+    if (pGame->SavePgn(strPath, *m_pGameRecord)) {
+        m_strGamePath = strPath;
+        ShowMessageById(IDS_PGN_SAVED, Icon::Information);
+    } else {
+        ShowMessageById(IDS_PGN_SAVE_FAILED, Icon::Error);
+    }
+}
+
+void CMoravelApp::OnEditGameInfo() {
+    if (m_pUi == nullptr) {
+        return;
+    }
+    if (theSettings.gameType == GAME_TYPE_SINGLE) {
+        m_pUi->ShowGameInfo(m_pGame);
+    } else if (theSettings.gameType == GAME_TYPE_LEAGUE) {
+        m_pUi->ShowLeagueInfo();
+    }
+}
+
+// --- Dialogs ---------------------------------------------------------------------------------------
+
+void CMoravelApp::OnEngineManage() {
+    if (m_pUi != nullptr && m_pUi->RunEngineManageDialog()) {
+        m_pUi->RefreshPlayers();
+    }
+}
+
+void CMoravelApp::OnTimeAllotment() {
+    if (m_pUi != nullptr) {
+        m_pUi->RunTimeAllotmentDialog();
+    }
+}
+
+void CMoravelApp::OnLeagueResult() {
+    if (m_pUi != nullptr && theSettings.gameType == GAME_TYPE_LEAGUE) {
+        m_pUi->ShowLeagueResult();
+        m_pUi->UpdateLeagueProgress();
+    }
+}
+
+void CMoravelApp::OnOptions() {
+    if (m_pUi == nullptr || !m_pUi->RunPreferencesDialog(kPreferencesStartPage)) {
+        return;
+    }
+    if (theSettings.gameType == GAME_TYPE_SINGLE) {
+        ApplyGeneralSettings();
+        m_pUi->RefreshGameInfo();
+        if (m_pAIPlayer != nullptr && m_pAIPlayer->GetEngine() != nullptr && m_pAIPlayer->GetEngine()->IsOpen()) {
+            m_pAIPlayer->GetEngine()->SetOptions();
+        }
+    }
+}
+
+void CMoravelApp::OnHelpDonate() {
+    if (m_pUi != nullptr) {
+        m_pUi->RunDonateDialog();
+    }
+}
+
+void CMoravelApp::OnAppAbout() {
+    if (m_pUi != nullptr) {
+        m_pUi->RunAboutDialog();
+    }
+}
+
+void CMoravelApp::ApplyGeneralSettings() {
+    if (m_pHumanPlayer == nullptr) {
+        return;
+    }
+    const OPTION_GENERAL& general = theSettings.general;
+    m_pHumanPlayer->SetName(general.playerNickname);
+    m_pHumanPlayer->SetAvatarPath(theUtils.GetPlayerPhotoPath());
+    switch (general.playerAvatarType) {
+        case 0:
+            m_pHumanPlayer->SetAvatarKind(AVATAR_BUILT_IN);
+            m_pHumanPlayer->SetAvatarId(AVATAR_USER_FIRST);
+            break;
+        case 1:
+            m_pHumanPlayer->SetAvatarKind(AVATAR_BUILT_IN);
+            m_pHumanPlayer->SetAvatarId(AVATAR_USER_SECOND);
+            break;
+        default:
+            m_pHumanPlayer->SetAvatarKind(AVATAR_FILE);
+            m_pHumanPlayer->SetAvatarId(AVATAR_USER_FIRST);
+            break;
+    }
+    if (m_pUi != nullptr) {
+        m_pUi->RefreshPlayers();
+    }
+}
+
+// --- The engine commands ---------------------------------------------------------------------------
+
+void CMoravelApp::OnComputerRed() {
+    if (theSettings.gameType != GAME_TYPE_SINGLE) {
+        return;
+    }
+    m_pendingAction = ACTION_COMPUTER_RED;
+    theSettings.redComputer = theSettings.redComputer != 0 ? 0 : 1;
+    if (m_gameState == GAME_STATE_OVER) {
+        return;
+    }
+    m_gameState = GAME_STATE_PLAYING;
+    if (theSettings.redComputer != 0) {
+        OnLastMove();
+        m_pGame->SetPlayer(m_pAIPlayer, true);
+        if (g_position.GetSide() == SIDE_RED) {
+            EngineGo();
+        }
+    } else {
+        m_pGame->SetPlayer(m_pHumanPlayer, true);
+        ++m_nGeneration;  // the move it was thinking of is no longer wanted
+        StopSearch(m_pRedEngine);
+    }
+    if (m_pUi != nullptr) {
+        m_pUi->RefreshPlayers();
+    }
+}
+
+void CMoravelApp::OnComputerBlack() {
+    if (theSettings.gameType != GAME_TYPE_SINGLE) {
+        return;
+    }
+    m_pendingAction = ACTION_COMPUTER_BLACK;
+    theSettings.blackComputer = theSettings.blackComputer != 0 ? 0 : 1;
+    if (m_gameState == GAME_STATE_OVER) {
+        return;
+    }
+    m_gameState = GAME_STATE_PLAYING;
+    if (theSettings.blackComputer != 0) {
+        OnLastMove();
+        m_pGame->SetPlayer(m_pAIPlayer, false);
+        if (g_position.GetSide() == SIDE_BLACK) {
+            EngineGo();
+        }
+    } else {
+        m_pGame->SetPlayer(m_pHumanPlayer, false);
+        ++m_nGeneration;
+        StopSearch(m_pBlackEngine);
+    }
+    if (m_pUi != nullptr) {
+        m_pUi->RefreshPlayers();
+    }
+}
+
+void CMoravelApp::OnMoveNow() {
+    if (theSettings.gameType == GAME_TYPE_LAN || !IsComputerSide(g_position.GetSide())) {
+        return;
+    }
+    // The engine answers "stop" with the best move it has; that answer is applied as usual.
+    StopSearch(GetEngineToMove());
+}
+
+void CMoravelApp::OnAnalysisMode() {
+    m_pendingAction = ACTION_ANALYSIS;
+    theSettings.analysis = theSettings.analysis != 0 ? 0 : 1;
+    CEngine* pEngine = GetEngineToMove();
+    if (pEngine == nullptr) {
+        return;
+    }
+    if (theSettings.analysis != 0) {
+        OnLastMove();
+        StopSearch(pEngine);
+        SendSearch(pEngine, g_position.ToFen(), "go infinite", CSearchRequest::SEARCH_ANALYSIS);
+    } else {
+        StopSearch(pEngine);
+    }
+}
+
+void CMoravelApp::OnPonder() {
+    theSettings.ponder = theSettings.ponder != 0 ? 0 : 1;
+}
+
+void CMoravelApp::OnDrawOffer() {
+    m_pendingAction = ACTION_DRAW_OFFERED;
+    ShowWaitingDlg(IDS_WAITING_CLEANUP, true);
+    if (theSettings.gameType != GAME_TYPE_SINGLE) {
+        return;
+    }
+    CEngine* pEngine = GetEngineNotToMove();
+    if (pEngine == nullptr) {
+        return;
+    }
+    OnLastMove();
+    StopSearch(pEngine);
+    // The engine is to move in the position it is offered the draw in.
+    g_position.ChangeSide();
+    CSearchRequest request;
+    request.nPurpose = CSearchRequest::SEARCH_DRAW_OFFER;
+    request.nGeneration = m_nGeneration;
+    request.nPly = g_position.GetMoveCount();
+    request.strFen = g_position.ToFen();
+    pEngine->SetNextRequest(request);
+    pEngine->SendRequest(kRequestDraw, request.strFen, MakeGoCommand(g_position.GetSide()));
+}
+
+void CMoravelApp::OnResign() {
+    if (AskYesNo(QStringLiteral("Are you sure to resign?")) != Answer::Yes) {
+        return;
+    }
+    m_pendingAction = ACTION_RESIGN;
+    // The game ends now, whether or not the engine answers its "stop"; it is the user who resigns.
+    int nLoser = g_position.GetSide();
+    if (IsComputerSide(SIDE_RED) != IsComputerSide(SIDE_BLACK)) {
+        nLoser = IsComputerSide(SIDE_RED) ? SIDE_BLACK : SIDE_RED;
+    }
+    GameOver(REASON_RESIGNATION, nLoser);
+}
+
+// --- Take-back and navigation ----------------------------------------------------------------------
+
+void CMoravelApp::GotoMove(int nPly) {
+    const int nCount = g_position.GetMoveCount();
+    if (nPly < -1 || nPly >= nCount) {
+        return;
+    }
+    const int nCurrent = g_position.GetCurrentIndex();
+    if (nPly == nCurrent) {
+        return;
+    }
+    if (nPly > nCurrent) {
+        for (int i = nCurrent + 1; i <= nPly; ++i) {
+            const CMoveRecord* pMove = g_position.GetMoveAt(i);
+            g_position.MovePiece(pMove->from, pMove->to);
+            g_position.ChangeSide();
+        }
+    } else {
+        for (int i = nCurrent; i > nPly; --i) {
+            const CMoveRecord* pMove = g_position.GetMoveAt(i);
+            g_position.UndoMovePiece(pMove->from, pMove->to, pMove->captured);
+            g_position.ChangeSide();
+        }
+    }
+    g_position.SetCurrentIndex(nPly);
+    if (m_pUi != nullptr) {
+        m_pUi->SelectPly(nPly);
+        m_pUi->RedrawBoard();
+    }
+}
+
+void CMoravelApp::OnFirstMove() {
+    GotoMove(-1);
+}
+void CMoravelApp::OnPrevMove() {
+    GotoMove(g_position.GetCurrentIndex() - 1);
+}
+void CMoravelApp::OnNextMove() {
+    GotoMove(g_position.GetCurrentIndex() + 1);
+}
+void CMoravelApp::OnLastMove() {
+    GotoMove(g_position.GetMoveCount() - 1);
+}
+
+void CMoravelApp::OnUndo() {
+    OnLastMove();
+    if (g_position.GetMoveCount() < 2) {
+        return;
+    }
+    // Answers to requests about the positions taken back are stale.
+    ++m_nGeneration;
+    StopEngines();
+    g_position.UndoMove();
+    g_position.UndoMove();
+    if (m_pGameRecord != nullptr) {
+        m_pGameRecord->TruncateMoves(g_position.GetMoveCount());
+    }
+    if (CGame* pGame = GetCurrentGame(); pGame != nullptr) {
+        QStringList texts = pGame->GetMoveTexts();
+        pGame->ClearMoveTexts();
+        for (int i = 0; i < std::min<int>(static_cast<int>(texts.size()), g_position.GetMoveCount()); ++i) {
+            pGame->AddMoveText(texts[i]);
+        }
+    }
+    if (m_pUi != nullptr) {
+        m_pUi->ResetBoardInput();
+        m_pUi->RedrawBoard();
+        m_pUi->OnMovesRemoved(2);
+    }
+    NextTurn();
+}
+
+void CMoravelApp::ForgetRequests() {
+    ++m_nGeneration;
+    StopEngines();
+}
+
+int CMoravelApp::CellToSquare(int nRow, int nCol, bool bSideways) {
+    const int nRows = bSideways ? 9 : 10;
+    const int nCols = bSideways ? 10 : 9;
+    if (nRow < 0 || nRow >= nRows || nCol < 0 || nCol >= nCols) {
+        return 0;
+    }
+    return (nRow + 3) * 16 + nCol + 3;
+}
+
+// --- When commands may be used ---------------------------------------------------------------------
+
+bool CMoravelApp::IsCommandEnabled(int nCommandId) const {
+    const int nType = theSettings.gameType;
+    const bool bOver = m_gameState == GAME_STATE_OVER;
+    const bool bBothComputer = theSettings.redComputer != 0 && theSettings.blackComputer != 0;
+    const bool bSideToMoveComputer = IsComputerSide(g_position.GetSide());
+    const int nPlies = g_position.GetMoveCount();
+    const int nShown = g_position.GetCurrentIndex();
+    // Take-back, draw offer and resignation share one rule.
+    const auto undoRule = [&] {
+        if (nType == GAME_TYPE_LEAGUE || m_gameState != GAME_STATE_PLAYING || m_pGameRecord == nullptr ||
+            m_pGameRecord->GetMoveCount() == 0) {
+            return false;
+        }
+        return nType != GAME_TYPE_SINGLE || !bSideToMoveComputer;
+    };
+    switch (nCommandId) {
+        case ID_ENGINE_COMPUTER_RED:
+        case ID_ENGINE_COMPUTER_BLACK:
+            return nType == GAME_TYPE_SINGLE && !bOver;
+        case ID_ENGINE_MOVE_NOW:
+            return !bOver && bSideToMoveComputer && nType != GAME_TYPE_LAN;
+        case ID_ENGINE_ANALYSIS:
+            if (nType == GAME_TYPE_LEAGUE || bBothComputer || bOver) {
+                return false;
+            }
+            return !bSideToMoveComputer;
+        case ID_ENGINE_PONDER:
+            return nType == GAME_TYPE_SINGLE && !bOver && !bBothComputer;
+        case ID_LEAGUE_PAUSE:
+        case ID_LEAGUE_CONTINUE:
+        case ID_LEAGUE_RESULT:
+            return nType == GAME_TYPE_LEAGUE;
+        case ID_MOVE_UNDO:
+        case ID_MOVE_DRAW_OFFER:
+        case ID_MOVE_RESIGN:
+            return undoRule();
+        case ID_MOVE_FIRST:
+        case ID_MOVE_PREV:
+            return nShown >= 0;
+        case ID_MOVE_NEXT:
+            return nShown < nPlies - 1;
+        case ID_MOVE_LAST:
+            return nShown != nPlies - 1;
+        default:
+            return true;
+    }
+}
+
+bool CMoravelApp::IsCommandChecked(int nCommandId) const {
+    switch (nCommandId) {
+        case ID_ENGINE_COMPUTER_RED:
+            return theSettings.redComputer != 0;
+        case ID_ENGINE_COMPUTER_BLACK:
+            return theSettings.blackComputer != 0;
+        case ID_ENGINE_ANALYSIS:
+            return theSettings.analysis != 0;
+        case ID_ENGINE_PONDER:
+            return theSettings.ponder != 0;
+        default:
+            return false;
+    }
+}

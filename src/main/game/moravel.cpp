@@ -1,0 +1,176 @@
+// Start-up and shut-down of the controller, and how it follows changes of the engine list.
+
+#include "base/logwriter.h"
+#include "base/settings.h"
+#include "base/utils.h"
+#include "engines/aiplayer.h"
+#include "engines/engine.h"
+#include "engines/enginemanager.h"
+#include "engines/league.h"
+#include "game/moravelapp.h"
+#include "records/game.h"
+#include "records/player.h"
+#include "rules/myposition.h"
+
+CMoravelApp theApp;
+
+CMoravelApp::CMoravelApp() {
+    MakeClocks();
+}
+
+// The program calls ExitInstance before it ends; the engine list may be gone by the time this runs.
+CMoravelApp::~CMoravelApp() {
+    m_reader.Stop();
+}
+
+bool CMoravelApp::BindPipeLibrary() {
+    const QString strAppDir = theUtils.GetAppDir();
+    const QString strLibrary = CPipeLibrary::LibraryPath(strAppDir);
+    // The messages name the library as the program always has, with the real path and the reason.
+    if (!theUtils.FileExists(strLibrary)) {
+        ShowMessage(QStringLiteral("sluva.dll not found. App will quit\n%1").arg(strLibrary), Icon::Error);
+        return false;
+    }
+    if (!m_pipeLibrary.Load(strAppDir)) {
+        ShowMessageBox(QStringLiteral("Error"), m_pipeLibrary.ErrorText(), Icon::Information);
+        ShowMessage(QStringLiteral("LoadLibrary() failed!\n%1\n%2").arg(strLibrary, m_pipeLibrary.ErrorText()));
+        return false;
+    }
+    return true;
+}
+
+bool CMoravelApp::InitInstance(CMoravelUi& ui) {
+    m_pUi = &ui;
+    // 1. The pipe library, from the program folder.
+    if (!BindPipeLibrary()) {
+        return false;
+    }
+    // 2. The engines, from the engine list or the built-in engine.
+    theEngineManager.SetObserver(this);
+    if (!theEngineManager.LoadFromConfigFile()) {
+        ShowMessage(QStringLiteral("No Engines Found, GUI will exit"), Icon::Information);
+        theEngineManager.SetObserver(nullptr);
+        m_pipeLibrary.Unload();
+        return false;
+    }
+    // 3. The default engine plays both sides; the first game gives it its handshake, and one that
+    // fails lets the program go on.
+    m_pDefaultEngine = theEngineManager.GetDefaultEngine();
+    m_pRedEngine = m_pDefaultEngine;
+    m_pBlackEngine = m_pDefaultEngine;
+    // 4. The players, the game and the league.
+    m_pHumanPlayer = new CPlayer(theSettings.general.playerNickname);
+    m_pAIPlayer = new CAIPlayer(m_pDefaultEngine);
+    m_pGame = new CGame(GAME_TYPE_SINGLE, m_pHumanPlayer, m_pAIPlayer);
+    m_pLeague = new CLeague();
+    ApplyGeneralSettings();
+    // 5. The engine-reader thread.
+    m_reader.Start(
+        m_pRedEngine, m_pBlackEngine,
+        [this](CEngine* pEngine, const char* pszLine, const CSearchRequest* pAnswered) {
+            OnEngineOutput(pEngine, pszLine, pAnswered);
+        },
+        [this](CEngine* pEngine) { OnEngineEnded(pEngine); });
+    // 6. The first game is a single game, whatever was played last; it waits for the user.
+    StartNewGame(GAME_TYPE_SINGLE);
+    m_gameState = GAME_STATE_NONE;
+    m_bStarted = true;
+    return true;
+}
+
+void CMoravelApp::ExitInstance() {
+    if (m_bStarted) {
+        theSettings.Save();
+        if (!theEngineManager.SaveToConfigFile()) {
+            theLogWriter.WriteLine(LOG_DEBUG, "engines.xml could not be saved");
+        }
+    }
+    // The reader goes first: nothing may read an engine while the engines are closed.
+    m_reader.Stop();
+    delete m_pLeague;  // closes the league's engines
+    m_pLeague = nullptr;
+    delete m_pGame;
+    m_pGame = nullptr;
+    delete m_pAIPlayer;
+    m_pAIPlayer = nullptr;
+    delete m_pHumanPlayer;
+    m_pHumanPlayer = nullptr;
+    // No engine program outlives the program: every engine of the list is told to quit.
+    for (CEngine& engine : theEngineManager.GetEngineList()) {
+        engine.Close();
+    }
+    m_pDefaultEngine = nullptr;
+    m_pRedEngine = nullptr;
+    m_pBlackEngine = nullptr;
+    theEngineManager.SetObserver(nullptr);
+    m_pipeLibrary.Unload();
+    m_bStarted = false;
+}
+
+void CMoravelApp::QuitEngines() {
+    m_pendingAction = ACTION_CLOSING;
+    for (CEngine* pEngine : {m_pRedEngine, m_pBlackEngine}) {
+        // A closed engine is left alone: a line would start its program again.
+        if (pEngine != nullptr && pEngine->IsOpen()) {
+            pEngine->SendLine("quit");
+        }
+    }
+}
+
+void CMoravelApp::UpdateDefaultEngine() {
+    CReaderHold hold(m_reader);
+    CEngine* pEngine = theEngineManager.GetDefaultEngine();
+    if (pEngine != m_pDefaultEngine) {
+        if (m_pDefaultEngine != nullptr) {
+            m_pDefaultEngine->Close();
+        }
+        m_pDefaultEngine = pEngine;
+        if (m_pAIPlayer != nullptr) {
+            m_pAIPlayer->SetEngine(pEngine);
+        }
+    }
+    // Also an engine that stayed the default may have been closed meanwhile (by a league): it gets
+    // its handshake again before it is used.
+    if (m_pDefaultEngine != nullptr) {
+        m_pDefaultEngine->Init();
+    }
+    m_pRedEngine = m_pDefaultEngine;
+    m_pBlackEngine = m_pDefaultEngine;
+}
+
+void CMoravelApp::OnEngineListChanging() {
+    m_reader.Hold();
+    ++m_nListHolds;
+}
+
+void CMoravelApp::OnEngineRemoving(CEngine* pEngine) {
+    const bool bPlaying = pEngine == m_pRedEngine || pEngine == m_pBlackEngine;
+    if (m_pRedEngine == pEngine) {
+        m_pRedEngine = nullptr;
+    }
+    if (m_pBlackEngine == pEngine) {
+        m_pBlackEngine = nullptr;
+    }
+    if (m_pDefaultEngine == pEngine) {
+        m_pDefaultEngine = nullptr;
+    }
+    if (m_pAIPlayer != nullptr && m_pAIPlayer->GetEngine() == pEngine) {
+        m_pAIPlayer->ForgetEngine();
+    }
+    if (m_pLeague != nullptr) {
+        m_pLeague->ForgetEngine(pEngine);
+    }
+    // A league game whose engine has gone cannot go on; answers still on their way are dropped.
+    if (bPlaying && theSettings.gameType == GAME_TYPE_LEAGUE && m_gameState == GAME_STATE_PLAYING) {
+        m_gameState = GAME_STATE_OVER;
+        StopClocks();
+    }
+    ++m_nGeneration;
+}
+
+void CMoravelApp::OnEngineListChanged() {
+    if (m_nListHolds > 0) {
+        --m_nListHolds;
+        m_reader.Release();
+    }
+}

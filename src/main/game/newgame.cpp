@@ -1,0 +1,335 @@
+// New games, league games and the end of a game.
+
+#include "base/logwriter.h"
+#include "base/resourceids.h"
+#include "base/settings.h"
+#include "engines/aiplayer.h"
+#include "engines/engine.h"
+#include "engines/enginemanager.h"
+#include "engines/league.h"
+#include "game/moravelapp.h"
+#include "records/chessmanuallist.h"
+#include "records/game.h"
+#include "records/player.h"
+#include "rules/myposition.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <optional>
+
+namespace {
+
+constexpr int kStopPauseMs = 1000;  // how long stopped engines may take to answer before a new game
+
+}  // namespace
+
+CGame* CMoravelApp::GetCurrentGame() const {
+    switch (theSettings.gameType) {
+        case GAME_TYPE_SINGLE:
+            return m_pGame;
+        case GAME_TYPE_LEAGUE:
+            return m_pLeague != nullptr ? m_pLeague->GetCurrentGame() : nullptr;
+        default:
+            return nullptr;
+    }
+}
+
+QString CMoravelApp::GetGameTitle() const {
+    switch (theSettings.gameType) {
+        case GAME_TYPE_SINGLE: {
+            QString strNickname = theSettings.general.playerNickname;
+            if (strNickname.isEmpty()) {
+                strNickname = QStringLiteral("Moravel User");
+            }
+            if (m_pDefaultEngine == nullptr) {
+                return QStringLiteral("default game title");
+            }
+            return strNickname + QStringLiteral(" VS ") + m_pDefaultEngine->GetParam().m_strName;
+        }
+        case GAME_TYPE_LEAGUE: {
+            if (m_pLeague == nullptr) {
+                return QStringLiteral("default game title");
+            }
+            QString strTitle = QString::asprintf("League Match %03d(Total %03d)", m_pLeague->GetCurrentIndex() + 1,
+                                                 m_pLeague->GetGameCount());
+            if (m_pRedEngine != nullptr && m_pBlackEngine != nullptr) {
+                strTitle += QStringLiteral(" (") + m_pRedEngine->GetParam().m_strName + QStringLiteral(" VS ") +
+                            m_pBlackEngine->GetParam().m_strName + QStringLiteral(")");
+            }
+            return strTitle;
+        }
+        default:
+            return QStringLiteral("default game title");
+    }
+}
+
+bool CMoravelApp::IsGameInProgress() const {
+    return g_position.GetMoveCount() > 0 && m_gameState != GAME_STATE_OVER;
+}
+
+bool CMoravelApp::IsAnyEngineThinking() const {
+    return (m_pRedEngine != nullptr && m_pRedEngine->IsThinking()) ||
+           (m_pBlackEngine != nullptr && m_pBlackEngine->IsThinking());
+}
+
+bool CMoravelApp::AreEnginesIdle() const {
+    return m_pRedEngine != nullptr && m_pBlackEngine != nullptr && m_pRedEngine->IsIdle() && m_pBlackEngine->IsIdle();
+}
+
+void CMoravelApp::ResetPanes() {
+    if (m_pUi != nullptr) {
+        m_pUi->ResetPanes();
+    }
+}
+
+void CMoravelApp::ToggleUserSide() {
+    int& nSide = theSettings.humanSide[GAME_TYPE_SINGLE];
+    nSide = nSide == 0 ? 1 : 0;
+}
+
+// --- The new-game command --------------------------------------------------------------------------
+
+void CMoravelApp::NewGameFlow(int nPreselectedType) {
+    if (m_pUi == nullptr) {
+        return;
+    }
+    int nType = nPreselectedType;
+    int nHumanSide = 0;
+    if (!m_pUi->RunNewGameDialog(nPreselectedType, nType, nHumanSide)) {
+        return;
+    }
+    if (nType < 0 || nType >= GAME_TYPE_COUNT) {
+        return;
+    }
+    theSettings.humanSide[nType] = nHumanSide;
+    // The running game goes on: the type changes only when a game of it really starts.
+    if (nType == GAME_TYPE_LAN) {
+        ShowMessage(QStringLiteral("LAN type is still under development!"), Icon::Information);
+        return;
+    }
+
+    std::optional<CReaderHold> hold(std::in_place, m_reader);
+    if (IsGameInProgress()) {
+        if (ShowMessage(QStringLiteral("game is playing, continue?"), Icon::Warning, Buttons::YesNo) != Answer::Yes) {
+            return;
+        }
+        SaveGameAs(GetCurrentGame());
+        ShowWaitingDlg(IDS_WAITING_CLEANUP, true);
+        m_pendingAction = ACTION_NEW_GAME_DIALOG;
+        StopEngines();
+        // The stopped engines answer; their answers, and anything else they say meanwhile, are dropped.
+        QElapsedTimer pause;
+        pause.start();
+        DrainEngines();
+        while (pause.elapsed() < kStopPauseMs) {
+            DrainEngines();
+        }
+    }
+    ShowWaitingDlg(IDS_WAITING_PREPARE, true);
+    if (nType == GAME_TYPE_LEAGUE) {
+        m_pLeague->CloseEngines();
+        m_pLeague->Setup(theEngineManager);
+        m_pLeague->Schedule();
+        m_pUi->SetResultLeague(m_pLeague);
+    }
+    hold.reset();
+    StartNewGame(nType);
+}
+
+// --- Starting a game -------------------------------------------------------------------------------
+
+void CMoravelApp::AddRecordToList() {
+    CChessManualData record;
+    record.Reset();
+    record.GetManualInfo().SetTitle(GetGameTitle());
+    if (theManualList.IsFull()) {
+        // The list keeps what it holds; this game's moves still go into a record of their own.
+        m_overflowRecord = record;
+        m_pGameRecord = &m_overflowRecord;
+    } else {
+        theManualList.Add(record);
+        m_pGameRecord = theManualList.GetLast();
+        g_nCurrentManual = theManualList.GetCount() - 1;
+    }
+    if (m_pUi != nullptr) {
+        m_pUi->AddManual(*m_pGameRecord);
+    }
+}
+
+void CMoravelApp::StartNewGame(int nGameType) {
+    if (nGameType == GAME_TYPE_LEAGUE && (m_pLeague == nullptr || !m_pLeague->HasNextGame())) {
+        // A league without a further game starts nothing.
+        if (m_pUi != nullptr) {
+            m_pUi->ShowWaiting(QString(), false);
+        }
+        return;
+    }
+    if (m_pUi != nullptr) {
+        m_pUi->ResetBoardInput();
+    }
+    std::optional<CReaderHold> hold;
+    if (nGameType != GAME_TYPE_LAN) {
+        hold.emplace(m_reader);
+    }
+    // Answers to anything asked before this point are stale from now on.
+    ++m_nGeneration;
+    m_searchInfo.Reset();
+    m_lastBestMove.Reset();
+    theSettings.gameType = nGameType;
+    theSettings.analysis = 0;
+
+    if (nGameType == GAME_TYPE_SINGLE) {
+        UpdateDefaultEngine();
+        const int nHumanSide = theSettings.humanSide[GAME_TYPE_SINGLE];
+        theSettings.redComputer = nHumanSide != 0 ? 1 : 0;
+        theSettings.blackComputer = nHumanSide == 0 ? 1 : 0;
+        m_pGame->SetPlayer(m_pHumanPlayer, nHumanSide == 0);
+        m_pGame->SetPlayer(m_pAIPlayer, nHumanSide != 0);
+        m_pGame->SetDate(QDateTime::currentDateTime());
+        m_pGame->ClearMoveTexts();
+        // A new game owes nothing to the last one: neither its result nor the file it was saved to.
+        m_pGame->SetGameResult(CGameResult());
+        m_strGamePath.clear();
+    } else if (nGameType == GAME_TYPE_LEAGUE) {
+        theSettings.redComputer = 1;
+        theSettings.blackComputer = 1;
+        CGame* pGame = m_pLeague->NextGame();
+        auto* pRed = dynamic_cast<CAIPlayer*>(pGame->GetPlayer(true));
+        auto* pBlack = dynamic_cast<CAIPlayer*>(pGame->GetPlayer(false));
+        pGame->SetDate(QDateTime::currentDateTime());
+        m_strGamePath.clear();
+        if (m_pUi != nullptr) {
+            m_pUi->ReloadLeagueGames();
+        }
+        m_pRedEngine = pRed != nullptr ? pRed->GetEngine() : nullptr;
+        m_pBlackEngine = pBlack != nullptr ? pBlack->GetEngine() : nullptr;
+        for (CEngine* pEngine : {m_pRedEngine, m_pBlackEngine}) {
+            if (pEngine != nullptr) {
+                pEngine->Init();
+            }
+        }
+    }
+
+    g_position.Clear();
+    g_position.SetStartPosition();
+    MakeClocks();
+    ResetClocks();
+    if (m_pUi != nullptr) {
+        m_pUi->RedrawBoard();
+    }
+    ResetPanes();
+    AddRecordToList();
+    if (m_pUi != nullptr) {
+        const bool bUserIsBlack = nGameType != GAME_TYPE_LEAGUE && theSettings.humanSide[nGameType] == 1;
+        m_pUi->ResetBoardOrientation(bUserIsBlack);
+        m_pUi->ShowWaiting(QString(), false);
+        m_pUi->RefreshPlayers();
+    }
+    m_pendingAction = ACTION_NEW_GAME;
+    m_gameState = GAME_STATE_PLAYING;
+    if (nGameType != GAME_TYPE_LAN) {
+        hold.reset();
+        EngineGo();
+    }
+}
+
+// --- The end of a game -----------------------------------------------------------------------------
+
+int CMoravelApp::MakeGameResult(int nEndReason, int nLoser) const {
+    const int nSideToMove = g_position.GetSide();
+    const int nLosing = nLoser >= 0 ? nLoser : nSideToMove;
+    switch (nEndReason) {
+        case REASON_CHECKMATE:
+        case REASON_RESIGNATION:
+        case REASON_ILLEGAL_MOVE:
+        case REASON_ENGINE_FAILURE:
+        case REASON_TIMEOUT:
+            return nLosing == SIDE_BLACK ? RESULT_RED_WINS : RESULT_BLACK_WINS;
+        case REASON_AGREED_DRAW:
+        case REASON_NO_CAPTURE_60:
+            return RESULT_DRAW;
+        default:
+            // A game without a winner (no attacking pieces left, or a full record) ends drawn.
+            return RESULT_DRAW;
+    }
+}
+
+void CMoravelApp::StoreGameResult(int nResult, int nEndReason) {
+    CGameResult result;
+    result.SetResult(nResult);
+    result.SetReason(nEndReason);
+    if (CGame* pGame = GetCurrentGame(); pGame != nullptr) {
+        pGame->SetGameResult(result);
+    }
+    if (m_pGameRecord != nullptr) {
+        m_pGameRecord->SetResult(nResult);
+    }
+}
+
+void CMoravelApp::GameOver(int nEndReason, int nLoser) {
+    m_gameState = GAME_STATE_OVER;
+    // Whatever the engines still answer belongs to a game that has ended.
+    ++m_nGeneration;
+    StopEngines();
+    const int nResult = MakeGameResult(nEndReason, nLoser);
+    StoreGameResult(nResult, nEndReason);
+    StopClocks();
+    if (m_pUi != nullptr) {
+        m_pUi->RefreshGameInfo();
+        m_pUi->RefreshPlayers();
+    }
+
+    switch (theSettings.gameType) {
+        case GAME_TYPE_SINGLE: {
+            // The user who mates the engine is told so in the words of a win.
+            const int nWinner = nResult == RESULT_RED_WINS ? SIDE_RED : nResult == RESULT_BLACK_WINS ? SIDE_BLACK : -1;
+            ShowGameOver(nWinner >= 0 && !IsComputerSide(nWinner) && IsComputerSide(1 - nWinner) &&
+                         nEndReason == REASON_CHECKMATE);
+            if (theSettings.other.autoNewgame != 0) {
+                ToggleUserSide();
+                StartNewGame(GAME_TYPE_SINGLE);
+            }
+            break;
+        }
+        case GAME_TYPE_LEAGUE:
+            if (m_pUi != nullptr) {
+                m_pUi->UpdateLeagueGameResult();
+                m_pUi->UpdateLeagueProgress();
+            }
+            if (m_pLeague->HasNextGame()) {
+                StartNewGame(GAME_TYPE_LEAGUE);
+            } else {
+                ShowGameOver();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void CMoravelApp::ShowGameOver(bool bUserWon) {
+    if (theSettings.gameType == GAME_TYPE_LEAGUE) {
+        m_pLeague->Finish();
+        if (m_pUi != nullptr) {
+            m_pUi->UpdateLeagueProgress();
+            m_pUi->ShowLeagueResult();
+        }
+        return;
+    }
+    if (theSettings.gameType != GAME_TYPE_SINGLE || m_gameState != GAME_STATE_OVER) {
+        return;
+    }
+    theLogWriter.Write(LOG_DEBUG, "game over: fen = %s\n", g_position.ToFen().toUtf8().constData());
+    theLogWriter.Write(LOG_DEBUG, "moveNum = %d\n", g_position.GetMoveCount());
+    if (bUserWon) {
+        ShowMessageById(IDS_WIN_MESSAGE, Icon::Information);
+        return;
+    }
+    QString strText = LoadString(IDS_RESULT_UNKNOWN);
+    if (m_pGame != nullptr) {
+        strText = m_pGame->GetGameResult().GetText();
+    }
+    ShowMessageBox(LoadString(IDS_GAME_OVER), strText, Icon::Information);
+}

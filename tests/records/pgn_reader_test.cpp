@@ -125,6 +125,20 @@ TEST(PgnReader, GbkAndUtf8FilesReadAlikeAndLongTextsStayWhole) {
     }
 }
 
+TEST(PgnReader, ARecordFromATraditionalChineseSystemReadsInBig5) {
+    const QString text =
+        QStringLiteral("[Event \"象棋比賽\"]\r\n  1. 炮二平五 馬８進７ {好棋} \r\n  2. 傌二進三 車９平８ \r\n");
+    const QByteArray big5 = EncodeBig5(text);
+    ASSERT_EQ(DecodeBig5(big5), text);
+    const CChessManualData data = Read(big5);
+    EXPECT_EQ(data.GetManualInfo().GetText(INFO_EVENT), QStringLiteral("象棋比賽"));
+    ASSERT_EQ(data.GetMoveCount(), 4);
+    EXPECT_EQ(data.GetMoveEntry(1).GetComment(), QStringLiteral("好棋"));
+    EXPECT_TRUE(data.GetMoveEntry(3).HasSquares());
+    // The same text in GB18030 is still read as GB18030.
+    EXPECT_EQ(Read(EncodeGb18030(text)).GetManualInfo().GetText(INFO_EVENT), QStringLiteral("象棋比賽"));
+}
+
 TEST(PgnReader, AFileOfTagsAloneHasNoMovesAndTheNextGameIsLeftAlone) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("tags.pgn"));

@@ -1,5 +1,7 @@
 #include "records/textencoding.h"
 
+#include "rules/pgnconvertor.h"
+
 #include <iconv.h>
 #include <QStringDecoder>
 
@@ -8,6 +10,7 @@
 namespace {
 
 constexpr char GB18030[] = "GB18030";
+constexpr char BIG5[] = "BIG5";
 constexpr char UTF8[] = "UTF-8";
 
 // Converts the whole input; bytes the source encoding cannot read become U+FFFD (or '?' going out),
@@ -57,10 +60,40 @@ QByteArray EncodeGb18030(const QString& text) {
     return Convert(text.toUtf8(), UTF8, GB18030, QByteArrayLiteral("?"));
 }
 
+QString DecodeBig5(const QByteArray& bytes) {
+    return QString::fromUtf8(Convert(bytes, BIG5, UTF8, QByteArrayLiteral("\xEF\xBF\xBD")));
+}
+
+QByteArray EncodeBig5(const QString& text) {
+    return Convert(text.toUtf8(), UTF8, BIG5, QByteArrayLiteral("?"));
+}
+
+namespace {
+
+// How many characters of a decoded text are words of move texts. Nearly any byte sequence is valid
+// GB18030, so only the words tell a record written in Big5 from one written in GB18030.
+qsizetype MoveWordCount(const QString& text) {
+    const CPgnConvertor convertor;
+    qsizetype count = 0;
+    for (const QChar ch : text) {
+        if (convertor.GetPieceType(ch.unicode()) >= 0 || convertor.GetDirection(ch.unicode()) != DIRECTION_NONE) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+}  // namespace
+
 QString DecodeRecordText(const QByteArray& bytes) {
     const QByteArray bom = QByteArrayLiteral("\xEF\xBB\xBF");
     const QByteArray body = bytes.startsWith(bom) ? bytes.mid(bom.size()) : bytes;
     QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(body);
-    return utf8.hasError() ? DecodeGb18030(bytes) : text;
+    const QString text = utf8(body);
+    if (!utf8.hasError()) {
+        return text;
+    }
+    const QString gb = DecodeGb18030(bytes);
+    const QString big5 = DecodeBig5(bytes);
+    return MoveWordCount(big5) > MoveWordCount(gb) ? big5 : gb;
 }

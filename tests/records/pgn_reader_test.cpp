@@ -172,6 +172,12 @@ TEST(PgnReader, DamagedOrHostileFilesLoadWithoutHarm) {
             byte = static_cast<char>(random.bounded(256));
         }
         Read(bytes);
+        // Move tokens of the other notations, made of the characters their readers look at.
+        QByteArray tokens(random.bounded(2000), '\0');
+        for (char& byte : tokens) {
+            byte = "RHNCPEBAKrhnc+-.=0123456789abcdefghij -{}()"[random.bounded(43)];
+        }
+        Read((round % 2 == 0 ? QByteArray("[FORMAT \"WXF\"]\n") : QByteArray("[FORMAT \"ICCS\"]\n")) + tokens);
         QByteArray damaged = whole;
         for (int flips = 0; flips < 20; ++flips) {
             damaged[random.bounded(static_cast<int>(damaged.size()))] = static_cast<char>(random.bounded(256));

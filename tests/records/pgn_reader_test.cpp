@@ -193,3 +193,19 @@ TEST(PgnReader, DamagedOrHostileFilesLoadWithoutHarm) {
 }
 
 }  // namespace
+
+namespace {
+
+// A record without moves has few words to go by: these characters read in Big5 as piece words, and
+// the record still stays GB18030.
+TEST(PgnReader, AGb18030RecordWithoutMovesIsNotTakenForBig5) {
+    const QString names = QStringLiteral("白皑皑 谙熟 禜祭 秈米 博士 相声");
+    for (const QString& word : names.split(u' ')) {
+        const QString text = QStringLiteral("[Event \"") + word + QStringLiteral("\"]\r\n{") + word + u'}';
+        const CChessManualData data = Read(EncodeGb18030(text));
+        EXPECT_EQ(data.GetManualInfo().GetText(INFO_EVENT), word);
+        EXPECT_EQ(data.GetManualInfo().GetComment(), word);
+    }
+}
+
+}  // namespace

@@ -11,6 +11,7 @@ namespace {
 
 constexpr char GB18030[] = "GB18030";
 constexpr char BIG5[] = "BIG5";
+constexpr qsizetype MIN_BIG5_MOVES = 2;
 constexpr char UTF8[] = "UTF-8";
 
 // Converts the whole input; bytes the source encoding cannot read become U+FFFD (or '?' going out),
@@ -70,13 +71,17 @@ QByteArray EncodeBig5(const QString& text) {
 
 namespace {
 
-// How many characters of a decoded text are words of move texts. Nearly any byte sequence is valid
-// GB18030, so only the words tell a record written in Big5 from one written in GB18030.
-qsizetype MoveWordCount(const QString& text) {
+// How many moves a decoded text seems to hold: a piece word with a direction word two or three
+// characters after it. Nearly any byte sequence is valid GB18030, so the moves tell a record written
+// in Big5 from one written in GB18030.
+qsizetype MoveCount(const QString& text) {
     const CPgnConvertor convertor;
+    auto isDirection = [&](qsizetype i) {
+        return i < text.size() && convertor.GetDirection(text[i].unicode()) != DIRECTION_NONE;
+    };
     qsizetype count = 0;
-    for (const QChar ch : text) {
-        if (convertor.GetPieceType(ch.unicode()) >= 0 || convertor.GetDirection(ch.unicode()) != DIRECTION_NONE) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (convertor.GetPieceType(text[i].unicode()) >= 0 && (isDirection(i + 2) || isDirection(i + 3))) {
             ++count;
         }
     }
@@ -95,5 +100,9 @@ QString DecodeRecordText(const QByteArray& bytes) {
     }
     const QString gb = DecodeGb18030(bytes);
     const QString big5 = DecodeBig5(bytes);
-    return MoveWordCount(big5) > MoveWordCount(gb) ? big5 : gb;
+    // Big5 leaves out byte pairs that GB18030 uses, so a GB18030 record rarely reads as Big5 whole; and
+    // a word or two that happen to read as moves in Big5 are not yet a game.
+    const bool big5Whole = !big5.contains(QChar::ReplacementCharacter);
+    const qsizetype big5Moves = MoveCount(big5);
+    return big5Whole && big5Moves >= MIN_BIG5_MOVES && big5Moves > MoveCount(gb) ? big5 : gb;
 }

@@ -7,7 +7,7 @@
 #include <QString>
 
 // UTF-8 when the bytes are valid UTF-8 (a leading byte-order mark is dropped); else GB18030, unless the
-// text reads as Big5 with more move words, as a record from a traditional-Chinese system does.
+// text reads as Big5 with more moves in it, as a record from a traditional-Chinese system does.
 QString DecodeRecordText(const QByteArray& bytes);
 QByteArray EncodeGb18030(const QString& text);
 QString DecodeGb18030(const QByteArray& bytes);

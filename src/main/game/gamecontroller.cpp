@@ -355,9 +355,9 @@ int CMoravelApp::OnEngineOutput(CEngine* pEngine, const char* pszLine, const CSe
             break;
     }
     if (nKind == CEngineReply::REPLY_BESTMOVE) {
-        HandleMessageBestmove(request, bBlackSide);
+        HandleMessageBestmove();
     } else {
-        HandleMessageNoBestmove(request);
+        HandleMessageNoBestmove();
     }
     // The engine that has moved ponders, in a game that goes on.
     if (theSettings.ponder != 0 && nKind == CEngineReply::REPLY_BESTMOVE) {
@@ -401,7 +401,7 @@ void CMoravelApp::HandleDrawAnswer(int nKind) {
     NextTurn();
 }
 
-void CMoravelApp::HandleMessageBestmove(const CSearchRequest& /*request*/, bool /*bBlackSide*/) {
+void CMoravelApp::HandleMessageBestmove() {
     if (m_pendingAction == ACTION_RESIGN) {
         GameOver(REASON_RESIGNATION);
         return;
@@ -461,7 +461,7 @@ void CMoravelApp::HandleMessageBestmove(const CSearchRequest& /*request*/, bool 
     NextTurn();
 }
 
-void CMoravelApp::HandleMessageNoBestmove(const CSearchRequest& /*request*/) {
+void CMoravelApp::HandleMessageNoBestmove() {
     theLogWriter.WriteLine(LOG_DEBUG, "HandleMessageNoBestmove");
     if (m_pendingAction == ACTION_RESIGN) {
         GameOver(REASON_RESIGNATION);

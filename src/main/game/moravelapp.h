@@ -205,8 +205,8 @@ public:
 
 private:
     // Turns and replies
-    void HandleMessageBestmove(const CSearchRequest& request, bool bBlackSide);
-    void HandleMessageNoBestmove(const CSearchRequest& request);
+    void HandleMessageBestmove();
+    void HandleMessageNoBestmove();
     void HandleDrawAnswer(int nKind);
     void HandleAnalysisAnswer(int nKind);
     void ShowEngineInfo(bool bBlackSide);

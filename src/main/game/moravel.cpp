@@ -14,8 +14,11 @@
 
 CMoravelApp theApp;
 
+// The settings may not be constructed yet: the clocks start from the default time control.
 CMoravelApp::CMoravelApp() {
-    MakeClocks();
+    for (auto& clock : m_clocks) {
+        clock = std::make_unique<CTimeCounter>(DEFAULT_TIME_CONTROL);
+    }
 }
 
 // The program calls ExitInstance before it ends; the engine list may be gone by the time this runs.

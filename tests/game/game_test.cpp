@@ -429,3 +429,14 @@ TEST_F(GameTest, RemovingTheEngineInUseLeavesNothingPointingAtIt) {
     ASSERT_TRUE(WaitForPlies(2));
     EXPECT_TRUE(Received("beta").contains("go time 1000"));
 }
+
+TEST_F(GameTest, EnginesThatQuitBecauseTheProgramClosesHaveNotFailed) {
+    WriteEngineList({{"alpha", "moves=h9g7\nthink_ms=60000\n"}});
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(UserMove("h2e2"));  // the engine thinks on it
+    theApp.QuitEngines();
+    EXPECT_TRUE(WaitFor([&] { return !IsEngineRunning("alpha"); }, 5000));
+    Pump(100);
+    EXPECT_TRUE(m_ui.messages.empty());
+    EXPECT_EQ(theApp.m_gameState, GAME_STATE_PLAYING);
+}

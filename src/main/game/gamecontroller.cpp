@@ -439,6 +439,7 @@ void CMoravelApp::HandleMessageBestmove() {
         m_lastBestMove.SetPonderText(g_position.GetMoveText(m_lastBestMove.GetPonderFrom(),
                                                             m_lastBestMove.GetPonderTo(), theSettings.ICCS != 0));
     }
+    m_engineReply.SetBestMove(m_lastBestMove);
     RecordMove(strText, &m_lastBestMove);
     if (m_pUi != nullptr) {
         m_pUi->RefreshGameInfo();
@@ -479,6 +480,10 @@ void CMoravelApp::HandleMessageNoBestmove() {
 }
 
 void CMoravelApp::OnEngineEnded(CEngine* pEngine) {
+    // Engines told to quit because the program closes end, as they should.
+    if (pEngine == nullptr || m_pendingAction == ACTION_CLOSING) {
+        return;
+    }
     theLogWriter.Write(LOG_DEBUG, "engine ended: %s\n", pEngine->GetParam().m_strName.toUtf8().constData());
     const bool bRed = pEngine == m_pRedEngine && IsComputerSide(SIDE_RED);
     const bool bBlack = pEngine == m_pBlackEngine && IsComputerSide(SIDE_BLACK);

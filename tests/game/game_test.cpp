@@ -345,7 +345,7 @@ TEST_F(GameTest, EachTimeControlAsksForASearchThatEnds) {
     }
 }
 
-TEST(BoardHelpersTest, TargetsStartWithCapturesAndCellsOffTheBoardAreNoSquare) {
+TEST(BoardSquaresTest, TargetsStartWithCapturesAndCellsOffTheBoardAreNoSquare) {
     CMyPosition position;
     position.SetStartPosition();
     std::vector<int> targets;

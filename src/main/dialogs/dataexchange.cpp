@@ -14,13 +14,10 @@ namespace {
 
 QList<QAbstractButton*> GroupButtons(const QWidget* pRoot, int nFirstId) {
     if (QButtonGroup* pGroup = FindRadioGroup(pRoot, nFirstId)) {
-        QList<QAbstractButton*> buttons = pGroup->buttons();
-        // The group's order is the order of the numbers, whatever order the layout added them in.
-        std::sort(buttons.begin(), buttons.end(),
-                  [](const QAbstractButton* a, const QAbstractButton* b) { return ControlId(a) < ControlId(b); });
-        return buttons;
+        // The group's order is the layout's order of its buttons.
+        return pGroup->buttons();
     }
-    if (auto* pButton = FindControl<QAbstractButton>(pRoot, nFirstId)) {
+    if (auto* pButton = GetDlgItem<QAbstractButton>(pRoot, nFirstId)) {
         return {pButton};
     }
     return {};
@@ -103,7 +100,7 @@ void CDataExchange::Fail(QWidget* pControl, const QString& strMessage) {
 }
 
 void CDataExchange::Check(int nId, int& value) {
-    auto* pButton = FindControl<QAbstractButton>(m_pRoot, nId);
+    auto* pButton = GetDlgItem<QAbstractButton>(m_pRoot, nId);
     if (!Active() || !pButton) {
         return;
     }
@@ -161,7 +158,7 @@ void CDataExchange::Int(int nId, int& value) {
 }
 
 void CDataExchange::Text(int nId, QString& value, int nMaxLength) {
-    auto* pEdit = FindControl<QLineEdit>(m_pRoot, nId);
+    auto* pEdit = GetDlgItem<QLineEdit>(m_pRoot, nId);
     if (!Active() || !pEdit) {
         return;
     }
@@ -178,7 +175,7 @@ void CDataExchange::Text(int nId, QString& value, int nMaxLength) {
 }
 
 void CDataExchange::ComboIndex(int nId, int& value) {
-    auto* pCombo = FindControl<QComboBox>(m_pRoot, nId);
+    auto* pCombo = GetDlgItem<QComboBox>(m_pRoot, nId);
     if (!Active() || !pCombo) {
         return;
     }
@@ -190,7 +187,7 @@ void CDataExchange::ComboIndex(int nId, int& value) {
 }
 
 void CDataExchange::Slider(int nId, int& value) {
-    auto* pSlider = FindControl<QSlider>(m_pRoot, nId);
+    auto* pSlider = GetDlgItem<QSlider>(m_pRoot, nId);
     if (!Active() || !pSlider) {
         return;
     }

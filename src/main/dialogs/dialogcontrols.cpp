@@ -5,10 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-
-QString ControlName(int nId) {
-    return QStringLiteral("c%1").arg(nId);
-}
+#include <QSpinBox>
 
 QString GroupName(int nFirstId) {
     return QStringLiteral("g%1").arg(nFirstId);
@@ -18,29 +15,23 @@ QButtonGroup* FindRadioGroup(const QObject* pRoot, int nFirstId) {
     return pRoot->findChild<QButtonGroup*>(GroupName(nFirstId));
 }
 
-int ControlId(const QObject* pControl) {
-    const QString name = pControl ? pControl->objectName() : QString();
-    if (!name.startsWith(QLatin1Char('c'))) {
-        return 0;
-    }
-    bool bOk = false;
-    const int nId = name.mid(1).toInt(&bOk);
-    return bOk ? nId : 0;
+QLineEdit* NumberEdit(const QSpinBox* pBox) {
+    return pBox ? pBox->findChild<QLineEdit*>() : nullptr;
 }
 
-void EnableControl(const QObject* pRoot, int nId, bool bEnable) {
+void EnableControl(const QWidget* pRoot, int nId, bool bEnable) {
     if (auto* pControl = FindControl(pRoot, nId)) {
         pControl->setEnabled(bEnable);
     }
 }
 
-void EnableControls(const QObject* pRoot, std::initializer_list<int> ids, bool bEnable) {
+void EnableControls(const QWidget* pRoot, std::initializer_list<int> ids, bool bEnable) {
     for (int nId : ids) {
         EnableControl(pRoot, nId, bEnable);
     }
 }
 
-void SetControlText(const QObject* pRoot, int nId, const QString& strText) {
+void SetControlText(const QWidget* pRoot, int nId, const QString& strText) {
     QWidget* pControl = FindControl(pRoot, nId);
     if (auto* pButton = qobject_cast<QAbstractButton*>(pControl)) {
         pButton->setText(strText);
@@ -55,7 +46,7 @@ void SetControlText(const QObject* pRoot, int nId, const QString& strText) {
     }
 }
 
-QString GetControlText(const QObject* pRoot, int nId) {
+QString GetControlText(const QWidget* pRoot, int nId) {
     QWidget* pControl = FindControl(pRoot, nId);
     if (auto* pButton = qobject_cast<QAbstractButton*>(pControl)) {
         return pButton->text();
@@ -104,6 +95,7 @@ QWidget* ReplaceControlWidget(QWidget* pRoot, int nId, std::unique_ptr<QWidget> 
     QWidget* pNew = pWidget.release();
     pNew->setParent(pParent);
     pNew->setObjectName(pOld->objectName());
+    SetControlId(pNew, nId);
     pNew->setMinimumSize(pOld->minimumSize());
     pNew->setMaximumSize(pOld->maximumSize());
     pNew->setSizePolicy(pOld->sizePolicy());
@@ -117,6 +109,7 @@ QWidget* ReplaceControlWidget(QWidget* pRoot, int nId, std::unique_ptr<QWidget> 
     // The new control takes the old one's place in the tab chain.
     QWidget::setTabOrder(pOld, pNew);
     pOld->setObjectName(QString());
+    SetControlId(pOld, 0);
     pOld->hide();
     pOld->deleteLater();
     pNew->setHidden(bHidden);

@@ -1,6 +1,8 @@
-// The controls of a window that was built from a layout, found by their numbers: a control numbered n is
-// the child named "c<n>", a radio group is named after its first button, "g<n>".
+// The controls of a window that was built from a layout, found by their numbers (the kit's control
+// numbers); a radio group is named after its first button, "g<n>".
 #pragma once
+
+#include "controls/controlid.h"
 
 #include <QButtonGroup>
 #include <QLayout>
@@ -10,25 +12,27 @@
 #include <initializer_list>
 #include <memory>
 
-QString ControlName(int nId);
 QString GroupName(int nFirstId);
 
+// The control of the number as the type asked for; null when missing or of another kind.
 template <class T = QWidget>
-T* FindControl(const QObject* pRoot, int nId) {
-    return pRoot->findChild<T*>(ControlName(nId));
+T* GetDlgItem(const QWidget* pRoot, int nId) {
+    return qobject_cast<T*>(FindControl(pRoot, nId));
 }
 
 QButtonGroup* FindRadioGroup(const QObject* pRoot, int nFirstId);
 
-// The number of a control, or 0 for a child that has none.
-int ControlId(const QObject* pControl);
+class QSpinBox;
+class QLineEdit;
+// The edit inside a number box: its text changes with every key, also while it is empty or out of range.
+QLineEdit* NumberEdit(const QSpinBox* pBox);
 
-void EnableControls(const QObject* pRoot, std::initializer_list<int> ids, bool bEnable);
-void EnableControl(const QObject* pRoot, int nId, bool bEnable);
+void EnableControls(const QWidget* pRoot, std::initializer_list<int> ids, bool bEnable);
+void EnableControl(const QWidget* pRoot, int nId, bool bEnable);
 
 // Sets the text of a label, button, group box or edit; nothing for a missing control.
-void SetControlText(const QObject* pRoot, int nId, const QString& strText);
-QString GetControlText(const QObject* pRoot, int nId);
+void SetControlText(const QWidget* pRoot, int nId, const QString& strText);
+QString GetControlText(const QWidget* pRoot, int nId);
 
 // Puts a widget of our own in the place of the layout's control of that number: it takes the number, the
 // place in the layout, the size limits and the tab position. Returns the new widget, now owned by the window;

@@ -1,27 +1,36 @@
 #include "dialogs/dialogtext.h"
 
+#include "base/languagelibrary.h"
+#include "base/picturelibrary.h"
+#include "controls/imagestatic.h"
 #include "dialogs/dialogcontrols.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 
 QString DialogText(int nStringId) {
-    return QString::number(nStringId);
+    return theLanguageLibrary.LoadString(nStringId);
 }
 
 QString ProgramText(int nStringId) {
-    return QString::number(nStringId);
+    return theLanguageLibrary.LoadOwnString(nStringId);
 }
 
-QImage LoadBitmapById(int) {
-    return {};
+QImage LoadBitmapById(int nBitmapId) {
+    return thePictureLibrary.Bitmap(nBitmapId);
 }
 
-QIcon LoadIconById(int) {
-    return {};
+QIcon LoadIconById(int nIconId) {
+    return thePictureLibrary.Icon(nIconId);
 }
 
-bool ShowBitmap(CImageStatic*, int) {
-    return false;
+bool ShowBitmap(CImageStatic* pPicture, int nBitmapId) {
+    if (!pPicture || !thePictureLibrary.HasBitmap(nBitmapId)) {
+        return false;
+    }
+    // The picture control reads files; the library hands out the picture's own resource path.
+    return pPicture->SetImageFile(thePictureLibrary.BitmapPath(nBitmapId));
 }
 
 void FillComboFromProgramTexts(QComboBox* pCombo, std::initializer_list<int> stringIds, int nSelection) {

@@ -28,8 +28,11 @@ public:
 
     template <class T = QWidget>
     T* Control(int nId) const {
-        return FindControl<T>(this, nId);
+        return GetDlgItem<T>(this, nId);
     }
+
+    // Esc and the window's close button end here as well as button 2.
+    void reject() override;
 
 protected:
     virtual void DoDataExchange(CDataExchange& dx);
@@ -38,9 +41,6 @@ protected:
     // Button 1 and Enter: the base reads and checks the controls and closes with Accepted when they pass.
     virtual void OnOK();
     virtual void OnCancel();
-
-    // Esc and the window's close button end here as well as button 2.
-    void reject() override;
 
 private:
     int m_nTemplateId;

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QIcon>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
 
@@ -145,8 +146,10 @@ bool CTimeManager::OnInitDialog() {
     LoadFromSettings();
     CLayoutDialog::OnInitDialog();
 
-    connect(Control<QSpinBox>(IDC_SECONDS_PER_STEP), &QSpinBox::textChanged, this,
-            [this] { UpdateLevelFromSeconds(); });
+    // The box tells of values it is given, its edit of every key typed, also an empty box.
+    auto* pSeconds = Control<QSpinBox>(IDC_SECONDS_PER_STEP);
+    connect(pSeconds, &QSpinBox::textChanged, this, [this] { UpdateLevelFromSeconds(); });
+    connect(NumberEdit(pSeconds), &QLineEdit::textChanged, this, [this] { UpdateLevelFromSeconds(); });
     connect(Control<QComboBox>(IDC_LEVEL_LIST), &QComboBox::activated, this,
             [this](int nRow) { OnLevelSelected(nRow); });
     connect(Control<QCheckBox>(IDC_PRACTICE), &QCheckBox::clicked, this, [this] { OnPracticeClicked(); });

@@ -78,7 +78,7 @@ int CPageEngine::DefaultsButtonId() const {
     return IDC_ENGINE_DEFAULTS;
 }
 
-bool CPageEngine::OnInitDialog() {
+bool CPageEngine::InitPage() {
     BindControls();
     const OPTION_ENGINE& section = theSettings.engine;
     m_values = section.Values();
@@ -180,11 +180,11 @@ void CPageEngine::OnOpenLogFolder() {
         QDesktopServices::openUrl(QUrl::fromLocalFile(strFolder));
         return;
     }
-    QMessageBox::information(this, theUtils.GetAppTitle(), QStringLiteral("log path does NOT exist."));
+    QMessageBox::information(this, ProgramText(IDS_APP_TITLE), QStringLiteral("log path does NOT exist."));
 }
 
 bool CPageEngine::OnApply() {
-    if (!IsInitialised()) {
+    if (!IsPageInitialised()) {
         return true;
     }
     EngineValues read = m_values;

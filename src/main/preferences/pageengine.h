@@ -25,7 +25,7 @@ public:
     const EngineValues& GetFields() const { return m_values; }
 
 protected:
-    bool OnInitDialog() override;
+    bool InitPage() override;
     int DefaultsButtonId() const override;
     void OnDefaults() override;
     TBindings<EngineValues> MakeBindings() override;

@@ -44,8 +44,8 @@ void CPageGeneral::SetUpControls() {
     connect(Control<QPushButton>(IDC_BROWSE), &QPushButton::clicked, this, [this] { OnBrowse(); });
 }
 
-bool CPageGeneral::OnInitDialog() {
-    TRecordPage::OnInitDialog();
+bool CPageGeneral::InitPage() {
+    TRecordPage::InitPage();
     SetControlTexts(this, {{IDC_MY_INFO, IDS_GENERAL_MY_INFO},
                            {IDC_NICKNAME_LABEL, IDS_GENERAL_NICKNAME},
                            {IDC_AVATAR_LABEL, IDS_GENERAL_AVATAR},

@@ -17,7 +17,7 @@ public:
 protected:
     TBindings<GeneralValues> MakeBindings() override;
     void SetUpControls() override;
-    bool OnInitDialog() override;
+    bool InitPage() override;
     void OnControlsLoaded() override;
     void OnControlChanged(int nId) override;
     void Refresh() override;

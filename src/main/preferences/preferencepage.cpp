@@ -1,9 +1,15 @@
 #include "preferences/preferencepage.h"
 
+#include "dialogs/layoutsource.h"
+
 #include <QPushButton>
 
 CPreferencePage::CPreferencePage(int nTemplateId, int nIconId, QWidget* pParent)
-    : QWidget(pParent), m_nTemplateId(nTemplateId), m_nIconId(nIconId) {}
+    : CPropertyPage(nTemplateId, pParent), m_nIconId(nIconId) {}
+
+bool CPreferencePage::OnInitDialog() {
+    return CreateOn(LoadLayout(GetTemplateId(), LayoutOrigin::Program));
+}
 
 CPreferencePage::~CPreferencePage() = default;
 
@@ -16,9 +22,12 @@ bool CPreferencePage::CreateOn(std::unique_ptr<QWidget> pLayout) {
     if (!pLayout || m_bCreated) {
         return false;
     }
+    const QString strTitle = GetTitle();
     AdoptLayout(this, std::move(pLayout));
-    if (m_strCaption.isEmpty()) {
-        m_strCaption = windowTitle();
+    if (!strTitle.isEmpty()) {
+        setWindowTitle(strTitle);
+    } else {
+        SetTitle(windowTitle());
     }
     if (const int nDefaults = DefaultsButtonId()) {
         if (auto* pButton = Control<QPushButton>(nDefaults)) {
@@ -26,14 +35,5 @@ bool CPreferencePage::CreateOn(std::unique_ptr<QWidget> pLayout) {
         }
     }
     m_bCreated = true;
-    return OnInitDialog();
-}
-
-void CPreferencePage::SetModified(bool bModified) {
-    if (m_bModified != bModified) {
-        m_bModified = bModified;
-        emit modifiedChanged(bModified);
-    } else if (bModified) {
-        emit modifiedChanged(true);
-    }
+    return InitPage();
 }

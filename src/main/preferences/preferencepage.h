@@ -5,6 +5,7 @@
 #pragma once
 
 #include "base/settings.h"
+#include "controls/propertypage.h"
 #include "dialogs/dialogcontrols.h"
 #include "preferences/fieldbinding.h"
 
@@ -14,47 +15,40 @@
 #include <type_traits>
 #include <utility>
 
-class CPreferencePage : public QWidget {
+class CPreferencePage : public CPropertyPage {
     Q_OBJECT
 public:
     CPreferencePage(int nTemplateId, int nIconId, QWidget* pParent = nullptr);
     ~CPreferencePage() override;
 
-    int GetTemplateId() const { return m_nTemplateId; }
     int GetIconId() const { return m_nIconId; }
-    // The caption of the page's layout, as the tree shows it.
-    QString GetCaption() const { return m_strCaption; }
-    void SetCaption(const QString& strCaption) { m_strCaption = strCaption; }
 
+    // The sheet shows the page for the first time: the page is built on the program's own layout.
+    bool OnInitDialog() override;
     // Takes the controls of the layout and initialises the page from the settings.
     bool CreateOn(std::unique_ptr<QWidget> pLayout);
     bool IsCreated() const { return m_bCreated; }
-    bool IsInitialised() const { return m_bInitialised; }
+    // The page has taken its copy from the settings and loaded its controls.
+    bool IsPageInitialised() const { return m_bInitialised; }
 
     // Reads and checks every bound control without storing anything; false, with the user told the range
     // and the control focused, when one fails (quietly: nothing shown).
     virtual bool Validate(bool bQuiet = false) = 0;
     // Leaving the page: the same check.
-    bool OnKillActive() { return !m_bInitialised || Validate(); }
+    bool OnKillActive() override { return !m_bInitialised || Validate(); }
     // When the page has been shown: the controls into the copy, the copy into the settings, the page marked
-    // unmodified and its refresh asked for. Returns true.
-    virtual bool OnApply() = 0;
-
-    bool IsModified() const { return m_bModified; }
-    void SetModified(bool bModified = true);
+    // unmodified and its refresh asked for. False, with nothing stored, when a value fails its check.
+    bool OnApply() override = 0;
 
     template <class T = QWidget>
     T* Control(int nId) const {
-        return FindControl<T>(this, nId);
+        return GetDlgItem<T>(this, nId);
     }
-
-signals:
-    void modifiedChanged(bool bModified);
 
 protected:
     // Builds the page once its controls are there: the subclass's one-time set-up, its copy taken from the
     // settings, the controls loaded. Returns true.
-    virtual bool OnInitDialog() = 0;
+    virtual bool InitPage() = 0;
     // The page's button that loads the defaults, or 0 for none.
     virtual int DefaultsButtonId() const;
     virtual void OnDefaults() = 0;
@@ -75,12 +69,9 @@ protected:
     void SetInitialised() { m_bInitialised = true; }
 
 private:
-    int m_nTemplateId;
     int m_nIconId;
-    QString m_strCaption;
     bool m_bCreated = false;
     bool m_bInitialised = false;
-    bool m_bModified = false;
     int m_nLoading = 0;
 };
 
@@ -93,7 +84,7 @@ public:
     using CPreferencePage::CPreferencePage;
 
     bool Validate(bool bQuiet = false) override {
-        if (!IsInitialised()) {
+        if (!IsPageInitialised()) {
             return true;
         }
         // The check reads into a scratch copy: a value that fails never reaches the page's values.
@@ -183,7 +174,7 @@ public:
     using Base::Base;
 
     bool OnApply() override {
-        if (this->IsInitialised()) {
+        if (this->IsPageInitialised()) {
             // The sheet has checked every shown page first; a value that still fails is not stored.
             Record read = this->m_values;
             if (!this->SaveControls(read, true)) {
@@ -208,7 +199,7 @@ protected:
     // What must be drawn again once the section is stored.
     virtual void Refresh() {}
 
-    bool OnInitDialog() override {
+    bool InitPage() override {
         SetUpControls();
         this->BindControls();
         this->m_values = theSettings.*Section;

@@ -1,5 +1,8 @@
 #include "preferences/sliderpair.h"
 
+#include "dialogs/dialogcontrols.h"
+
+#include <QLineEdit>
 #include <QSlider>
 #include <QSpinBox>
 

@@ -1,0 +1,30 @@
+#include "dialogs/aboutdlg.h"
+
+#include "base/resourceids.h"
+#include "controls/hyperlink.h"
+#include "game/moravelapp.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+enum : int { IDC_BUILD_TIME = 1233, IDC_WEB_LINK = 1234, IDC_DONATE = 1219 };
+constexpr int UNDERLINE_ALWAYS = 1;
+}  // namespace
+
+CAboutDlg::CAboutDlg(QWidget* pParent) : CLayoutDialog(IDD_ABOUTBOX, pParent) {}
+
+QString CAboutDlg::BuildStamp() {
+    return QStringLiteral(__DATE__ " " __TIME__);
+}
+
+bool CAboutDlg::OnInitDialog() {
+    SetControlText(this, IDC_BUILD_TIME, BuildStamp());
+    m_pLink = ReplaceControl(this, IDC_WEB_LINK, std::make_unique<CHyperLink>());
+    m_pLink->setText(QString::fromLatin1(WEB_SITE));
+    m_pLink->SetURL(QString::fromLatin1(WEB_SITE));
+    m_pLink->SetUnderlineMode(UNDERLINE_ALWAYS);
+    // The donation dialog opens over the About box, which stays open beneath it.
+    connect(Control<QPushButton>(IDC_DONATE), &QPushButton::clicked, this, [] { theApp.OnHelpDonate(); });
+    return true;
+}

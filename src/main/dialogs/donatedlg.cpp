@@ -1,0 +1,18 @@
+#include "dialogs/donatedlg.h"
+
+#include "base/resourceids.h"
+#include "controls/imagestatic.h"
+#include "dialogs/dialogtext.h"
+
+namespace {
+enum : int { IDC_FIRST_CODE = 1234, IDC_SECOND_CODE = 1235 };
+}
+
+CDonateDlg::CDonateDlg(QWidget* pParent) : CLayoutDialog(IDD_DONATE, pParent) {}
+
+bool CDonateDlg::OnInitDialog() {
+    // A missing picture leaves its place empty; the dialog opens all the same.
+    ShowBitmap(ReplaceControl(this, IDC_FIRST_CODE, std::make_unique<CImageStatic>()), IDB_DONATE_CODE_1);
+    ShowBitmap(ReplaceControl(this, IDC_SECOND_CODE, std::make_unique<CImageStatic>()), IDB_DONATE_CODE_2);
+    return true;
+}

@@ -1,0 +1,110 @@
+#include "dialogs/enginedetail.h"
+
+#include "base/resourceids.h"
+#include "base/utils.h"
+#include "dialogs/dialogtext.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+enum : int {
+    IDC_NAME = 1235,
+    IDC_AUTHOR = 1236,
+    IDC_PROTOCOL = 1237,
+    IDC_VERSION = 1238,
+    IDC_COPYRIGHT = 1239,
+    IDC_PATH = 1240,
+    IDC_AVATAR = 1079,
+    IDC_PRESET = 1051,
+    IDC_OWN_FILE = 1052,
+    IDC_AVATAR_FILE = 1241,
+    IDC_BROWSE = 1111,
+};
+
+void ShowPicture(QLabel* pLabel, const QImage& picture) {
+    pLabel->setPixmap(
+        QPixmap::fromImage(picture).scaled(pLabel->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+}  // namespace
+
+CEngineDetail::CEngineDetail(QWidget* pParent) : CLayoutDialog(IDD_ENGINE_DETAIL, pParent) {}
+
+CEngineDetail::CEngineDetail(const CEngineParam& param, QWidget* pParent)
+    : CLayoutDialog(IDD_ENGINE_DETAIL, pParent), m_param(param) {}
+
+bool CEngineDetail::OnInitDialog() {
+    SetControlText(this, IDC_NAME, m_param.m_strName);
+    SetControlText(this, IDC_AUTHOR, m_param.m_strAuthor);
+    SetControlText(this, IDC_PROTOCOL, m_param.m_protocol.ToText());
+    SetControlText(this, IDC_VERSION, m_param.m_strVersion);
+    SetControlText(this, IDC_COPYRIGHT, m_param.m_strCopyright);
+    SetControlText(this, IDC_PATH, m_param.m_strPath);
+    SetControlText(this, IDC_AVATAR_FILE, m_param.m_strAvatar);
+    if (QButtonGroup* pGroup = FindRadioGroup(this, IDC_PRESET)) {
+        connect(pGroup, &QButtonGroup::buttonClicked, this, [this] { OnAvatarClicked(); });
+    }
+    connect(Control<QPushButton>(IDC_BROWSE), &QPushButton::clicked, this, [this] { OnBrowse(); });
+    ShowAvatar();
+    return true;
+}
+
+void CEngineDetail::ShowAvatar() {
+    if (m_param.m_nAvatarType == CEngineParam::AVATAR_FILE) {
+        // An own picture without a file checks neither button and leaves the picture as it is.
+        if (!m_param.m_strAvatar.isEmpty()) {
+            SetRadioValue(this, IDC_PRESET, 1);
+            ShowFile(m_param.m_strAvatar);
+        }
+    } else {
+        SetRadioValue(this, IDC_PRESET, 0);
+        ShowPreset();
+    }
+    EnableControls(this, {IDC_AVATAR_FILE, IDC_BROWSE}, m_param.m_nAvatarType != CEngineParam::AVATAR_BITMAP);
+}
+
+void CEngineDetail::ShowPreset() {
+    QImage picture = LoadBitmapById(m_param.m_nAvatarId);
+    if (picture.isNull()) {
+        picture = LoadBitmapById(CEngineParam::DEFAULT_AVATAR_ID);
+    }
+    ShowPicture(Control<QLabel>(IDC_AVATAR), picture);
+}
+
+void CEngineDetail::ShowFile(const QString& strPath) {
+    auto* pPicture = Control<QLabel>(IDC_AVATAR);
+    QImage picture;
+    if (theUtils.FileExists(strPath) && picture.load(strPath)) {
+        ShowPicture(pPicture, picture);
+    } else {
+        pPicture->setPixmap(QPixmap());
+        pPicture->setText(QString::fromLatin1(NOT_AVAILABLE));
+    }
+}
+
+void CEngineDetail::OnAvatarClicked() {
+    if (GetRadioValue(this, IDC_PRESET) == 0) {
+        EnableControls(this, {IDC_AVATAR_FILE, IDC_BROWSE}, false);
+        m_param.m_nAvatarType = CEngineParam::AVATAR_BITMAP;
+        ShowPreset();
+    } else if (GetRadioValue(this, IDC_PRESET) == 1) {
+        EnableControls(this, {IDC_AVATAR_FILE, IDC_BROWSE}, true);
+        m_param.m_nAvatarType = CEngineParam::AVATAR_FILE;
+        m_param.m_strAvatar = GetControlText(this, IDC_AVATAR_FILE);
+        ShowFile(m_param.m_strAvatar);
+    }
+}
+
+void CEngineDetail::OnBrowse() {
+    const QString strPath =
+        QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("头像文件(*.jpg);;所有文件(*)"));
+    if (strPath.isEmpty()) {
+        return;
+    }
+    m_param.m_strAvatar = strPath;
+    SetControlText(this, IDC_AVATAR_FILE, strPath);
+    ShowAvatar();
+}

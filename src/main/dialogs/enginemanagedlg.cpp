@@ -1,0 +1,453 @@
+#include "dialogs/enginemanagedlg.h"
+
+#include "base/logwriter.h"
+#include "base/resourceids.h"
+#include "base/utils.h"
+#include "controls/iconbutton.h"
+#include "controls/sortlistctrl.h"
+#include "dialogs/debugdlg.h"
+#include "dialogs/dialogtext.h"
+#include "dialogs/enginedetail.h"
+#include "engines/engine.h"
+#include "engines/enginemanager.h"
+#include "game/moravelapp.h"
+
+#include <QFileDialog>
+#include <QFileIconProvider>
+#include <QHeaderView>
+#include <QMenu>
+
+#include <algorithm>
+
+namespace {
+enum : int {
+    IDC_ADD = 3,
+    IDC_DELETE = 7,
+    IDC_MOVE_UP = 5,
+    IDC_MOVE_DOWN = 6,
+    IDC_DEBUG = 1218,
+    IDC_ENGINE_LIST = 1039,
+};
+
+// The buttons and the icons they show.
+struct ButtonIcon {
+    int nButton;
+    int nIcon;
+};
+constexpr ButtonIcon BUTTON_ICONS[] = {
+    {IDC_ADD, IDI_ENGINE_ADD},        {IDC_DELETE, IDI_ENGINE_DELETE}, {IDC_MOVE_UP, IDI_ENGINE_UP},
+    {IDC_MOVE_DOWN, IDI_ENGINE_DOWN}, {IDC_DEBUG, IDI_ENGINE_TEST},
+};
+
+enum Column { COL_NUMBER = 0, COL_NAME, COL_AUTHOR, COL_PROTOCOL, COL_VERSION, COL_COPYRIGHT, COL_PATH };
+constexpr const char* COLUMN_HEADINGS = "No.,100;Name,100;Author,100;Protocal,100;Version,80;Copyright,100;Path,300";
+constexpr const char* DELETE_CAPTION = "Engine Delete";
+
+// "label|pattern|label|pattern|" as a file chooser's filters; programs have no extension here, so a
+// pattern for programs stands for every file.
+QStringList FileFilters(const QString& strFilter) {
+    const QStringList parts = strFilter.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString strPattern = parts[i + 1];
+        strPattern.replace(QStringLiteral("*.exe"), QStringLiteral("*"));
+        filters << QStringLiteral("%1 (%2)").arg(parts[i], strPattern);
+    }
+    return filters;
+}
+}  // namespace
+
+CEngineManageDlg::CEngineManageDlg(QWidget* pParent) : CLayoutDialog(IDD_ENGINE_MANAGE, pParent) {}
+
+CEngineManageDlg::~CEngineManageDlg() = default;
+
+QString CEngineManageDlg::IconFileName(const QString& strEngineName) {
+    QString strName;
+    for (const QChar c : strEngineName) {
+        const bool bSafe = c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-') ||
+                           c == QLatin1Char('_') || c == QLatin1Char('.');
+        strName += bSafe ? c : QLatin1Char('_');
+    }
+    // A name of dots alone would still name a folder.
+    if (strName.isEmpty() || strName.count(QLatin1Char('.')) == strName.size()) {
+        strName = QStringLiteral("engine") + strName;
+    }
+    return CMoravelApp::MakeIconPath(theUtils.GetCacheDir(), strName);
+}
+
+bool CEngineManageDlg::OnInitDialog() {
+    for (const ButtonIcon& item : BUTTON_ICONS) {
+        auto* pOld = Control<QPushButton>(item.nButton);
+        auto button = std::make_unique<CIconButton>(pOld ? pOld->text() : QString());
+        CIconButton* pButton = ReplaceControl(this, item.nButton, std::move(button));
+        pButton->SetIcon(LoadIconById(item.nIcon));
+        pButton->SetFlat(false);
+        pButton->setAutoDefault(false);
+    }
+    EnableControls(this, {IDC_DELETE, IDC_MOVE_UP, IDC_MOVE_DOWN, IDC_DEBUG}, false);
+    connect(Control<QPushButton>(IDC_ADD), &QPushButton::clicked, this, [this] { OnAdd(); });
+    connect(Control<QPushButton>(IDC_DELETE), &QPushButton::clicked, this, [this] { OnDelete(); });
+    connect(Control<QPushButton>(IDC_MOVE_UP), &QPushButton::clicked, this, [this] { OnMoveUp(); });
+    connect(Control<QPushButton>(IDC_MOVE_DOWN), &QPushButton::clicked, this, [this] { OnMoveDown(); });
+    connect(Control<QPushButton>(IDC_DEBUG), &QPushButton::clicked, this, [this] { OnDebugTest(); });
+
+    m_pList = ReplaceControl(this, IDC_ENGINE_LIST, std::make_unique<CSortListCtrl>());
+    m_pList->SetDlgCtrlID(IDC_ENGINE_LIST);
+    m_pList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pList->setRootIsDecorated(false);
+    m_pList->SetColumnHeadings(QString::fromLatin1(COLUMN_HEADINGS));
+    m_pList->LoadColumnWidths();
+    m_pList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_pList, &QTreeWidget::itemSelectionChanged, this, [this] { OnSelectionChanged(); });
+    connect(m_pList, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (SelectedRow() >= 0) {
+            OnShowDetail();
+        }
+    });
+    connect(m_pList, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) { OnListRightClick(p); });
+    connect(m_pList, &CSortListCtrl::columnClicked, this, [this] { OnRowsSorted(); });
+
+    m_nDefaultRow = theEngineManager.GetDefaultIndex();
+    ReloadEngineList();
+    return true;
+}
+
+void CEngineManageDlg::ReloadEngineList() {
+    m_pList->DeleteAllItems();
+    m_rows.clear();
+    for (CEngine& engine : theEngineManager.GetEngineList()) {
+        if (static_cast<int>(m_rows.size()) >= MAX_ENGINES) {
+            break;
+        }
+        AddEngineRow(engine.GetParam());
+    }
+    MarkDefault();
+}
+
+void CEngineManageDlg::AddEngineRow(const CEngineParam& param) {
+    m_rows.push_back({param, EngineIcon(param), m_nNextKey++});
+    const int nRow = m_pList->AddRow(QStringList{});
+    m_pList->SetItemData(nRow, m_rows.back().key);
+    RefreshRow(nRow);
+}
+
+QIcon CEngineManageDlg::EngineIcon(const CEngineParam& param) const {
+    QString strCache = theUtils.GetCacheDir();
+    theUtils.CreateDirPath(strCache);
+    const QString strIconFile = IconFileName(param.m_strName);
+    // An icon once cached stays the engine's icon, even when its program's own icon changes later.
+    if (theUtils.FileExists(strIconFile)) {
+        const QIcon cached(strIconFile);
+        if (!cached.isNull()) {
+            return cached;
+        }
+    }
+    if (param.m_strPath.isEmpty()) {
+        return {};
+    }
+    const QIcon programIcon = QFileIconProvider().icon(QFileInfo(param.m_strPath));
+    if (!programIcon.isNull()) {
+        theUtils.SaveIconToFile(programIcon, strIconFile);
+    }
+    return programIcon;
+}
+
+void CEngineManageDlg::RefreshRow(int nRow) {
+    const Row& row = m_rows[nRow];
+    const CEngineParam& p = row.param;
+    const QStringList texts{
+        QString::number(nRow + 1), p.m_strName, p.m_strAuthor, p.m_protocol.ToText(), p.m_strVersion,
+        p.m_strCopyright,          p.m_strPath};
+    for (int nColumn = 0; nColumn < texts.size(); ++nColumn) {
+        m_pList->SetItemText(nRow, nColumn, texts[nColumn]);
+    }
+    m_pList->SetItemData(nRow, row.key);
+    m_pList->topLevelItem(nRow)->setIcon(COL_NAME, row.icon);
+}
+
+void CEngineManageDlg::RenumberRows() {
+    for (int nRow = 0; nRow < static_cast<int>(m_rows.size()); ++nRow) {
+        m_pList->SetItemText(nRow, COL_NUMBER, QString::number(nRow + 1));
+    }
+}
+
+void CEngineManageDlg::MarkDefault() {
+    const QIcon mark = LoadIconById(IDI_DEFAULT_ENGINE);
+    for (int nRow = 0; nRow < static_cast<int>(m_rows.size()); ++nRow) {
+        m_pList->topLevelItem(nRow)->setIcon(COL_NUMBER, nRow == m_nDefaultRow ? mark : QIcon());
+        // Without a picture of its own the default row still shows which it is.
+        QFont font = m_pList->topLevelItem(nRow)->font(COL_NUMBER);
+        font.setBold(nRow == m_nDefaultRow);
+        m_pList->topLevelItem(nRow)->setFont(COL_NUMBER, font);
+    }
+}
+
+int CEngineManageDlg::SelectedRow() const {
+    return m_pList ? m_pList->GetSelectedRow() : -1;
+}
+
+std::vector<CEngineParam> CEngineManageDlg::GetRecords() const {
+    std::vector<CEngineParam> records;
+    for (const Row& row : m_rows) {
+        records.push_back(row.param);
+    }
+    return records;
+}
+
+void CEngineManageDlg::OnRowsSorted() {
+    // The list shows the order the user chose; the working copy and the default follow it, so that every
+    // row keeps its record, icon and mark, and OK hands on what is shown.
+    const quintptr nDefaultKey = m_nDefaultRow >= 0 ? m_rows[m_nDefaultRow].key : 0;
+    std::vector<Row> sorted;
+    for (int nRow = 0; nRow < m_pList->GetItemCount(); ++nRow) {
+        const quintptr nKey = m_pList->GetItemData(nRow);
+        auto it = std::find_if(m_rows.begin(), m_rows.end(), [nKey](const Row& row) { return row.key == nKey; });
+        if (it != m_rows.end()) {
+            sorted.push_back(*it);
+        }
+    }
+    m_rows = std::move(sorted);
+    m_nDefaultRow = -1;
+    for (int nRow = 0; nRow < static_cast<int>(m_rows.size()); ++nRow) {
+        if (m_rows[nRow].key == nDefaultKey) {
+            m_nDefaultRow = nRow;
+        }
+    }
+    RenumberRows();
+    MarkDefault();
+}
+
+void CEngineManageDlg::OnAdd() {
+    if (static_cast<int>(m_rows.size()) >= MAX_ENGINES) {
+        theApp.ShowMessageById(IDS_ENGINE_LIST_FULL, Icon::Information);
+        return;
+    }
+    QFileDialog chooser(this, DialogText(IDS_ENGINE_ADD_TITLE), theUtils.GetAppDir() + QStringLiteral("/Engines"));
+    chooser.setFileMode(QFileDialog::ExistingFile);
+    chooser.setNameFilters(FileFilters(DialogText(IDS_ENGINE_FILTER)));
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) {
+        return;
+    }
+    AddEngine(chooser.selectedFiles().constFirst());
+}
+
+bool CEngineManageDlg::AddEngine(const QString& strPath) {
+    if (static_cast<int>(m_rows.size()) >= MAX_ENGINES) {
+        theApp.ShowMessageById(IDS_ENGINE_LIST_FULL, Icon::Information);
+        return false;
+    }
+    theApp.ShowWaitingDlg(IDS_WAITING_ADD_ENGINE, true);
+    const auto refuse = [](int nText) {
+        theApp.ShowWaitingDlg(IDS_WAITING_ADD_ENGINE, false);
+        theApp.ShowMessageBox(theApp.LoadString(IDS_WARNING), theApp.LoadString(nText), Icon::Warning);
+        return false;
+    };
+    // The same program twice is refused before it is started.
+    for (const Row& row : m_rows) {
+        if (row.param.m_strPath == strPath) {
+            return refuse(IDS_ENGINE_EXISTS);
+        }
+    }
+    // The program runs only for the handshake, which tells who it is.
+    CEngine engine(strPath);
+    if (!engine.Init()) {
+        engine.Close();
+        return refuse(IDS_ENGINE_INIT_FAILED);
+    }
+    CEngineParam param = engine.GetParam();
+    engine.Close();
+    if (CEngineManager::IsEngineInList(&param, GetRecords())) {
+        return refuse(IDS_ENGINE_EXISTS);
+    }
+    param.m_nAvatarType = CEngineParam::AVATAR_BITMAP;
+    param.m_nAvatarId = CEngineParam::DEFAULT_AVATAR_ID;
+    param.m_strAvatar.clear();
+    param.m_bInMatch = false;
+    AddEngineRow(param);
+    MarkDefault();
+    theApp.ShowWaitingDlg(IDS_WAITING_ADD_ENGINE, false);
+    return true;
+}
+
+void CEngineManageDlg::OnDelete() {
+    const int nRow = SelectedRow();
+    if (nRow < 0) {
+        theLogWriter.WriteLine(LOG_DEBUG, "CEngineManageDlg onDelete does not select an item");
+        return;
+    }
+    m_pList->DeleteItem(nRow);
+    m_rows.erase(m_rows.begin() + nRow);
+    if (nRow == m_nDefaultRow) {
+        m_nDefaultRow = -1;
+        if (!m_rows.empty()) {
+            m_nDefaultRow = 0;
+            theApp.ShowMessageBox(QString::fromLatin1(DELETE_CAPTION),
+                                  QStringLiteral("Default engine is deleted, so set the first one as the default."),
+                                  Icon::Warning);
+        }
+    } else if (nRow < m_nDefaultRow) {
+        --m_nDefaultRow;
+    }
+    if (m_rows.empty()) {
+        WarnListEmpty();
+    } else {
+        RenumberRows();
+    }
+    MarkDefault();
+    OnSelectionChanged();
+}
+
+void CEngineManageDlg::WarnListEmpty() {
+    theApp.ShowMessageBox(QString::fromLatin1(DELETE_CAPTION), QStringLiteral("At least 1 engine should be added."),
+                          Icon::Error);
+}
+
+void CEngineManageDlg::OnMoveUp() {
+    MoveSelected(-1);
+}
+
+void CEngineManageDlg::OnMoveDown() {
+    MoveSelected(+1);
+}
+
+void CEngineManageDlg::MoveSelected(int nStep) {
+    const int nCur = SelectedRow();
+    const int nOther = nCur + nStep;
+    if (nCur < 0 || nOther < 0 || nOther >= static_cast<int>(m_rows.size())) {
+        return;  // the buttons and menu items are disabled where a move is impossible
+    }
+    std::swap(m_rows[nCur], m_rows[nOther]);
+    RefreshRow(nCur);
+    RefreshRow(nOther);
+    if (m_nDefaultRow == nCur) {
+        m_nDefaultRow = nOther;
+    } else if (m_nDefaultRow == nOther) {
+        m_nDefaultRow = nCur;
+    }
+    MarkDefault();
+    m_pList->SetSelectedRow(nOther);
+}
+
+void CEngineManageDlg::OnSelectionChanged() {
+    const int nRow = SelectedRow();
+    const int nCount = static_cast<int>(m_rows.size());
+    const bool bSelected = nRow >= 0;
+    EnableControls(this, {IDC_DELETE, IDC_DEBUG}, bSelected);
+    EnableControl(this, IDC_MOVE_UP, bSelected && nRow > 0 && nCount > 1);
+    EnableControl(this, IDC_MOVE_DOWN, bSelected && nRow < nCount - 1 && nCount > 1);
+}
+
+void CEngineManageDlg::OnSetDefault() {
+    const int nRow = SelectedRow();
+    if (nRow < 0) {
+        return;
+    }
+    m_nDefaultRow = nRow;
+    MarkDefault();
+}
+
+void CEngineManageDlg::OnShowDetail() {
+    const int nRow = SelectedRow();
+    if (nRow < 0 || nRow >= static_cast<int>(m_rows.size())) {
+        theApp.ShowMessageBox(QStringLiteral("Error"), QStringLiteral("Failed to get engine param."),
+                              Icon::Information);
+        return;
+    }
+    CEngineDetail detail(m_rows[nRow].param, nullptr);
+    if (theApp.DoModalLocalized(&detail, IDD_ENGINE_DETAIL) == QDialog::Accepted) {
+        m_rows[nRow].param = detail.GetEngineParam();
+    }
+}
+
+void CEngineManageDlg::OnClearAll() {
+    m_pList->DeleteAllItems();
+    m_rows.clear();
+    m_nDefaultRow = -1;
+    OnSelectionChanged();
+    WarnListEmpty();
+}
+
+void CEngineManageDlg::OnDebugTest() {
+    const int nRow = SelectedRow();
+    if (nRow < 0) {
+        return;
+    }
+    // The selected row's program is started and closed again, then the console opens on its own.
+    {
+        CEngine engine(m_rows[nRow].param.m_strPath);
+        engine.Open();
+        engine.Close();
+    }
+    CDebugDlg console;
+    theApp.DoModalLocalized(&console, IDD_ENGINE_CONSOLE);
+}
+
+std::unique_ptr<QMenu> CEngineManageDlg::MakePopupMenu(int nRowUnderCursor) {
+    auto menu = std::make_unique<QMenu>();
+    const auto add = [&](int nCommand, const char* pszText, void (CEngineManageDlg::*handler)()) {
+        QAction* pAction = menu->addAction(QString::fromLatin1(pszText));
+        pAction->setData(nCommand);
+        connect(pAction, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        return pAction;
+    };
+    add(ID_ENGINELIST_ADD, "Add New...", &CEngineManageDlg::OnAdd);
+    QAction* pDetail = add(ID_ENGINELIST_DETAIL, "Detail...", &CEngineManageDlg::OnShowDetail);
+    menu->addSeparator();
+    QAction* pDefault = add(ID_ENGINELIST_SET_DEFAULT, "Set as default", &CEngineManageDlg::OnSetDefault);
+    menu->addSeparator();
+    QAction* pUp = add(ID_ENGINELIST_MOVE_UP, "Move Up", &CEngineManageDlg::OnMoveUp);
+    QAction* pDown = add(ID_ENGINELIST_MOVE_DOWN, "Move Down", &CEngineManageDlg::OnMoveDown);
+    QAction* pDelete = add(ID_ENGINELIST_DELETE, "Delete", &CEngineManageDlg::OnDelete);
+    menu->addSeparator();
+    QAction* pClear = add(ID_ENGINELIST_CLEAR_ALL, "Clear All", &CEngineManageDlg::OnClearAll);
+
+    const int nSelected = SelectedRow();
+    const int nCount = static_cast<int>(m_rows.size());
+    if (nRowUnderCursor < 0) {
+        for (QAction* pAction : {pDefault, pDetail, pUp, pDown, pDelete}) {
+            pAction->setEnabled(false);
+        }
+    }
+    if (nSelected == 0) {
+        pUp->setEnabled(false);
+    } else if (nSelected == nCount - 1) {
+        pDown->setEnabled(false);
+    }
+    if (nSelected == m_nDefaultRow) {
+        pDefault->setEnabled(false);
+    }
+    if (nCount == 0) {
+        pClear->setEnabled(false);
+    } else if (nCount == 1) {
+        pUp->setEnabled(false);
+        pDown->setEnabled(false);
+    }
+    return menu;
+}
+
+void CEngineManageDlg::OnListRightClick(const QPoint& position) {
+    QTreeWidgetItem* pItem = m_pList->itemAt(position);
+    const int nRow = pItem ? m_pList->indexOfTopLevelItem(pItem) : -1;
+    auto menu = MakePopupMenu(nRow);
+    menu->exec(m_pList->viewport()->mapToGlobal(position));
+}
+
+void CEngineManageDlg::OnOK() {
+    if (m_rows.empty()) {
+        WarnListEmpty();
+        return;
+    }
+    theEngineManager.UpdateFrom(GetRecords());
+    // Rows but no default: the first row becomes the default, so the program always has an engine to play.
+    const int nDefault = m_nDefaultRow >= 0 ? m_nDefaultRow : 0;
+    theEngineManager.SetDefaultEngine(&m_rows[nDefault].param);
+    theApp.UpdateDefaultEngine();
+    accept();
+}
+
+void CEngineManageDlg::done(int nResult) {
+    if (m_pList) {
+        m_pList->SaveColumnWidths();
+    }
+    CLayoutDialog::done(nResult);
+}

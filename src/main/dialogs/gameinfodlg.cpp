@@ -1,0 +1,126 @@
+#include "dialogs/gameinfodlg.h"
+
+#include "base/resourceids.h"
+#include "controls/imagestatic.h"
+#include "dialogs/dialogtext.h"
+#include "records/game.h"
+#include "records/player.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <set>
+
+namespace {
+enum : int {
+    IDC_EVENT = 1085,
+    IDC_DATE = 1077,
+    IDC_SITE = 1083,
+    IDC_RED_NAME = 1058,
+    IDC_RED_TEAM = 1059,
+    IDC_BLACK_NAME = 1060,
+    IDC_BLACK_TEAM = 1061,
+    IDC_RESULT = 1227,
+    IDC_MOVES = 1232,
+    IDC_RED_AVATAR = 1229,
+    IDC_BLACK_AVATAR = 1230,
+};
+constexpr int AVATAR_BITMAP = 0;
+
+std::set<CGameInfoDlg*>& Instances() {
+    static std::set<CGameInfoDlg*> instances;
+    return instances;
+}
+}  // namespace
+
+CGameInfoDlg::CGameInfoDlg(QWidget* pParent) : CGameInfoDlg(nullptr, pParent) {}
+
+CGameInfoDlg::CGameInfoDlg(CGame* pGame, QWidget* pParent) : CLayoutDialog(IDD_GAME_INFO, pParent), m_pGame(pGame) {
+    setModal(false);
+    Instances().insert(this);
+}
+
+CGameInfoDlg::~CGameInfoDlg() {
+    Instances().erase(this);
+}
+
+void CGameInfoDlg::ForgetGame(const CGame* pGame) {
+    for (CGameInfoDlg* pDialog : Instances()) {
+        if (pDialog->m_pGame == pGame) {
+            pDialog->m_pGame = nullptr;
+        }
+    }
+}
+
+bool CGameInfoDlg::OnInitDialog() {
+    m_pRedAvatar = ReplaceControl(this, IDC_RED_AVATAR, std::make_unique<CImageStatic>());
+    m_pBlackAvatar = ReplaceControl(this, IDC_BLACK_AVATAR, std::make_unique<CImageStatic>());
+    Control<QDateEdit>(IDC_DATE)->setDate(QDate::currentDate());
+    ShowGameInfo();
+    return true;
+}
+
+QStringList CGameInfoDlg::MoveLines(const QStringList& moveTexts, bool bFinished) {
+    QStringList lines{QStringLiteral("--- Move Start ---")};
+    for (int i = 0; i < moveTexts.size(); ++i) {
+        // Both plies of a move carry its number.
+        lines << QStringLiteral("%1 ").arg(i / 2 + 1, 3) + moveTexts[i];
+    }
+    lines << (bFinished ? QStringLiteral("--- Move End ---") : QStringLiteral("--- In Process... ---"));
+    return lines;
+}
+
+void CGameInfoDlg::ShowGameInfo() {
+    if (!m_pGame || !IsCreated()) {
+        return;
+    }
+    Control<QLineEdit>(IDC_EVENT)->setText(m_pGame->GetEvent());
+    Control<QDateEdit>(IDC_DATE)->setDate(m_pGame->GetDate().date());
+    Control<QComboBox>(IDC_SITE)->setEditText(m_pGame->GetSite());
+    const auto name = [](const CPlayer* pPlayer) { return pPlayer ? pPlayer->GetName() : QString(); };
+    const auto team = [](const CPlayer* pPlayer) { return pPlayer ? pPlayer->GetTeam() : QString(); };
+    Control<QLineEdit>(IDC_RED_NAME)->setText(name(m_pGame->GetPlayer(true)));
+    Control<QLineEdit>(IDC_RED_TEAM)->setText(team(m_pGame->GetPlayer(true)));
+    Control<QLineEdit>(IDC_BLACK_NAME)->setText(name(m_pGame->GetPlayer(false)));
+    Control<QLineEdit>(IDC_BLACK_TEAM)->setText(team(m_pGame->GetPlayer(false)));
+    const CGameResult result = m_pGame->GetGameResult();
+    SetControlText(this, IDC_RESULT, result.GetText());
+    ShowAvatar(m_pRedAvatar, true);
+    ShowAvatar(m_pBlackAvatar, false);
+
+    auto* pMoves = Control<QListWidget>(IDC_MOVES);
+    pMoves->clear();
+    pMoves->addItems(MoveLines(m_pGame->GetMoveTexts(), result.GetResult() != 0));
+    pMoves->setCurrentRow(pMoves->count() - 1);
+    pMoves->scrollToBottom();
+}
+
+void CGameInfoDlg::ShowAvatar(CImageStatic* pPicture, bool bRed) {
+    const CPlayer* pPlayer = m_pGame->GetPlayer(bRed);
+    if (!pPlayer || !pPicture) {
+        return;
+    }
+    if (pPlayer->GetAvatarKind() == AVATAR_BITMAP) {
+        ShowBitmap(pPicture, pPlayer->GetAvatarId());
+    } else {
+        pPicture->SetImageFile(pPlayer->GetAvatarPath());
+    }
+}
+
+void CGameInfoDlg::UpdateLanguageTexts() {
+    setWindowTitle(DialogText(IDS_INFO_CAPTION));
+    SetControlTexts(this, {{1288, IDS_INFO_GENERAL},
+                           {1289, IDS_INFO_NAME},
+                           {1081, IDS_INFO_DATE},
+                           {1082, IDS_INFO_SITE},
+                           {1290, IDS_INFO_TYPE},
+                           {1291, IDS_INFO_RED_SIDE},
+                           {1292, IDS_INFO_PLAYER},
+                           {1295, IDS_INFO_PLAYER},
+                           {1293, IDS_INFO_TEAM},
+                           {1296, IDS_INFO_TEAM},
+                           {1294, IDS_INFO_BLACK_SIDE},
+                           {1297, IDS_INFO_RESULT}});
+}

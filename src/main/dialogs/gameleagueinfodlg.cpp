@@ -1,0 +1,81 @@
+#include "dialogs/gameleagueinfodlg.h"
+
+#include "base/resourceids.h"
+#include "controls/sortlistctrl.h"
+#include "dialogs/dialogtext.h"
+#include "engines/aiplayer.h"
+#include "engines/engine.h"
+#include "engines/league.h"
+#include "game/moravelapp.h"
+
+#include <QPushButton>
+
+#include <array>
+
+namespace {
+enum : int { IDC_LOOPS = 1284, IDC_PARTICIPANTS = 1283, IDC_MODE = 1229, IDC_SHOW_RESULT = 1219 };
+constexpr std::array<const char*, 4> MODE_NAMES = {"Challenge", "Loop", "Tournament", "Knockout"};
+}  // namespace
+
+CGameLeagueInfoDlg::CGameLeagueInfoDlg(QWidget* pParent) : CGameLeagueInfoDlg(nullptr, pParent) {}
+
+CGameLeagueInfoDlg::CGameLeagueInfoDlg(CLeague* pLeague, QWidget* pParent)
+    : CLayoutDialog(IDD_LEAGUE_INFO, pParent), m_pLeague(pLeague) {
+    setModal(false);
+}
+
+QString CGameLeagueInfoDlg::ModeName(int nMode) {
+    return nMode >= 0 && nMode < static_cast<int>(MODE_NAMES.size()) ? QString::fromLatin1(MODE_NAMES[nMode])
+                                                                     : QString();
+}
+
+bool CGameLeagueInfoDlg::OnInitDialog() {
+    m_pList = ReplaceControl(this, IDC_PARTICIPANTS, std::make_unique<CSortListCtrl>());
+    m_pList->SetDlgCtrlID(IDC_PARTICIPANTS);
+    m_pList->setRootIsDecorated(false);
+    m_pList->SetColumnHeadings(QStringLiteral("No.,50;Engine Name in League,250"));
+    m_pList->LoadColumnWidths();
+    connect(Control<QPushButton>(IDC_SHOW_RESULT), &QPushButton::clicked, this,
+            [] { theApp.GetUi()->ShowLeagueResult(); });
+    FillLeagueInfo();
+    return true;
+}
+
+// A league set up after the window was made must show too: the window refills whenever it is shown.
+void CGameLeagueInfoDlg::showEvent(QShowEvent* pEvent) {
+    FillLeagueInfo();
+    CLayoutDialog::showEvent(pEvent);
+}
+
+void CGameLeagueInfoDlg::FillLeagueInfo() {
+    if (!m_pList) {
+        return;
+    }
+    SetLeague(theApp.m_pLeague);
+    if (!m_pLeague) {
+        return;
+    }
+    m_pList->DeleteAllItems();
+    SetControlText(this, IDC_MODE, ModeName(m_pLeague->GetMode()));
+    SetControlText(this, IDC_LOOPS, QString::number(m_pLeague->GetLoopCount()));
+    int n = 1;
+    for (const CAIPlayer& player : m_pLeague->GetPlayers()) {
+        const CEngine* pEngine = player.GetEngine();
+        m_pList->AddRow(QString::number(n++), pEngine ? pEngine->GetParam().m_strName : player.GetName());
+    }
+}
+
+void CGameLeagueInfoDlg::UpdateLanguageTexts() {
+    setWindowTitle(DialogText(IDS_LEAGUE_INFO_CAPTION));
+    SetControlTexts(this, {{1288, IDS_INFO_GENERAL},
+                           {1289, IDS_INFO_NAME},
+                           {1081, IDS_INFO_DATE},
+                           {1082, IDS_INFO_SITE},
+                           {1290, IDS_INFO_TYPE},
+                           {1301, IDS_LEAGUE_ENGINES},
+                           {1300, IDS_LEAGUE_MODE},
+                           {1299, IDS_LEAGUE_LOOPS},
+                           {IDC_SHOW_RESULT, IDS_LEAGUE_PROGRESS},
+                           {1, IDS_OK},
+                           {2, IDS_CANCEL}});
+}

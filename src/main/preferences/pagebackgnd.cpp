@@ -1,0 +1,112 @@
+#include "preferences/pagebackgnd.h"
+
+#include "base/resourceids.h"
+#include "base/utils.h"
+#include "controls/styledlabel.h"
+#include "dialogs/dialogtext.h"
+#include "preferences/pagerefresh.h"
+#include "preferences/pickerbinding.h"
+#include "preferences/sliderpair.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+
+namespace {
+enum : int {
+    IDC_TILED = 1104,
+    IDC_TRANSPARENCY_SLIDER = 1107,
+    IDC_TRANSPARENCY = 1244,
+    IDC_FOLDER = 1112,
+    IDC_BROWSE = 1111,
+    IDC_WARNING = 1279,
+    IDC_FILL_COLOUR = 1200,
+    IDC_FILL_HATCH = 1044,
+    IDC_SHOW_TOOLBAR = 1108,
+    IDC_SHOW_STATUS = 1109,
+    IDC_NO_SCREEN_SAVER = 1110,
+};
+const QColor WARNING_COLOUR(250, 60, 20);
+
+// The layout radios: a stored layout outside the three shows as tiled.
+CustomAccess LayoutAccess(QWidget* pRoot) {
+    CustomAccess access;
+    access.read = [pRoot] { return GetRadioValue(pRoot, IDC_TILED); };
+    access.write = [pRoot](int nStyle) { SetRadioValue(pRoot, IDC_TILED, nStyle == 1 || nStyle == 2 ? nStyle : 0); };
+    access.watch = [pRoot](std::function<void()> onChange) {
+        if (QButtonGroup* pGroup = FindRadioGroup(pRoot, IDC_TILED)) {
+            QObject::connect(pGroup, &QButtonGroup::idClicked, pRoot, [onChange](int) { onChange(); });
+        }
+    };
+    return access;
+}
+}  // namespace
+
+CPageBackgnd::CPageBackgnd(QWidget* pParent) : TRecordPage(IDD_PAGE_BACKGND, IDI_PAGE_BACKGND, pParent) {}
+
+void CPageBackgnd::SetUpControls() {
+    auto* pNumber = Control<QSpinBox>(IDC_TRANSPARENCY);
+    PairSliderWithNumber(Control<QSlider>(IDC_TRANSPARENCY_SLIDER), pNumber);
+    AttachPicker(this, IDC_FILL_COLOUR, PickerKind::Colour);
+    AttachPicker(this, IDC_FILL_HATCH, PickerKind::FillStyle);
+    auto warning = std::make_unique<CStyledLabel>();
+    warning->setWordWrap(true);
+    if (CStyledLabel* pWarning = ReplaceControl(this, IDC_WARNING, std::move(warning))) {
+        pWarning->SetWindowText(QStringLiteral("警告：该目录不存在，将使用默认目录。"));
+        pWarning->SetTextColor(WARNING_COLOUR);
+    }
+    connect(Control<QPushButton>(IDC_BROWSE), &QPushButton::clicked, this, [this] { OnBrowse(); });
+}
+
+TBindings<BackgndValues> CPageBackgnd::MakeBindings() {
+    using V = BackgndValues;
+    return {
+        bind::Custom(IDC_TILED, &V::backgndFillStyle, LayoutAccess(this)),
+        bind::Slider(IDC_TRANSPARENCY_SLIDER, &V::transpency),
+        // The number is stored as typed, without a range check.
+        bind::Number(IDC_TRANSPARENCY, &V::transpency, INT_MIN, INT_MAX),
+        bind::Text(IDC_FOLDER, &V::randomDirectory, -1, true),
+        bind::Custom(IDC_FILL_COLOUR, &V::noImageFillColor, PickerAccess(this, IDC_FILL_COLOUR)),
+        bind::Custom(IDC_FILL_HATCH, &V::noImageFillHatch, PickerAccess(this, IDC_FILL_HATCH)),
+        bind::Check(IDC_SHOW_TOOLBAR, &V::fullscreenShowToolbar, Marking::Always),
+        bind::Check(IDC_SHOW_STATUS, &V::fullscreenShowStatus, Marking::Always),
+        bind::Check(IDC_NO_SCREEN_SAVER, &V::fullscreenDisableScreenSaver, Marking::Always),
+    };
+}
+
+void CPageBackgnd::OnControlsLoaded() {
+    UpdateFolderWarning();
+}
+
+void CPageBackgnd::OnControlChanged(int nId) {
+    if (nId == IDC_FOLDER) {
+        UpdateFolderWarning();
+    }
+}
+
+bool CPageBackgnd::IsFolderWarningShown() const {
+    auto* pWarning = Control(IDC_WARNING);
+    return pWarning && pWarning->isVisibleTo(this);
+}
+
+void CPageBackgnd::UpdateFolderWarning() {
+    const QString strFolder = Control<QLineEdit>(IDC_FOLDER)->text().trimmed();
+    if (auto* pWarning = Control(IDC_WARNING)) {
+        pWarning->setVisible(!theUtils.DirExists(strFolder));
+    }
+}
+
+void CPageBackgnd::OnBrowse() {
+    auto* pEdit = Control<QLineEdit>(IDC_FOLDER);
+    const QString strFolder =
+        QFileDialog::getExistingDirectory(this, ProgramText(IDS_CHOOSE_RANDOM_FOLDER), pEdit->text());
+    if (!strFolder.isEmpty()) {
+        pEdit->setText(strFolder);
+    }
+}
+
+void CPageBackgnd::Refresh() {
+    RefreshView(ViewRefresh::BoardView);
+}

@@ -1,0 +1,26 @@
+// The "background and full screen" page: how the picture behind the board is laid out and how transparent
+// it is, the folder a random picture is taken from, the fill used without a picture, and what full-screen
+// mode keeps visible.
+#pragma once
+
+#include "preferences/preferencepage.h"
+
+class CPageBackgnd : public TRecordPage<OPTION_BACKGND, &CSettings::background> {
+    Q_OBJECT
+public:
+    explicit CPageBackgnd(QWidget* pParent = nullptr);
+
+    // The warning under the folder shows while the folder does not exist.
+    bool IsFolderWarningShown() const;
+
+protected:
+    TBindings<BackgndValues> MakeBindings() override;
+    void SetUpControls() override;
+    void OnControlsLoaded() override;
+    void OnControlChanged(int nId) override;
+    void Refresh() override;
+
+private:
+    void UpdateFolderWarning();
+    void OnBrowse();
+};

@@ -1,0 +1,190 @@
+// The engine management dialog on its real layout, adding real engine programs after a real handshake.
+#include "dialogs/enginemanagedlg.h"
+
+#include "base/languagelibrary.h"
+#include "base/resourceids.h"
+#include "base/utils.h"
+#include "controls/sortlistctrl.h"
+#include "programfixture.h"
+
+#include <QHeaderView>
+#include <QTest>
+
+namespace {
+
+constexpr int COL_NUMBER = 0;
+constexpr int COL_NAME = 1;
+
+class EngineManageDlgTest : public ProgramFixture {
+protected:
+    std::unique_ptr<CEngineManageDlg> Open() {
+        auto dialog = std::make_unique<CEngineManageDlg>();
+        EXPECT_TRUE(dialog->CreateOn(LoadLayoutFile(IDD_ENGINE_MANAGE)));
+        dialog->show();
+        return dialog;
+    }
+    static QStringList Names(const CEngineManageDlg& dialog) {
+        QStringList names;
+        for (const CEngineParam& record : dialog.GetRecords()) {
+            names << record.m_strName;
+        }
+        return names;
+    }
+    static QStringList Numbers(const CEngineManageDlg& dialog) {
+        QStringList numbers;
+        for (int nRow = 0; nRow < dialog.GetList()->GetItemCount(); ++nRow) {
+            numbers << dialog.GetList()->GetItemText(nRow, COL_NUMBER);
+        }
+        return numbers;
+    }
+};
+
+TEST_F(EngineManageDlgTest, AddsARealEngineAfterItsHandshakeWithTheWaitingWindowPainted) {
+    if (!HasOrlo()) {
+        GTEST_SKIP() << "the engine is not built";
+    }
+    ASSERT_TRUE(Start({"Alpha"}));
+    auto dialog = Open();
+    ASSERT_TRUE(dialog->AddEngine(CopyOrlo("second")));
+    EXPECT_EQ(Names(*dialog), (QStringList{"Alpha", "Orlo 1.07"}));
+    EXPECT_EQ(dialog->GetList()->GetItemText(1, COL_NAME), "Orlo 1.07");
+    EXPECT_EQ(dialog->GetRecords()[1].m_protocol.ToText(), "Ucci");
+    EXPECT_EQ(m_ui.nWaitsShown, 1);
+    EXPECT_EQ(m_ui.strLastWaitingText, theLanguageLibrary.LoadString(IDS_WAITING_ADD_ENGINE));
+    EXPECT_FALSE(m_ui.waiting->isVisible());
+}
+
+TEST_F(EngineManageDlgTest, RefusedEnginesLeaveTheListAsItWas) {
+    if (!HasOrlo()) {
+        GTEST_SKIP() << "the engine is not built";
+    }
+    ASSERT_TRUE(Start({"Alpha"}));
+    auto dialog = Open();
+    ASSERT_TRUE(dialog->AddEngine(CopyOrlo("first")));
+    QFile text(m_engines.path() + "/notes.txt");
+    text.open(QIODevice::WriteOnly);
+    text.write("no engine here\n");
+    text.close();
+    const struct {
+        const char* pszWhat;
+        QString strPath;
+        int nMessage;
+    } cases[] = {
+        {"a file that is no program", text.fileName(), IDS_ENGINE_INIT_FAILED},
+        {"a program that never answers", MakeMuteProgram("mute"), IDS_ENGINE_INIT_FAILED},
+        {"the same program again", m_engines.path() + "/first/first", IDS_ENGINE_EXISTS},
+        {"the same engine from another folder", CopyOrlo("again"), IDS_ENGINE_EXISTS},
+    };
+    for (const auto& c : cases) {
+        m_ui.messages.clear();
+        EXPECT_FALSE(dialog->AddEngine(c.strPath)) << c.pszWhat;
+        EXPECT_TRUE(m_ui.HasMessage(theLanguageLibrary.LoadString(c.nMessage))) << c.pszWhat;
+        EXPECT_EQ(Names(*dialog), (QStringList{"Alpha", "Orlo 1.07"})) << c.pszWhat;
+        EXPECT_FALSE(m_ui.waiting->isVisible()) << c.pszWhat;
+    }
+}
+
+TEST_F(EngineManageDlgTest, SeventeenthEngineIsRefused) {
+    std::vector<QString> names;
+    for (int i = 1; i <= CEngineManageDlg::MAX_ENGINES; ++i) {
+        names.push_back(QStringLiteral("E%1").arg(i));
+    }
+    ASSERT_TRUE(Start(names));
+    auto dialog = Open();
+    ASSERT_EQ(dialog->GetRecords().size(), 16u);
+    EXPECT_FALSE(dialog->AddEngine(CopyOrlo("extra")));
+    EXPECT_TRUE(m_ui.HasMessage(theLanguageLibrary.LoadString(IDS_ENGINE_LIST_FULL)));
+    EXPECT_EQ(dialog->GetRecords().size(), 16u);
+    EXPECT_EQ(m_ui.nWaitsShown, 0) << "nothing is started";
+}
+
+TEST_F(EngineManageDlgTest, DefaultFollowsItsEngineThroughMovesAndDeletes) {
+    ASSERT_TRUE(Start({"A", "B", "C", "D"}));
+    auto dialog = Open();
+    auto* pList = dialog->GetList();
+    pList->SetSelectedRow(1);
+    dialog->OnSetDefault();
+    EXPECT_EQ(dialog->GetDefaultRow(), 1);
+    dialog->OnMoveDown();
+    EXPECT_EQ(dialog->GetDefaultRow(), 2);
+    EXPECT_EQ(Names(*dialog), (QStringList{"A", "C", "B", "D"}));
+    EXPECT_EQ(pList->GetSelectedRow(), 2);
+    pList->SetSelectedRow(0);
+    dialog->OnDelete();
+    EXPECT_EQ(dialog->GetDefaultRow(), 1) << "a row above the default goes; the default stays on B";
+    EXPECT_EQ(Numbers(*dialog), (QStringList{"1", "2", "3"}));
+    pList->SetSelectedRow(1);
+    dialog->OnDelete();
+    EXPECT_EQ(dialog->GetDefaultRow(), 0);
+    EXPECT_TRUE(m_ui.HasMessage("Default engine is deleted, so set the first one as the default."));
+    EXPECT_EQ(Names(*dialog), (QStringList{"C", "D"}));
+}
+
+TEST_F(EngineManageDlgTest, ButtonsFollowTheSelectedRow) {
+    ASSERT_TRUE(Start({"A", "B", "C"}));
+    auto dialog = Open();
+    const struct {
+        int nRow;
+        bool bUp;
+        bool bDown;
+    } cases[] = {{0, false, true}, {1, true, true}, {2, true, false}};
+    for (const auto& c : cases) {
+        dialog->GetList()->SetSelectedRow(c.nRow);
+        EXPECT_EQ(dialog->Control(5)->isEnabled(), c.bUp) << c.nRow;
+        EXPECT_EQ(dialog->Control(6)->isEnabled(), c.bDown) << c.nRow;
+        EXPECT_TRUE(dialog->Control(7)->isEnabled());
+    }
+    dialog->GetList()->SetSelectedRow(-1);
+    EXPECT_FALSE(dialog->Control(7)->isEnabled());
+}
+
+TEST_F(EngineManageDlgTest, SortingKeepsEveryRowWithItsRecordAndTheDefault) {
+    ASSERT_TRUE(Start({"Cobra", "Adder", "Boa"}));
+    auto dialog = Open();
+    dialog->GetList()->SetSelectedRow(2);
+    dialog->OnSetDefault();  // Boa
+    QTest::mouseClick(dialog->GetList()->header()->viewport(), Qt::LeftButton, {},
+                      QPoint(dialog->GetList()->header()->sectionViewportPosition(COL_NAME) + 5, 5));
+    EXPECT_EQ(Names(*dialog), (QStringList{"Adder", "Boa", "Cobra"}));
+    for (int nRow = 0; nRow < 3; ++nRow) {
+        EXPECT_EQ(dialog->GetList()->GetItemText(nRow, COL_NAME), Names(*dialog)[nRow]);
+    }
+    EXPECT_EQ(dialog->GetDefaultRow(), 1);
+    EXPECT_EQ(Numbers(*dialog), (QStringList{"1", "2", "3"}));
+}
+
+TEST_F(EngineManageDlgTest, OkHandsTheListOnAndCancelKeepsTheOldOne) {
+    ASSERT_TRUE(Start({"A", "B", "C"}));
+    {
+        auto dialog = Open();
+        dialog->OnClearAll();
+        EXPECT_TRUE(m_ui.HasMessage("At least 1 engine should be added."));
+        QTest::mouseClick(dialog->Control(1), Qt::LeftButton);
+        EXPECT_TRUE(dialog->isVisible()) << "OK on an empty list is refused";
+        QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    }
+    EXPECT_EQ(theEngineManager.GetCount(), 3);
+    auto dialog = Open();
+    dialog->GetList()->SetSelectedRow(0);
+    dialog->OnDelete();
+    dialog->GetList()->SetSelectedRow(1);
+    dialog->OnSetDefault();
+    QTest::mouseClick(dialog->Control(1), Qt::LeftButton);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    ASSERT_EQ(theEngineManager.GetCount(), 2);
+    EXPECT_EQ(theEngineManager.GetEngine(0)->GetParam().m_strName, "B");
+    EXPECT_EQ(theEngineManager.GetDefaultIndex(), 1);
+}
+
+TEST_F(EngineManageDlgTest, IconFileStaysInTheCacheFolderWhateverTheEngineCallsItself) {
+    const QString strCache = theUtils.GetCacheDir();
+    for (const QString& strName :
+         {QStringLiteral("../../evil"), QStringLiteral(".."), QStringLiteral("a/b\\c"), QStringLiteral("Orlo 1.07")}) {
+        const QFileInfo file(CEngineManageDlg::IconFileName(strName));
+        EXPECT_EQ(file.absolutePath(), QFileInfo(strCache).absoluteFilePath()) << strName.toStdString();
+        EXPECT_TRUE(file.fileName().endsWith(".ico"));
+    }
+    EXPECT_EQ(QFileInfo(CEngineManageDlg::IconFileName("Orlo 1.07")).fileName(), "Orlo 1.07.ico");
+}
+
+}  // namespace

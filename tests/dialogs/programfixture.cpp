@@ -1,0 +1,125 @@
+#include "programfixture.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+bool CDialogTestUi::HasMessage(const QString& strText) const {
+    for (const Message& message : messages) {
+        if (message.strText.contains(strText)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Answer CDialogTestUi::ShowMessageBox(const QString& strCaption, const QString& strText, Icon icon, Buttons) {
+    messages.push_back({strCaption, strText, icon});
+    return Answer::Ok;
+}
+
+int CDialogTestUi::DoModalLocalized(QObject* pDialog, int nTemplateId) {
+    auto* pLayoutDialog = qobject_cast<CLayoutDialog*>(pDialog);
+    if (!pLayoutDialog || !pLayoutDialog->CreateOn(LoadLayoutFile(nTemplateId))) {
+        return 0;
+    }
+    pLayoutDialog->show();
+    if (onDialog) {
+        onDialog(*pLayoutDialog);
+    }
+    if (pLayoutDialog->isVisible()) {
+        pLayoutDialog->reject();
+    }
+    return pLayoutDialog->result();
+}
+
+void CDialogTestUi::ShowWaiting(const QString& strText, bool bShow) {
+    if (!waiting) {
+        waiting = std::make_unique<CWaitingDlg>();
+        waiting->CreateOn(LoadLayoutFile(waiting->GetTemplateId()));
+    }
+    if (bShow) {
+        waiting->SetMessage(strText);
+        waiting->show();
+        ++nWaitsShown;
+    } else {
+        strLastWaitingText = waiting->GetMessage();
+        waiting->hide();
+    }
+}
+
+void ProgramFixture::SetUp() {
+    qputenv("XDG_DATA_HOME", m_data.path().toLocal8Bit());
+    theSettings.SetDefaults();
+    m_ui = CDialogTestUi();
+}
+
+void ProgramFixture::TearDown() {
+    if (m_bStarted) {
+        theApp.QuitEngines();
+        theApp.ExitInstance();
+        theApp.m_pendingAction = ACTION_NONE;
+        m_bStarted = false;
+    }
+}
+
+bool ProgramFixture::HasOrlo() {
+#ifdef ORLO_ENGINE
+    return QFileInfo::exists(QStringLiteral(ORLO_ENGINE));
+#else
+    return false;
+#endif
+}
+
+QString ProgramFixture::CopyOrlo(const QString& strName) {
+    const QString strFolder = m_engines.path() + QLatin1Char('/') + strName;
+    QDir().mkpath(strFolder);
+    const QString strProgram = strFolder + QLatin1Char('/') + strName;
+#ifdef ORLO_ENGINE
+    QFile::copy(QStringLiteral(ORLO_ENGINE), strProgram);
+    QFile::copy(QFileInfo(QStringLiteral(ORLO_ENGINE)).absolutePath() + QStringLiteral("/Orlo.bin"),
+                strFolder + QStringLiteral("/Orlo.bin"));
+#endif
+    QFile(strProgram).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return strProgram;
+}
+
+QString ProgramFixture::MakeMuteProgram(const QString& strName) {
+    const QString strProgram = m_engines.path() + QLatin1Char('/') + strName;
+    QFile file(strProgram);
+    file.open(QIODevice::WriteOnly);
+    file.write("#!/bin/sh\nexec sleep 60\n");
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return strProgram;
+}
+
+QString ProgramFixture::MakeQuitter(const QString& strName) {
+    const QString strProgram = m_engines.path() + QLatin1Char('/') + strName;
+    QFile file(strProgram);
+    file.open(QIODevice::WriteOnly);
+    file.write("#!/bin/sh\nexit 0\n");
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return strProgram;
+}
+
+bool ProgramFixture::Start(const std::vector<QString>& names) {
+    QByteArray body = "<engines><default>0</default>";
+    for (const QString& strName : names) {
+        // The default engine is started with the program; it ends at once, so that its record keeps the name
+        // the list gives it. The others are our engine under the list's names.
+        const QString strPath = strName == names.front() ? MakeQuitter(strName) : CopyOrlo(strName);
+        body += "<engine><name>" + strName.toUtf8() +
+                "</name><author>T</author><protocal>Ucci</protocal><version>1</version><path>" + strPath.toUtf8() +
+                "</path><inmatch>no</inmatch><copyright>c</copyright><avatarType>0</avatarType>"
+                "<avatarId>406</avatarId><avatar></avatar></engine>";
+    }
+    body += "</engines>";
+    QDir().mkpath(m_data.path() + QStringLiteral("/Moravel"));
+    QFile file(m_data.path() + QStringLiteral("/Moravel/engines.xml"));
+    file.open(QIODevice::WriteOnly);
+    file.write(body);
+    file.close();
+    m_bStarted = theApp.InitInstance(m_ui);
+    return m_bStarted;
+}

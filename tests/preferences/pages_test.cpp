@@ -1,0 +1,334 @@
+// The preference pages through their real layouts: clicks and typing change the controls, apply writes
+// the section into the settings, and the settings file keeps it across a restart.
+#include "base/settings.h"
+#include "controls/genericpicker.h"
+#include "controls/pickerkinds.h"
+#include "layoutfile.h"
+#include "preferences/pagebackgnd.h"
+#include "preferences/pageboard.h"
+#include "preferences/pageengine.h"
+#include "preferences/pagegeneral.h"
+#include "preferences/pageother.h"
+#include "preferences/pagepiece.h"
+#include "preferences/pageplayer.h"
+#include "preferences/pagestatus.h"
+#include "preferences/pagetrendcurve.h"
+#include "preferences/pickerbinding.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+constexpr int IDC_DEFAULTS = 1169;
+
+class PagesTest : public ::testing::Test {
+protected:
+    void SetUp() override { theSettings.SetDefaults(); }
+
+    template <class Page>
+    std::unique_ptr<Page> Open() {
+        auto page = std::make_unique<Page>();
+        EXPECT_TRUE(page->CreateOn(LoadLayoutFile(page->GetTemplateId())));
+        page->show();
+        return page;
+    }
+
+    static void Click(QWidget* pControl) {
+        ASSERT_NE(pControl, nullptr);
+        QTest::mouseClick(pControl, Qt::LeftButton, {}, QPoint(4, pControl->height() / 2));
+    }
+    static void Retype(QWidget* pBox, const QString& strText) {
+        pBox->setFocus();
+        QTest::keyClick(pBox, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(pBox, Qt::Key_Delete);
+        QTest::keyClicks(pBox, strText);
+    }
+    // A choice in a picker's grid, as its popup reports it when it closes.
+    static void Pick(QWidget* pRoot, int nId, int nValue) {
+        WritePicker(pRoot, nId, nValue);
+        emit GetDlgItem<CGenericPicker>(pRoot, nId)->closeUp();
+    }
+};
+
+TEST_F(PagesTest, NeverShownPageWritesNothing) {
+    theSettings.piece.transpency = 42;
+    CPagePiece page;
+    EXPECT_TRUE(page.OnApply());
+    EXPECT_EQ(theSettings.piece.transpency, 42);
+}
+
+TEST_F(PagesTest, SliderAndNumberStayInStepAndApplyStoresThem) {
+    auto page = Open<CPagePiece>();
+    auto* pSlider = page->Control<QSlider>(1258);
+    auto* pNumber = page->Control<QSpinBox>(1048);
+    pSlider->setFocus();
+    QTest::keyClick(pSlider, Qt::Key_End);
+    EXPECT_EQ(pNumber->value(), 100);
+    EXPECT_TRUE(page->IsModified());
+    Retype(pNumber, "37");
+    EXPECT_EQ(pSlider->value(), 37);
+    Click(page->Control(1117));  // drag the pieces
+    page->OnApply();
+    EXPECT_EQ(theSettings.piece.transpency, 37);
+    EXPECT_EQ(theSettings.piece.pieceMoveStyle, 1);
+    EXPECT_FALSE(page->IsModified());
+    EXPECT_EQ(theSettings.piece.highlightArrowColor, 0x0080FF) << "no control edits it; it is carried through";
+}
+
+TEST_F(PagesTest, DefaultsShowInTheControlsButReachTheSettingsOnlyOnApply) {
+    theSettings.piece.pieceMarkStyle = 1;
+    theSettings.piece.transpency = 60;
+    auto page = Open<CPagePiece>();
+    Click(page->Control(IDC_DEFAULTS));
+    EXPECT_TRUE(page->Control<QRadioButton>(1255)->isChecked());
+    EXPECT_EQ(page->Control<QSpinBox>(1048)->value(), 0);
+    EXPECT_TRUE(page->IsModified());
+    EXPECT_EQ(theSettings.piece.transpency, 60);
+    page->OnApply();
+    EXPECT_EQ(theSettings.piece.transpency, 0);
+    EXPECT_EQ(theSettings.piece.pieceMarkStyle, 0);
+}
+
+TEST_F(PagesTest, DefaultsDoNothingWhileTheCopyHoldsTheDefaults) {
+    auto page = Open<CPagePiece>();
+    Retype(page->Control(1048), "55");
+    Click(page->Control(IDC_DEFAULTS));
+    EXPECT_EQ(page->Control<QSpinBox>(1048)->value(), 55);
+}
+
+TEST_F(PagesTest, StoredChoiceOutOfRangeChecksNoButtonAndIsNeverStored) {
+    theSettings.piece.pieceMoveStyle = 5;
+    theSettings.piece.transpency = 20;
+    auto page = Open<CPagePiece>();
+    EXPECT_FALSE(page->Control<QRadioButton>(1116)->isChecked());
+    EXPECT_FALSE(page->Control<QRadioButton>(1117)->isChecked());
+    Retype(page->Control(1048), "80");
+    EXPECT_FALSE(page->Validate(true));
+    EXPECT_FALSE(page->OnApply());
+    EXPECT_EQ(theSettings.piece.transpency, 20) << "a page whose check fails stores nothing";
+    Click(page->Control(1116));
+    EXPECT_TRUE(page->Validate(true));
+    page->OnApply();
+    EXPECT_EQ(theSettings.piece.transpency, 80);
+}
+
+TEST_F(PagesTest, NaturalLimitListShowsSixtyForAnyOtherValue) {
+    const struct {
+        int nStored;
+        int nRow;
+        int nSaved;
+    } cases[] = {{50, 0, 50}, {60, 1, 60}, {70, 1, 60}};
+    for (const auto& c : cases) {
+        theSettings.general.naturalLimit = c.nStored;
+        auto page = Open<CPageGeneral>();
+        EXPECT_EQ(page->Control<QComboBox>(1059)->currentIndex(), c.nRow) << c.nStored;
+        page->OnApply();
+        EXPECT_EQ(theSettings.general.naturalLimit, c.nSaved) << c.nStored;
+    }
+}
+
+TEST_F(PagesTest, OwnAvatarEnablesItsPathAndBrowseButton) {
+    auto page = Open<CPageGeneral>();
+    EXPECT_FALSE(page->Control(1060)->isEnabled());
+    Click(page->Control(1053));
+    EXPECT_TRUE(page->Control(1060)->isEnabled());
+    EXPECT_TRUE(page->Control(1111)->isEnabled());
+    EXPECT_TRUE(page->IsModified());
+    Click(page->Control(1248));
+    EXPECT_FALSE(page->Control(1060)->isEnabled());
+    EXPECT_FALSE(page->Control(1111)->isEnabled());
+}
+
+TEST_F(PagesTest, TooLongAvatarPathIsRefused) {
+    auto page = Open<CPageGeneral>();
+    Click(page->Control(1053));
+    page->Control<QLineEdit>(1060)->setText(QString(CPageGeneral::MAX_AVATAR_PATH + 1, QLatin1Char('a')));
+    EXPECT_FALSE(page->Validate(true));
+    page->Control<QLineEdit>(1060)->setText(QStringLiteral("/tmp/me.jpg"));
+    Retype(page->Control(1058), "Lin");
+    EXPECT_TRUE(page->OnApply());
+    EXPECT_EQ(theSettings.general.playerAvatarType, 2);
+    EXPECT_EQ(theSettings.general.playerCustomAvatar, "/tmp/me.jpg");
+    EXPECT_EQ(theSettings.general.playerNickname, "Lin");
+}
+
+TEST_F(PagesTest, HashSizesArePowersOfTwoUpToTheFreeMemory) {
+    EXPECT_EQ(CPageEngine::HashSizeItems(0), QStringList{"1"});
+    const QStringList items = CPageEngine::HashSizeItems(std::uint64_t{1536} << 20);
+    EXPECT_EQ(items.first(), "1");
+    EXPECT_EQ(items.last(), "1024");
+    EXPECT_EQ(items.size(), 11);
+    EXPECT_EQ(CPageEngine::ThreadItems(4), (QStringList{"1", "2", "3", "4"}));
+}
+
+TEST_F(PagesTest, EnginePageDefaultsAreItsOwnAndItsLogPathIsTrimmed) {
+    theSettings.engine.hashType = 1;
+    theSettings.engine.hashSize = 1;
+    auto page = Open<CPageEngine>();
+    EXPECT_TRUE(page->Control(1201)->isEnabled());
+    Click(page->Control(1213));  // the engine chooses its hash size
+    EXPECT_FALSE(page->Control(1201)->isEnabled());
+    EXPECT_FALSE(page->Control(1217)->isEnabled());
+    Click(page->Control(1208));
+    EXPECT_EQ(page->GetFields().hashSize, 64);
+    EXPECT_TRUE(page->IsModified());
+    Click(page->Control(1205));  // keep the log
+    QTemporaryDir folder;
+    page->Control<QLineEdit>(1206)->setText("  " + folder.path() + "/logs  ");
+    page->OnApply();
+    EXPECT_EQ(theSettings.engine.logPath, folder.path() + "/logs");
+    EXPECT_EQ(theSettings.engine.usingLog, 1);
+    EXPECT_EQ(theSettings.engine.hashSize, 64);
+    EXPECT_TRUE(QFileInfo(folder.path() + "/logs").isDir()) << "the log writer made the folder";
+}
+
+TEST_F(PagesTest, OtherPageStoresTheChosenTrackAndShowsItAgain) {
+    {
+        auto page = Open<CPageOther>();
+        EXPECT_FALSE(page->Control(1056)->isEnabled());
+        Click(page->Control(1211));
+        EXPECT_TRUE(page->Control(1056)->isEnabled());
+        EXPECT_TRUE(page->Control(1179)->isEnabled());
+        page->Control<QComboBox>(1056)->setCurrentIndex(2);
+        page->OnApply();
+    }
+    EXPECT_EQ(theSettings.other.soundBackgndPath, CPageOther::TrackOfRow(2));
+    EXPECT_EQ(theSettings.other.soundBackgnd, 1);
+    auto page = Open<CPageOther>();
+    EXPECT_EQ(page->Control<QComboBox>(1056)->currentIndex(), 2);
+    Click(page->Control(IDC_DEFAULTS));  // does nothing on this page
+    EXPECT_TRUE(page->Control<QCheckBox>(1211)->isChecked());
+    EXPECT_FALSE(page->IsModified());
+}
+
+TEST_F(PagesTest, BoardBorderControlsFollowTheBorderKindAndTheLineStyle) {
+    auto page = Open<CPageBoard>();
+    // The defaults: a picture frame, so the frame list alone is enabled.
+    EXPECT_TRUE(page->Control(1179)->isEnabled());
+    EXPECT_FALSE(page->Control(1178)->isEnabled());
+    Click(page->Control(1174));
+    EXPECT_FALSE(page->Control(1179)->isEnabled());
+    EXPECT_TRUE(page->Control(1021)->isEnabled());
+    Pick(page.get(), 1044, 2);  // a dotted line has no width
+    EXPECT_FALSE(page->Control(1021)->isEnabled());
+    EXPECT_FALSE(page->Control(1272)->isEnabled());
+    Pick(page.get(), 1044, 0);
+    EXPECT_TRUE(page->Control(1021)->isEnabled());
+}
+
+TEST_F(PagesTest, BoardWidthIsStoredInWholeUnits) {
+    auto page = Open<CPageBoard>();
+    Click(page->Control(1174));
+    auto* pWidth = GetDlgItem<CPickerLineWidth>(page.get(), 1021);
+    ASSERT_NE(pWidth, nullptr);
+    pWidth->SetLineWidth(2.5f);
+    emit pWidth->closeUp();
+    EXPECT_TRUE(page->IsModified());
+    page->OnApply();
+    EXPECT_EQ(theSettings.chessboard.borderThickness, 2);
+    auto reopened = Open<CPageBoard>();
+    EXPECT_EQ(ReadPicker(reopened.get(), 1021), 2);
+}
+
+TEST_F(PagesTest, BoardRiverKindEnablesOnlyItsOwnControls) {
+    auto page = Open<CPageBoard>();
+    const struct {
+        int nRadio;
+        int nEnabled;
+    } cases[] = {{1176, 1057}, {1177, 1183}, {1053, 1182}};
+    for (const auto& c : cases) {
+        Click(page->Control(c.nRadio));
+        for (int nId : {1057, 1183, 1182}) {
+            EXPECT_EQ(page->Control(nId)->isEnabled(), nId == c.nEnabled) << c.nRadio << " " << nId;
+        }
+    }
+    EXPECT_FALSE(page->RiverPreview().isNull());
+}
+
+TEST_F(PagesTest, TrendStyleOutOfRangeShowsLinesAndSmoothingAlwaysMarks) {
+    theSettings.trend.trendStyle = 5;
+    auto page = Open<CPageTrendCurve>();
+    EXPECT_TRUE(page->Control<QRadioButton>(1280)->isChecked());
+    Click(page->Control(1052));
+    Click(page->Control(1052));
+    EXPECT_TRUE(page->IsModified());
+}
+
+TEST_F(PagesTest, SameColourAgainDoesNotMarkTheTrendPage) {
+    auto page = Open<CPageTrendCurve>();
+    Pick(page.get(), 1191, theSettings.trend.trendRedsideColor);
+    EXPECT_FALSE(page->IsModified());
+    Pick(page.get(), 1191, 200);
+    EXPECT_TRUE(page->IsModified());
+    page->OnApply();
+    EXPECT_EQ(theSettings.trend.trendRedsideColor, 200);
+}
+
+TEST_F(PagesTest, StatusGradesFollowTheirCheckBoxes) {
+    auto page = Open<CPageStatus>();
+    Click(page->Control(1051));
+    for (int nId : {1266, 1044, 1267, 1197, 1268, 1196, 1269, 1198, 1270, 1199}) {
+        EXPECT_FALSE(page->Control(nId)->isEnabled()) << nId;
+    }
+    Click(page->Control(1050));
+    EXPECT_FALSE(page->Control(1195)->isEnabled());
+    page->OnApply();
+    EXPECT_EQ(theSettings.status.usingColorblock, 0);
+    EXPECT_EQ(theSettings.status.colorblockWin, 96) << "the colours are kept";
+}
+
+TEST_F(PagesTest, PlayerAvatarFrameControlsFollowTheFrameKind) {
+    auto page = Open<CPagePlayer>();
+    EXPECT_TRUE(page->Control(1021)->isEnabled());
+    Pick(page.get(), 1185, 1);
+    EXPECT_FALSE(page->Control(1021)->isEnabled());
+    Click(page->Control(1016));
+    for (int nId : {1186, 1185, 1021}) {
+        EXPECT_FALSE(page->Control(nId)->isEnabled()) << nId;
+    }
+    EXPECT_TRUE(page->Control(1058)->isEnabled());
+}
+
+TEST_F(PagesTest, MissingBackgroundFolderShowsTheWarning) {
+    QTemporaryDir folder;
+    auto page = Open<CPageBackgnd>();
+    Retype(page->Control(1112), folder.path() + "/missing");
+    EXPECT_TRUE(page->IsFolderWarningShown());
+    Retype(page->Control(1112), folder.path());
+    EXPECT_FALSE(page->IsFolderWarningShown());
+    EXPECT_TRUE(page->IsModified());
+}
+
+TEST_F(PagesTest, AppliedValuesSurviveARestart) {
+    QTemporaryDir folder;
+    const QString strFile = folder.path() + "/settings.xml";
+    {
+        auto board = Open<CPageBoard>();
+        Click(board->Control(1115));
+        board->OnApply();
+        auto status = Open<CPageStatus>();
+        Click(status->Control(1118));
+        status->OnApply();
+        auto background = Open<CPageBackgnd>();
+        Click(background->Control(1110));
+        background->OnApply();
+    }
+    ASSERT_TRUE(theSettings.SaveFile(strFile));
+    theSettings.SetDefaults();
+    theSettings.LoadFile(strFile);
+    EXPECT_EQ(theSettings.chessboard.fillStyle, 2);
+    EXPECT_EQ(theSettings.status.indicatorNPS, 0);
+    EXPECT_EQ(theSettings.background.fullscreenDisableScreenSaver, 0);
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+// The preferences sheet with its nine pages on their real layouts: the tree, OK, Apply and Cancel, and the
+// check of every shown page before anything is stored.
+#include "preferences/preferencesdlg.h"
+
+#include "base/resourceids.h"
+#include "base/settings.h"
+#include "dialogs/layoutsource.h"
+#include "layoutfile.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+
+class PreferencesDlgTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        theSettings.SetDefaults();
+        SetLayoutSource([](int nId, LayoutOrigin) { return LoadLayoutFile(nId); });
+    }
+    void TearDown() override { SetLayoutSource({}); }
+
+    static QPushButton* Button(CPreferencesDlg& sheet, QDialogButtonBox::StandardButton which) {
+        return sheet.findChild<QDialogButtonBox*>()->button(which);
+    }
+    static void ShowPage(CPreferencesDlg& sheet, int nTemplateId) {
+        const auto pages = sheet.Pages();
+        for (int i = 0; i < static_cast<int>(pages.size()); ++i) {
+            if (pages[i]->GetTemplateId() == nTemplateId) {
+                ASSERT_TRUE(sheet.SetActivePage(i));
+            }
+        }
+    }
+    // The next message box is answered as the user would.
+    static void AnswerNextMessage() {
+        QTimer::singleShot(0, [] {
+            if (QWidget* pBox = QApplication::activeModalWidget()) {
+                QTest::keyClick(pBox, Qt::Key_Return);
+            }
+        });
+    }
+};
+
+TEST_F(PreferencesDlgTest, TreeListsTheNinePagesInOrderAndOpensOnTheStartPage) {
+    CPreferencesDlg sheet;
+    sheet.SetStartPage(IDD_PAGE_GENERAL);
+    sheet.show();
+    QApplication::processEvents();
+    const QStringList expected{"常规",       "棋盘", "棋子", "玩家和时间信息", "局势曲线", "状态栏",
+                               "背景与全屏", "引擎", "其他"};
+    QTreeWidget* pTree = sheet.GetPageTree();
+    ASSERT_NE(pTree, nullptr);
+    ASSERT_EQ(pTree->topLevelItemCount(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(pTree->topLevelItem(i)->text(0), expected[i]);
+    }
+    EXPECT_EQ(sheet.GetActivePage()->GetTemplateId(), IDD_PAGE_GENERAL);
+}
+
+TEST_F(PreferencesDlgTest, OkAtOnceWritesOnlyTheGeneralPage) {
+    theSettings.general.playerNickname = "Mei";
+    theSettings.piece.transpency = 33;
+    CPreferencesDlg sheet;
+    sheet.SetStartPage(IDD_PAGE_GENERAL);
+    sheet.show();
+    QApplication::processEvents();
+    theSettings.general.playerNickname = "changed behind the sheet";
+    theSettings.piece.transpency = 44;
+    QTest::mouseClick(Button(sheet, QDialogButtonBox::Ok), Qt::LeftButton);
+    EXPECT_EQ(sheet.result(), QDialog::Accepted);
+    EXPECT_EQ(theSettings.general.playerNickname, "Mei") << "the shown page writes its section, changed or not";
+    EXPECT_EQ(theSettings.piece.transpency, 44) << "a page never shown writes nothing";
+}
+
+TEST_F(PreferencesDlgTest, ValueThatFailsItsCheckKeepsTheSheetOpenAndStoresNothing) {
+    theSettings.piece.pieceMoveStyle = 5;  // no button of the group stands for it
+    CPreferencesDlg sheet;
+    sheet.show();
+    QApplication::processEvents();
+    ShowPage(sheet, IDD_PAGE_BOARD);
+    QTest::mouseClick(GetDlgItem<QRadioButton>(&sheet, 1115), Qt::LeftButton, {}, QPoint(4, 4));
+    ShowPage(sheet, IDD_PAGE_PIECE);
+    auto* pPiece = sheet.Pages()[2];
+    EXPECT_TRUE(pPiece->isVisible());
+    EXPECT_FALSE(pPiece->Validate(true));
+    AnswerNextMessage();
+    EXPECT_FALSE(sheet.SetActivePage(1)) << "the page refuses to be left";
+    AnswerNextMessage();
+    QTest::mouseClick(Button(sheet, QDialogButtonBox::Ok), Qt::LeftButton);
+    EXPECT_TRUE(sheet.isVisible());
+    EXPECT_EQ(sheet.GetActivePage()->GetTemplateId(), IDD_PAGE_PIECE) << "the page that failed is shown";
+    EXPECT_EQ(theSettings.chessboard.fillStyle, 1) << "no page stored anything";
+}
+
+TEST_F(PreferencesDlgTest, AppliedValuesStayAfterCancel) {
+    CPreferencesDlg sheet;
+    sheet.show();
+    QApplication::processEvents();
+    ShowPage(sheet, IDD_PAGE_PIECE);
+    QTest::mouseClick(GetDlgItem<QRadioButton>(&sheet, 1117), Qt::LeftButton, {}, QPoint(4, 4));
+    QPushButton* pApply = Button(sheet, QDialogButtonBox::Apply);
+    EXPECT_TRUE(pApply->isEnabled()) << "a changed page enables Apply";
+    QTest::mouseClick(pApply, Qt::LeftButton);
+    EXPECT_EQ(theSettings.piece.pieceMoveStyle, 1);
+    QTest::mouseClick(GetDlgItem<QRadioButton>(&sheet, 1116), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(Button(sheet, QDialogButtonBox::Cancel), Qt::LeftButton);
+    EXPECT_EQ(sheet.result(), QDialog::Rejected);
+    EXPECT_EQ(theSettings.piece.pieceMoveStyle, 1);
+}
+
+}  // namespace

@@ -440,3 +440,13 @@ TEST_F(GameTest, EnginesThatQuitBecauseTheProgramClosesHaveNotFailed) {
     EXPECT_TRUE(m_ui.messages.empty());
     EXPECT_EQ(theApp.m_gameState, GAME_STATE_PLAYING);
 }
+
+TEST(LanguageTest, ALanguageOutsideTheFourIsSimplifiedChineseInTheSettings) {
+    int nLanguage = 7;
+    theSettings.language = 7;
+    theApp.LoadLanguageLibrary(nLanguage);
+    EXPECT_EQ(nLanguage, 0);
+    EXPECT_EQ(theSettings.language, 0);
+    EXPECT_EQ(CMoravelApp::MakeIconPath("/icons", "Orlo"), "/icons/Orlo.ico");
+    EXPECT_EQ(CMoravelApp::MakeIconPath("/icons/", "Orlo"), "/icons/Orlo.ico");
+}

@@ -57,8 +57,12 @@ TEST(EngineTest, HandshakeEndsAtItsLimitWhetherTheEngineIsMuteOrFloods) {
         EXPECT_LT(elapsed, std::chrono::milliseconds(CEngine::HANDSHAKE_LIMIT_MS + 2000)) << pszScript;
         EXPECT_FALSE(engine.IsInitialized());
         EXPECT_EQ(engine.GetState(), ENGINE_STATE_OPEN);
-        // The options go out all the same.
-        EXPECT_TRUE(WaitFor([&] { return scripted.HasReceived("setoption usebook true"); }));
+        // The options go out all the same (the flooding engine reads them once it can write again).
+        EXPECT_TRUE(WaitFor([&] {
+            while (engine.ReadLine() != nullptr) {
+            }
+            return scripted.HasReceived("setoption usebook true");
+        }));
     }
 }
 

@@ -1,29 +1,26 @@
 #include "controls/controlid.h"
 
-#include <QVariant>
 #include <QWidget>
 
+#include "controls/dialogtemplate.h"
+
 void SetControlId(QWidget* pControl, int nId) {
-    pControl->setProperty(kControlIdProperty, nId);
+    pControl->setObjectName(CDialogTemplate::ControlName(nId));
 }
 
 int GetControlId(const QWidget* pControl) {
-    return pControl ? pControl->property(kControlIdProperty).toInt() : 0;
+    if (!pControl) {
+        return 0;
+    }
+    const QString strName = pControl->objectName();
+    if (!strName.startsWith(u'c')) {
+        return 0;
+    }
+    bool bOk = false;
+    const int nId = strName.mid(1).toInt(&bOk);
+    return bOk ? nId : 0;
 }
 
 QWidget* FindControl(const QWidget* pDialog, int nId) {
-    if (!pDialog) {
-        return nullptr;
-    }
-    for (QWidget* pChild : pDialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (GetControlId(pChild) == nId) {
-            return pChild;
-        }
-    }
-    for (QWidget* pChild : pDialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (QWidget* pFound = FindControl(pChild, nId)) {
-            return pFound;
-        }
-    }
-    return nullptr;
+    return CDialogTemplate::FindControl(pDialog, nId);
 }

@@ -1,14 +1,11 @@
-// Every control of a dialog can be found by its number, as the dialog layouts name it.
+// The number of a control made in code rather than by a dialog layout, given the same way a
+// layout gives it (the object name "c" and the number), so that it is found like any other.
 #pragma once
 
 class QWidget;
 
-// The number is kept on the widget itself, under this property name.
-inline constexpr char kControlIdProperty[] = "controlId";
-
 void SetControlId(QWidget* pControl, int nId);
-// The control's number; 0 when it has none.
+// The control's number; 0 when its name carries none.
 int GetControlId(const QWidget* pControl);
-// The first widget below the dialog (in creation order, depth first) that carries the number;
-// null when there is none.
+// The control of the number below the dialog, the dialog itself included; null when there is none.
 QWidget* FindControl(const QWidget* pDialog, int nId);

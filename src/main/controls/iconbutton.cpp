@@ -10,6 +10,8 @@
 #include <QStyleOptionFocusRect>
 #include <QToolTip>
 
+#include "base/picturelibrary.h"
+
 namespace {
 
 constexpr int kDefaultIconSide = 16;
@@ -88,6 +90,62 @@ int CIconButton::SetIcon(const QIcon& iconIn, Derived derivedOut, QSize size) {
         m_image->out = DeriveIcon(iconIn, m_image->size, derivedOut == Derived::Grey ? MakeGreyImage : MakeDarkerImage);
     }
     return nResult;
+}
+
+int CIconButton::SetIcon(int nIconIn, int nIconOut, QSize size) {
+    const QIcon iconIn = thePictureLibrary.Icon(nIconIn);
+    if (iconIn.isNull()) {
+        FreeImages();
+        update();
+        return BUTTON_INVALID_RESOURCE;
+    }
+    switch (nIconOut) {
+        case 0:
+            return SetIcon(iconIn, QIcon(), size);
+        case BUTTON_AUTO_GREY:
+            return SetIcon(iconIn, Derived::Grey, size);
+        case BUTTON_AUTO_DARKER:
+            return SetIcon(iconIn, Derived::Darker, size);
+        default: {
+            const QIcon iconOut = thePictureLibrary.Icon(nIconOut);
+            if (iconOut.isNull()) {
+                FreeImages();
+                update();
+                return BUTTON_INVALID_RESOURCE;
+            }
+            return SetIcon(iconIn, iconOut, size);
+        }
+    }
+}
+
+int CIconButton::SetBitmaps(int nBitmapIn, QColor crTransIn, int nBitmapOut, QColor crTransOut) {
+    // Pictures are drawn at twice their own size, so that they stay sharp on a dense screen.
+    auto load = [](int nId) {
+        const QSize own = thePictureLibrary.BitmapSize(nId);
+        QPixmap pixmap = QPixmap::fromImage(thePictureLibrary.Bitmap(nId, own * 2));
+        pixmap.setDevicePixelRatio(2.0);
+        return pixmap;
+    };
+    if (!thePictureLibrary.HasBitmap(nBitmapIn)) {
+        FreeImages();
+        update();
+        return BUTTON_INVALID_RESOURCE;
+    }
+    switch (nBitmapOut) {
+        case 0:
+            return SetBitmaps(load(nBitmapIn), crTransIn);
+        case BUTTON_AUTO_GREY:
+            return SetBitmaps(load(nBitmapIn), crTransIn, Derived::Grey);
+        case BUTTON_AUTO_DARKER:
+            return SetBitmaps(load(nBitmapIn), crTransIn, Derived::Darker);
+        default:
+            if (!thePictureLibrary.HasBitmap(nBitmapOut)) {
+                FreeImages();
+                update();
+                return BUTTON_INVALID_RESOURCE;
+            }
+            return SetBitmaps(load(nBitmapIn), crTransIn, load(nBitmapOut), crTransOut);
+    }
 }
 
 int CIconButton::SetBitmaps(const QPixmap& bitmapIn, QColor crTransIn, const QPixmap& bitmapOut, QColor crTransOut) {

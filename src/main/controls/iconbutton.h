@@ -19,6 +19,10 @@ class QMenu;
 class QSoundEffect;
 
 // Results of the setters.
+// The second image made from the first, for the setters that take numbers.
+inline constexpr int BUTTON_AUTO_GREY = -2;
+inline constexpr int BUTTON_AUTO_DARKER = -3;
+
 enum : int {
     BUTTON_OK = 0,
     BUTTON_INVALID_RESOURCE = 1,
@@ -58,10 +62,14 @@ public:
     // An empty size takes the icon's own first size.
     int SetIcon(const QIcon& iconIn, const QIcon& iconOut = QIcon(), QSize size = QSize());
     int SetIcon(const QIcon& iconIn, Derived derivedOut, QSize size = QSize());
+    // Icons of the program by number; the out number may be 0 (none), BUTTON_AUTO_GREY or
+    // BUTTON_AUTO_DARKER. BUTTON_INVALID_RESOURCE when the program has no such icon.
+    int SetIcon(int nIconIn, int nIconOut = 0, QSize size = QSize());
     // Pictures whose pixels of the transparent colour let the background show.
     int SetBitmaps(const QPixmap& bitmapIn, QColor crTransIn, const QPixmap& bitmapOut = QPixmap(),
                    QColor crTransOut = QColor());
     int SetBitmaps(const QPixmap& bitmapIn, QColor crTransIn, Derived derivedOut);
+    int SetBitmaps(int nBitmapIn, QColor crTransIn, int nBitmapOut = 0, QColor crTransOut = QColor());
     int SetFlat(bool bFlat, bool bRepaint = true);
     bool IsFlatLook() const { return m_bFlat; }
     int SetAlign(int nAlign, bool bRepaint = true);

@@ -4,6 +4,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "base/picturelibrary.h"
+
 namespace {
 
 const QColor kEmptyGround(100, 100, 100);
@@ -44,8 +46,48 @@ bool CImageStatic::SetImageFile(const QString& strPath) {
     return !picture.isNull();
 }
 
+bool CImageStatic::SetBitmapResource(int nPictureId) {
+    if (!thePictureLibrary.HasBitmap(nPictureId)) {
+        return false;
+    }
+    ClearPictures();
+    m_nPictureId = nPictureId;
+    update();
+    return true;
+}
+
+bool CImageStatic::SetBitmapPair(int nPictureId, int nBackgroundId) {
+    // A number the library lacks leaves that layer out: no picture, or the grey ground.
+    ClearPictures();
+    m_nPictureId = thePictureLibrary.HasBitmap(nPictureId) ? nPictureId : -1;
+    m_nBackgroundId = thePictureLibrary.HasBitmap(nBackgroundId) ? nBackgroundId : -1;
+    m_bBkgndBitmap = true;
+    update();
+    return true;
+}
+
 QSize CImageStatic::sizeHint() const {
+    if (m_nPictureId >= 0) {
+        return thePictureLibrary.BitmapSize(m_nPictureId);
+    }
     return m_image.isNull() ? QSize(64, 64) : m_image.size();
+}
+
+QImage CImageStatic::PictureAt(QSize deviceSize) const {
+    if (m_nPictureId >= 0) {
+        return KeyOutMagenta(thePictureLibrary.Bitmap(m_nPictureId, deviceSize));
+    }
+    return m_image.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage CImageStatic::BackgroundTile(qreal dpr) const {
+    if (m_nBackgroundId < 0) {
+        return QImage();
+    }
+    const QSize own = thePictureLibrary.BitmapSize(m_nBackgroundId);
+    QImage tile = thePictureLibrary.Bitmap(m_nBackgroundId, (QSizeF(own) * dpr).toSize());
+    tile.setDevicePixelRatio(dpr);
+    return tile;
 }
 
 void CImageStatic::SetPicture(const QImage& picture) {
@@ -55,6 +97,8 @@ void CImageStatic::SetPicture(const QImage& picture) {
 
 void CImageStatic::ClearPictures() {
     m_image = QImage();
+    m_nPictureId = -1;
+    m_nBackgroundId = -1;
     m_bmpBkgnd = QImage();
     m_bBkgndBitmap = false;
     m_scaled = QPixmap();
@@ -63,20 +107,23 @@ void CImageStatic::ClearPictures() {
 void CImageStatic::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect client = rect();
-    if (m_bBkgndBitmap && !m_bmpBkgnd.isNull()) {
+    const qreal dpr = devicePixelRatioF();
+    if (m_bBkgndBitmap && m_nBackgroundId >= 0) {
+        if (m_bmpBkgnd.isNull() || m_bmpBkgnd.devicePixelRatio() != dpr) {
+            m_bmpBkgnd = BackgroundTile(dpr);
+        }
         painter.drawTiledPixmap(client, QPixmap::fromImage(m_bmpBkgnd));
     } else {
         painter.fillRect(client, kEmptyGround);
     }
-    if (m_image.isNull() || client.isEmpty()) {
+    if (!HasImage() || client.isEmpty()) {
         return;
     }
     // The picture always fills the whole area, whatever its proportions; it is scaled once for
     // each size, in device pixels, so that it stays sharp on a high-density screen.
-    const qreal dpr = devicePixelRatioF();
     const QSize deviceSize = (QSizeF(client.size()) * dpr).toSize();
     if (m_scaled.size() != deviceSize) {
-        m_scaled = QPixmap::fromImage(m_image.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        m_scaled = QPixmap::fromImage(PictureAt(deviceSize));
         m_scaled.setDevicePixelRatio(dpr);
     }
     painter.drawPixmap(client.topLeft(), m_scaled);

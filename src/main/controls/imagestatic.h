@@ -15,8 +15,13 @@ public:
 
     // Any picture format Qt reads. On failure the control is left empty, showing its grey ground.
     bool SetImageFile(const QString& strPath);
+    // A picture of the resource library by number. A number the library lacks gives false and
+    // changes nothing, so that the caller can fall back to another.
+    bool SetBitmapResource(int nPictureId);
+    // A picture over a background picture that is tiled under it; both from the resource library.
+    bool SetBitmapPair(int nPictureId, int nBackgroundId);
 
-    bool HasImage() const { return !m_image.isNull(); }
+    bool HasImage() const { return !m_image.isNull() || m_nPictureId >= 0; }
     bool IsPairMode() const { return m_bBkgndBitmap; }
 
     QSize sizeHint() const override;
@@ -28,8 +33,14 @@ private:
     void SetPicture(const QImage& picture);
     void ClearPictures();
 
-    QImage m_image;     // the picture, magenta keyed out; null when nothing is loaded
-    QImage m_bmpBkgnd;  // the tiled background of pair mode
+    // What the current size needs of the picture and the background, drawn afresh for each size.
+    QImage PictureAt(QSize deviceSize) const;
+    QImage BackgroundTile(qreal dpr) const;
+
+    QImage m_image;            // a picture file, magenta keyed out; null when nothing is loaded
+    int m_nPictureId = -1;     // or a picture of the resource library
+    int m_nBackgroundId = -1;  // the tiled background of pair mode
+    QImage m_bmpBkgnd;         // that background at the screen's density
     bool m_bBkgndBitmap = false;
     QPixmap m_scaled;  // the picture at the size last drawn, in device pixels
 };

@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "base/picturelibrary.h"
 #include "controls/controlid.h"
 #include "controls/propertypage.h"
 #include "controls/proppageframe.h"
@@ -93,6 +94,29 @@ void CPageTreeSheet::SetPageIcon(CPropertyPage* pPage, const QIcon& icon) {
     if (pPage) {
         pPage->SetPageIcon(icon);
     }
+}
+
+void CPageTreeSheet::SetPageIcon(CPropertyPage* pPage, int nIconId) {
+    const QIcon icon = thePictureLibrary.Icon(nIconId);
+    if (!icon.isNull()) {
+        SetPageIcon(pPage, icon);
+    }
+}
+
+bool CPageTreeSheet::SetTreeDefaultImages(int nBitmapId, int nImageWidth) {
+    const QSize own = thePictureLibrary.BitmapSize(nBitmapId);
+    if (!own.isValid() || nImageWidth <= 0 || own.width() != 2 * nImageWidth) {
+        return false;
+    }
+    const QImage strip = thePictureLibrary.Bitmap(nBitmapId, own * 2);
+    QList<QIcon> images;
+    for (int i = 0; i < 2; ++i) {
+        QPixmap image = QPixmap::fromImage(strip.copy(i * nImageWidth * 2, 0, nImageWidth * 2, strip.height()));
+        image.setDevicePixelRatio(2.0);
+        images << QIcon(image);
+    }
+    m_DefaultImages = images;
+    return true;
 }
 
 void CPageTreeSheet::DestroyPageIcon(CPropertyPage* pPage) {
@@ -263,7 +287,6 @@ bool CPageTreeSheet::OnInitDialog() {
     pFrameLayout->addWidget(PageStack());
 
     m_pwndPageTree = CreatePageTreeObject();
-    m_pwndPageTree->setObjectName("PageTree");
     SetControlId(m_pwndPageTree, kPageTreeId);
     m_pwndPageTree->setHeaderHidden(true);
     m_pwndPageTree->setRootIsDecorated(false);

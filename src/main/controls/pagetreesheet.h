@@ -38,6 +38,12 @@ public:
     QTreeWidget* GetPageTree() const { return m_pwndPageTree; }
     CPropPageFrame* GetPageFrame() const { return m_pFrame; }
     static void SetPageIcon(CPropertyPage* pPage, const QIcon& icon);
+    // An icon of the program by number; nothing when the program has none.
+    static void SetPageIcon(CPropertyPage* pPage, int nIconId);
+    static void SetPageIconId(CPropertyPage* pPage, int nIconId) { SetPageIcon(pPage, nIconId); }
+    // The two images cut from a picture of the resource library, each nImageWidth wide; a
+    // picture that does not hold exactly two is refused. The tree is not rebuilt.
+    bool SetTreeDefaultImages(int nBitmapId, int nImageWidth);
     static void DestroyPageIcon(CPropertyPage* pPage);
     void UpdateCaption();
 

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <cmath>
 
+#include "base/picturelibrary.h"
+
 CPreviewRect::CPreviewRect(QWidget* pParent) : QWidget(pParent) {
     setAutoFillBackground(true);
 }
@@ -23,6 +25,14 @@ bool CPreviewRect::LoadFromFile(const QString& strPath) {
     Clear(false);
     QImageReader reader(strPath);
     m_source = reader.read();
+    BuildDisplay();
+    Redraw();
+    return HasBitmap();
+}
+
+bool CPreviewRect::LoadFromResource(int nBitmapId) {
+    Clear(false);
+    m_source = thePictureLibrary.Bitmap(nBitmapId);
     BuildDisplay();
     Redraw();
     return HasBitmap();

@@ -15,6 +15,8 @@ public:
 
     void Clear(bool bRedraw = true);
     bool LoadFromFile(const QString& strPath);
+    // A picture of the resource library by number.
+    bool LoadFromResource(int nBitmapId);
     void SetCopy(const QImage& image);
     // The caller keeps its picture; it is shown at its own size until the area changes.
     void SetBorrowed(const QImage& image);

@@ -2,6 +2,8 @@
 
 #include <QSettings>
 
+#include "base/languagelibrary.h"
+#include "controls/controlid.h"
 #include "controls/sortheaderctrl.h"
 
 namespace {
@@ -92,6 +94,12 @@ bool CSortListCtrl::SetColumnHeadings(const QString& strHeadings) {
     return true;
 }
 
+bool CSortListCtrl::SetColumnHeadings(int nStringId) {
+    const QString strHeadings = theLanguageLibrary.LoadString(nStringId);
+    Q_ASSERT(!strHeadings.isEmpty());
+    return SetColumnHeadings(strHeadings);
+}
+
 int CSortListCtrl::AddRow(const QStringList& texts) {
     auto* pItem = new CSortListItem();
     for (int i = 0; i < m_nColumnCount; ++i) {
@@ -168,11 +176,15 @@ void CSortListCtrl::SetSelectedRow(int nRow) {
     scrollToItem(pItem);
 }
 
+int CSortListCtrl::GetDlgCtrlID() const {
+    return m_nCtrlId != 0 ? m_nCtrlId : GetControlId(this);
+}
+
 void CSortListCtrl::LoadColumnWidths() {
     Q_ASSERT(m_nColumnCount > 0);
     QSettings profile;
     profile.beginGroup(kProfileSection);
-    const QByteArray bytes = profile.value(QString::number(m_nCtrlId)).toByteArray();
+    const QByteArray bytes = profile.value(QString::number(GetDlgCtrlID())).toByteArray();
     if (!bytes.isEmpty()) {
         m_pHeader->LoadWidths(bytes);
     }
@@ -182,7 +194,7 @@ void CSortListCtrl::SaveColumnWidths() const {
     Q_ASSERT(m_nColumnCount > 0);
     QSettings profile;
     profile.beginGroup(kProfileSection);
-    profile.setValue(QString::number(m_nCtrlId), m_pHeader->SaveWidths());
+    profile.setValue(QString::number(GetDlgCtrlID()), m_pHeader->SaveWidths());
 }
 
 void CSortListCtrl::Sort(int nColumn, bool bAscending) {

@@ -18,6 +18,8 @@ public:
     // Appends columns from pairs "heading,width;", for example "No.,50;Red,120;Result,220".
     // Text after the last pair that has no comma declares nothing; a width that is no number is 0.
     bool SetColumnHeadings(const QString& strHeadings);
+    // The same from a text of the active language by number.
+    bool SetColumnHeadings(int nStringId);
 
     // Appends a row with one text a declared column; missing texts are empty. Returns its index.
     int AddRow(const QStringList& texts);
@@ -40,9 +42,10 @@ public:
     int GetSelectedRow() const;
     void SetSelectedRow(int nRow);
 
-    // The number under which the widths are kept; lists with one number share their widths.
+    // The number under which the widths are kept; lists with one number share their widths. A
+    // list from a dialog layout has its layout number unless it is given another.
     void SetDlgCtrlID(int nId) { m_nCtrlId = nId; }
-    int GetDlgCtrlID() const { return m_nCtrlId; }
+    int GetDlgCtrlID() const;
     void LoadColumnWidths();
     void SaveColumnWidths() const;
 

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QUrl>
 
+#include "base/picturelibrary.h"
 #include "controls/mymemdc.h"
 
 namespace {
@@ -112,6 +113,17 @@ bool CStyledLabel::SetBitmap(const QString& strPath) {
         return false;
     }
     m_strBitmapPath = strPath;
+    m_nBitmapId = -1;
+    return true;
+}
+
+bool CStyledLabel::SetBitmap(int nBitmapId) {
+    const QSize own = thePictureLibrary.BitmapSize(nBitmapId);
+    if (!own.isValid() || !SetBitmap(thePictureLibrary.Bitmap(nBitmapId, own * 2))) {
+        return false;
+    }
+    m_nBitmapId = nBitmapId;
+    m_strBitmapPath.clear();
     return true;
 }
 

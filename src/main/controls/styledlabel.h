@@ -39,6 +39,9 @@ public:
     // picture is empty or the file cannot be read.
     bool SetBitmap(const QImage& image);
     bool SetBitmap(const QString& strPath);
+    // A picture of the resource library by number.
+    bool SetBitmap(int nBitmapId);
+    int GetBitmapId() const { return m_nBitmapId; }
     bool HasBitmap() const { return !m_bitmap.isNull(); }
     QString GetBitmapPath() const { return m_strBitmapPath; }
     void SetWindowText(const QString& strText);
@@ -92,6 +95,7 @@ private:
     int m_nGradient = GRADIENT_NONE;
     QImage m_bitmap;
     QString m_strBitmapPath;
+    int m_nBitmapId = -1;  // -1 for a picture from a file
     int m_n3DDirection = 0;
     bool m_b3DText = false;
     int m_nMoveMode = 0;

@@ -388,6 +388,36 @@ void CMoravelApp::ForgetRequests() {
     StopEngines();
 }
 
+int CMoravelApp::GetTargetSquares(const CMyPosition& position, int nFrom, std::vector<int>& targets) {
+    targets.clear();
+    std::vector<CMoveRecord> moves;
+    for (const bool bCaptures : {true, false}) {
+        if (bCaptures) {
+            position.GenKillMoves(moves);
+        } else {
+            position.GenNonKillMoves(moves);
+        }
+        for (const CMoveRecord& move : moves) {
+            if (move.from == nFrom) {
+                targets.push_back(move.to);
+            }
+        }
+    }
+    return static_cast<int>(targets.size());
+}
+
+void CMoravelApp::RedrawBoardView() {
+    if (m_pUi != nullptr) {
+        m_pUi->RedrawBoard();
+    }
+}
+
+void CMoravelApp::RedrawTrendCurve() {
+    if (m_pUi != nullptr) {
+        m_pUi->RedrawTrendCurve();
+    }
+}
+
 int CMoravelApp::CellToSquare(int nRow, int nCol, bool bSideways) {
     const int nRows = bSideways ? 9 : 10;
     const int nCols = bSideways ? 10 : 9;

@@ -3,9 +3,6 @@
 #include "engines/engine.h"
 #include "engines/pipechannel.h"
 
-#include <QMetaObject>
-#include <QObject>
-
 #include <chrono>
 #include <cstring>
 
@@ -21,7 +18,7 @@ void CEngineReader::Start(CEngine* const& rRedSlot, CEngine* const& rBlackSlot, 
     m_ppBlack = &rBlackSlot;
     m_onLine = std::move(onLine);
     m_onEnd = std::move(onEnd);
-    m_pReceiver = new QObject();
+    m_pWakeUp = std::make_unique<ThreadWakeUp>([this] { Serve(); });
     {
         std::lock_guard lock(m_mutex);
         m_bStop = false;
@@ -42,7 +39,7 @@ void CEngineReader::Stop() {
     }
     m_changed.notify_all();
     m_thread.join();
-    delete m_pReceiver.data();  // hand-overs still queued to it are discarded with it
+    m_pWakeUp.reset();  // a wake still on its way finds nobody
 }
 
 bool CEngineReader::IsHandlingLine() const {
@@ -134,10 +131,8 @@ void CEngineReader::Deliver(HandOver handOver) {
     m_posted = std::move(handOver);
     m_bPosted = true;
     m_changed.notify_all();
-    QObject* pReceiver = m_pReceiver.data();
     lock.unlock();
-    QMetaObject::invokeMethod(
-        pReceiver, [this] { Serve(); }, Qt::QueuedConnection);
+    m_pWakeUp->Wake();
     lock.lock();
     // The blocking hand-over: nothing more is read until the line has been handled.
     m_changed.wait(lock, [&] { return m_nDoneSequence >= nSequence || m_bStop; });

@@ -11,18 +11,17 @@
 // Stopping ends the thread, also while it waits in a hand-over.
 
 #include "engines/searchrequest.h"
-
-#include <QPointer>
+#include "platform/threadwakeup.h"
 
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 
 class CEngine;
-class QObject;
 
 class CEngineReader {
 public:
@@ -71,7 +70,7 @@ private:
     LineHandler m_onLine;
     EndHandler m_onEnd;
     std::thread m_thread;
-    QPointer<QObject> m_pReceiver;  // lives on the interface thread; hand-overs are queued to it
+    std::unique_ptr<ThreadWakeUp> m_pWakeUp;  // wakes the interface thread for a hand-over
 
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
@@ -85,14 +84,25 @@ private:
     std::uint64_t m_nDoneSequence = 0;
 };
 
-// Holds the reader for as long as it lives.
+// Holds the reader for as long as it lives, or until it lets go earlier.
 class CReaderHold {
 public:
-    explicit CReaderHold(CEngineReader& reader) : m_reader(reader) { m_reader.Hold(); }
-    ~CReaderHold() { m_reader.Release(); }
+    explicit CReaderHold(CEngineReader& reader, bool bHold = true) : m_pReader(bHold ? &reader : nullptr) {
+        if (m_pReader != nullptr) {
+            m_pReader->Hold();
+        }
+    }
+    ~CReaderHold() { Release(); }
     CReaderHold(const CReaderHold&) = delete;
     CReaderHold& operator=(const CReaderHold&) = delete;
 
+    void Release() {
+        if (m_pReader != nullptr) {
+            m_pReader->Release();
+            m_pReader = nullptr;
+        }
+    }
+
 private:
-    CEngineReader& m_reader;
+    CEngineReader* m_pReader;
 };

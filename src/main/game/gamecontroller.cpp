@@ -241,7 +241,8 @@ void CMoravelApp::RecordMove(const QString& strText, const CBestMove* pMove) {
         entry.texts[MANUAL_TEXT_ICCS] = CMyPosition::GetIccsMoveText(pPly->from, pPly->to);
         entry.texts[MANUAL_TEXT_CHINESE] = theSettings.ICCS != 0 ? QString() : strText;
         if (pMove != nullptr) {
-            entry.texts[MANUAL_TEXT_PONDER] = QString::fromLatin1(pMove->GetPonderMove());
+            entry.texts[MANUAL_TEXT_PONDER] =
+                pMove->GetPonderText().isEmpty() ? QString::fromLatin1(pMove->GetPonderMove()) : pMove->GetPonderText();
             entry.texts[MANUAL_TEXT_TIME] = m_searchInfo.m_strTime;
             entry.texts[MANUAL_TEXT_SCORE] = m_searchInfo.m_strScore;
         } else {
@@ -431,7 +432,13 @@ void CMoravelApp::HandleMessageBestmove(const CSearchRequest& /*request*/, bool 
         GameOver(g_position.GetStatus() == MOVE_HISTORY_FULL ? REASON_UNKNOWN : REASON_ILLEGAL_MOVE);
         return;
     }
+    // Both texts are made on the positions they are played on: the move on the one searched, the
+    // reply it expects on the one after it.
     m_lastBestMove.SetMoveText(strText);
+    if (m_lastBestMove.HasPonder()) {
+        m_lastBestMove.SetPonderText(g_position.GetMoveText(m_lastBestMove.GetPonderFrom(),
+                                                            m_lastBestMove.GetPonderTo(), theSettings.ICCS != 0));
+    }
     RecordMove(strText, &m_lastBestMove);
     if (m_pUi != nullptr) {
         m_pUi->RefreshGameInfo();

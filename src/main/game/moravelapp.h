@@ -22,8 +22,10 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class CAIPlayer;
+class CMyPosition;
 class CEngine;
 class CGame;
 class CLeague;
@@ -111,6 +113,14 @@ public:
     CEngine* GetEngineToMove() const;
     CEngine* GetEngineNotToMove() const;
     static bool IsBlackSide(int nSide) { return nSide != 0; }
+    // The destinations of the generated moves of the side to move that start on nFrom, captures
+    // first (before the check test, so a target may still be refused); their number.
+    static int GetTargetSquares(const CMyPosition& position, int nFrom, std::vector<int>& targets);
+    // The board view and the trend curve drawn again.
+    void RedrawBoardView();
+    void RedrawTrendCurve();
+    // One of the board's event sounds, when sound effects are on.
+    void PlaySound(int nSoundEvent);
     // Board cell to square: rows 0-9 and columns 0-8, or the other way round when the board is
     // turned sideways; 0 off the board.
     static int CellToSquare(int nRow, int nCol, bool bSideways);
@@ -207,7 +217,6 @@ private:
     QByteArray MakeGoCommand(int nSide) const;
     static QByteArray MakePositionCommand(const QString& strFen);
     int GetMoveSound(int nResultCode) const;
-    void PlaySound(int nSoundEvent);
     void RecordMove(const QString& strText, const CBestMove* pMove);
     bool IsAnswerCurrent(const CSearchRequest& request) const;
 

@@ -17,8 +17,6 @@
 #include <QElapsedTimer>
 #include <QThread>
 
-#include <optional>
-
 namespace {
 
 constexpr int kStopPauseMs = 1000;  // how long stopped engines may take to answer before a new game
@@ -110,7 +108,7 @@ void CMoravelApp::NewGameFlow(int nPreselectedType) {
         return;
     }
 
-    std::optional<CReaderHold> hold(std::in_place, m_reader);
+    CReaderHold hold(m_reader);
     if (IsGameInProgress()) {
         if (ShowMessage(QStringLiteral("game is playing, continue?"), Icon::Warning, Buttons::YesNo) != Answer::Yes) {
             return;
@@ -134,7 +132,7 @@ void CMoravelApp::NewGameFlow(int nPreselectedType) {
         m_pLeague->Schedule();
         m_pUi->SetResultLeague(m_pLeague);
     }
-    hold.reset();
+    hold.Release();
     StartNewGame(nType);
 }
 
@@ -169,10 +167,7 @@ void CMoravelApp::StartNewGame(int nGameType) {
     if (m_pUi != nullptr) {
         m_pUi->ResetBoardInput();
     }
-    std::optional<CReaderHold> hold;
-    if (nGameType != GAME_TYPE_LAN) {
-        hold.emplace(m_reader);
-    }
+    CReaderHold hold(m_reader, nGameType != GAME_TYPE_LAN);
     // Answers to anything asked before this point are stale from now on.
     ++m_nGeneration;
     m_searchInfo.Reset();
@@ -230,7 +225,7 @@ void CMoravelApp::StartNewGame(int nGameType) {
     m_pendingAction = ACTION_NEW_GAME;
     m_gameState = GAME_STATE_PLAYING;
     if (nGameType != GAME_TYPE_LAN) {
-        hold.reset();
+        hold.Release();
         EngineGo();
     }
 }
@@ -277,6 +272,7 @@ void CMoravelApp::GameOver(int nEndReason, int nLoser) {
     StoreGameResult(nResult, nEndReason);
     StopClocks();
     if (m_pUi != nullptr) {
+        m_pUi->ShowWaiting(QString(), false);  // a draw offer, say, that now has no answer
         m_pUi->RefreshGameInfo();
         m_pUi->RefreshPlayers();
     }

@@ -16,6 +16,8 @@
 //   think_ms=N       a timed search answers after N ms (default 20)
 //   readyok=1        a stopped search says "readyok" before its best move
 //   die_on_go=1      exits at the first "go", as a crashed engine does
+//   lines=N          each search prints "info message line 1" ... "line N" before its answer
+//   long_line=1      each search prints one info line of 4095 characters before its answer
 //   idle_stop=1      a "stop" while idle gets "nobestmove", as our own engine answers it
 // A search of "go ponder" or "go infinite" runs until "stop". A "stop" while idle gets no answer.
 
@@ -56,6 +58,15 @@ void Say(const std::string& line) {
 }
 
 void Answer() {
+    const int nLines = std::stoi(Get("lines", "0"));
+    for (int i = 1; i <= nLines; ++i) {
+        Say("info message line " + std::to_string(i));
+    }
+    if (On("long_line")) {
+        std::string line = "info message ";
+        line.resize(4095, 'x');
+        Say(line);
+    }
     if (!Get("info").empty()) {
         Say(Get("info"));
     }

@@ -1,0 +1,76 @@
+#include "engines/dllmanager.h"
+#include "engines/engine.h"
+#include "engines/enginereply.h"
+#include "game/enginereader.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+namespace {
+
+void BM_ParseReplies(benchmark::State& state) {
+    const char* const lines[] = {
+        "info time 16 nodes 4500",
+        "info depth 7 seldepth 9 multipv 1 score cp 200 upperbound nodes 4500 nps 281250 tbhits 0 time 16 pv g0e2 b7b5",
+        "info depth 12 score 35 pv h2e2 h9g7 h0g2 i9h9 i0h0 b9c7 b0c2 c6c5 a0b0 a9b9",
+        "bestmove h2e2 ponder h9g7",
+    };
+    CEngineReply reply;
+    for (auto _ : state) {
+        for (const char* pszLine : lines) {
+            benchmark::DoNotOptimize(reply.Parse(pszLine));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 4);
+}
+BENCHMARK(BM_ParseReplies);
+
+// Lines a second from a flooding engine to the handler on the interface thread.
+void BM_HandOverLines(benchmark::State& state) {
+    static int argc = 1;
+    static char name[] = "game_bench";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication application(argc, argv);
+    CPipeLibrary library;
+    if (!library.Load(QStringLiteral(MORAVEL_BIN_DIR))) {
+        state.SkipWithError("no pipe library");
+        return;
+    }
+    QTemporaryDir folder;
+    const QString strPath = folder.path() + QStringLiteral("/flood");
+    QFile::copy(QStringLiteral(SCRIPTED_ENGINE), strPath);
+    QFile(strPath).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile script(strPath + QStringLiteral(".script"));
+    script.open(QIODevice::WriteOnly);
+    script.write("flood=1\n");
+    script.close();
+    {
+        CEngine engine(strPath);
+        engine.Open();
+        CEngine* pRed = &engine;
+        CEngine* pBlack = nullptr;
+        long long nLines = 0;
+        CEngineReader reader;
+        reader.Start(
+            pRed, pBlack, [&](CEngine*, const char*, const CSearchRequest*) { ++nLines; }, [](CEngine*) {});
+        for (auto _ : state) {
+            const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+            while (std::chrono::steady_clock::now() < until) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            }
+        }
+        reader.Stop();
+        state.counters["lines_per_s"] = benchmark::Counter(static_cast<double>(nLines), benchmark::Counter::kIsRate);
+    }
+    library.Unload();
+}
+BENCHMARK(BM_HandOverLines)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

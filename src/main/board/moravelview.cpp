@@ -1,11 +1,13 @@
 #include "board/moravelview.h"
 
+#include "base/languagelibrary.h"
 #include "base/logwriter.h"
 #include "base/resourceids.h"
 #include "base/settings.h"
 #include "base/soundevent.h"
 #include "base/utils.h"
 #include "board/picturecache.h"
+#include "board/positionedit.h"
 #include "game/moravelapp.h"
 #include "rules/myposition.h"
 
@@ -286,11 +288,12 @@ bool CMoravelView::CutRecordBack() {
 }
 
 void CMoravelView::CompleteMove() {
+    // Taking moves back drops the selection, so the move is kept aside first.
+    const int nFrom = m_nPosFrom;
+    const int nTo = m_nPosTo;
     if (!CutRecordBack()) {
         return;
     }
-    const int nFrom = m_nPosFrom;
-    const int nTo = m_nPosTo;
     m_nClickCount = 0;
     m_nPosFrom = 0;
     m_nPosTo = 0;
@@ -360,10 +363,22 @@ void CMoravelView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void CMoravelView::contextMenuEvent(QContextMenuEvent* event) {
+    // The editing popup of the program's menus; the board carries out none of its commands.
     QMenu menu(this);
-    menu.addAction(QStringLiteral("剪切"))->setEnabled(false);
-    menu.addAction(QStringLiteral("复制"))->setEnabled(false);
-    menu.addAction(QStringLiteral("粘贴"))->setEnabled(false);
+    const CMenuData& menus = theLanguageLibrary.Menus();
+    const std::vector<CMenuItem>* pPopups = menus.Menu(IDR_POPUP_EDIT);
+    if (pPopups == nullptr) {
+        pPopups = theLanguageLibrary.OwnMenus().Menu(IDR_POPUP_EDIT);
+    }
+    if (pPopups != nullptr && !pPopups->empty()) {
+        for (const CMenuItem& item : pPopups->front().children) {
+            if (item.kind == CMenuItem::Kind::Separator) {
+                menu.addSeparator();
+            } else if (item.kind == CMenuItem::Kind::Command) {
+                menu.addAction(theLanguageLibrary.LoadString(item.textId))->setEnabled(false);
+            }
+        }
+    }
     menu.exec(event->globalPos());
 }
 
@@ -686,8 +701,7 @@ void CMoravelView::OnCopyPicture() {
 }
 
 void CMoravelView::OnPositionEdit() {
-    // The position editor shows its layout and changes nothing.
-    QDialog dialog(this);
+    CPositionEdit dialog(this);
     theApp.DoModalLocalized(&dialog, IDD_POSITION_EDIT);
 }
 

@@ -5,8 +5,8 @@
 #include "base/resourceids.h"
 #include "base/settings.h"
 #include "base/utils.h"
-#include "board/hatchbrush.h"
 #include "board/picturecache.h"
+#include "controls/hatchpatterns.h"
 #include "game/moravelapp.h"
 #include "rules/myposition.h"
 
@@ -298,7 +298,7 @@ void CViewDrawer::FillArea(QPainter& painter, int nColorIndex, int nFillStyle, c
     painter.fillRect(rc, kFillUnderlay);
     const QColor color = GetIndexedQColor(nColorIndex);
     if (nFillStyle >= 0) {
-        painter.fillRect(rc, HatchBrush(nFillStyle, color));
+        FillHatch(painter, QRectF(rc), nFillStyle, color);
     } else if (nFillStyle == -2) {
         painter.fillRect(rc, color);
     }

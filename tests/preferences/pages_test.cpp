@@ -87,6 +87,22 @@ TEST_F(PagesTest, SliderAndNumberStayInStepAndApplyStoresThem) {
     EXPECT_EQ(theSettings.piece.highlightArrowColor, 0x0080FF) << "no control edits it; it is carried through";
 }
 
+TEST_F(PagesTest, NumberBeyondItsRangeMovesTheSliderToItsEndAndIsRefused) {
+    theSettings.piece.transpency = 10;
+    auto page = Open<CPagePiece>();
+    Retype(page->Control(1048), "150");
+    EXPECT_EQ(page->Control<QSlider>(1258)->value(), 100);
+    EXPECT_TRUE(page->IsModified());
+    EXPECT_FALSE(page->Validate(true));
+    EXPECT_FALSE(page->OnApply());
+    EXPECT_EQ(theSettings.piece.transpency, 10);
+    auto* pNumber = page->Control<QSpinBox>(1048);
+    Retype(pNumber, "100");
+    QTest::keyClick(pNumber, Qt::Key_Up);
+    EXPECT_EQ(pNumber->value(), 100) << "the arrows stay within the box's range";
+    EXPECT_TRUE(page->Validate(true));
+}
+
 TEST_F(PagesTest, DefaultsShowInTheControlsButReachTheSettingsOnlyOnApply) {
     theSettings.piece.pieceMarkStyle = 1;
     theSettings.piece.transpency = 60;

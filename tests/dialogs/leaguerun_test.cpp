@@ -81,6 +81,14 @@ TEST_F(LeagueRunTest, ThreeEnginesPlayTheirLeagueToTheEndInEachMode) {
                       results.RowGame(nRow)->GetGameResult().GetText());
             EXPECT_NE(results.RowGame(nRow)->GetGameResult().GetResult(), 0) << "row " << nRow;
         }
+        // A double click on a row shows that row's game in the game information window.
+        CSortListCtrl* pList = results.GetList();
+        results.show();
+        const QRect row = pList->visualItemRect(pList->topLevelItem(2));
+        QTest::mouseClick(pList->viewport(), Qt::LeftButton, {}, row.center());
+        QTest::mouseDClick(pList->viewport(), Qt::LeftButton, {}, row.center());
+        EXPECT_EQ(m_ui.pShownGame, results.RowGame(2));
+
         CLeagueStatistics statistics;
         statistics.AddGames(&league);
         int nTotal = 0;

@@ -225,6 +225,7 @@ TEST_F(PagesTest, OtherPageStoresTheChosenTrackAndShowsItAgain) {
     auto page = Open<CPageOther>();
     EXPECT_EQ(page->Control<QComboBox>(1056)->currentIndex(), 2);
     Click(page->Control(IDC_DEFAULTS));  // does nothing on this page
+    Click(page->Control(1179));          // nor does listening
     EXPECT_TRUE(page->Control<QCheckBox>(1211)->isChecked());
     EXPECT_FALSE(page->IsModified());
 }
@@ -307,6 +308,9 @@ TEST_F(PagesTest, StatusGradesFollowTheirCheckBoxes) {
 
 TEST_F(PagesTest, PlayerAvatarFrameControlsFollowTheFrameKind) {
     auto page = Open<CPagePlayer>();
+    Click(page->Control(1188));  // Font and Size do nothing
+    Click(page->Control(1189));
+    EXPECT_FALSE(page->IsModified());
     EXPECT_TRUE(page->Control(1021)->isEnabled());
     Pick(page.get(), 1185, 1);
     EXPECT_FALSE(page->Control(1021)->isEnabled());

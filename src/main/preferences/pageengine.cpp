@@ -5,6 +5,7 @@
 #include "base/utils.h"
 #include "controls/styledlabel.h"
 #include "dialogs/dialogtext.h"
+#include "game/moravelapp.h"
 #include "preferences/pagerefresh.h"
 
 #include <QCheckBox>
@@ -13,7 +14,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
 
@@ -183,7 +183,7 @@ void CPageEngine::OnOpenLogFolder() {
         QDesktopServices::openUrl(QUrl::fromLocalFile(strFolder));
         return;
     }
-    QMessageBox::information(this, ProgramText(IDS_APP_TITLE), QStringLiteral("log path does NOT exist."));
+    theApp.ShowMessage(QStringLiteral("log path does NOT exist."), Icon::Information);
 }
 
 bool CPageEngine::OnApply() {

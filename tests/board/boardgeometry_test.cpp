@@ -17,19 +17,22 @@ std::vector<int> DisplayedSquares(bool bSideways) {
     return squares;
 }
 
+// Half a cell round the cells holds the coordinates: 9 x 10 cells take 10 x 11 cells of room.
 TEST(BoardGeometry, CellIsTheSmallerQuotientOfTheTurnedGrid) {
-    EXPECT_DOUBLE_EQ(CBoardGeometry::CellSize(QRect(0, 0, 900, 1000), false), 100.0);
-    EXPECT_DOUBLE_EQ(CBoardGeometry::CellSize(QRect(0, 0, 900, 1000), true), 90.0);
-    EXPECT_DOUBLE_EQ(CBoardGeometry::CellSize(QRect(0, 0, 1000, 500), false), 50.0);
+    EXPECT_DOUBLE_EQ(CBoardGeometry::CellSize(QRect(0, 0, 1000, 1100), false), 100.0);
+    EXPECT_DOUBLE_EQ(CBoardGeometry::CellSize(QRect(0, 0, 1000, 1100), true), 1000.0 / 11);
+    EXPECT_DOUBLE_EQ(CBoardGeometry::CellSize(QRect(0, 0, 1100, 1000), true), 100.0);
+    EXPECT_DOUBLE_EQ(CBoardGeometry::CellSize(QRect(0, 0, 1000, 550), false), 50.0);
     const CBoardGeometry sideways(QRect(0, 0, 1000, 900), true);
     EXPECT_EQ(sideways.Rows(), 9);
     EXPECT_EQ(sideways.Columns(), 10);
 }
 
 TEST(BoardGeometry, TheBoardStandsInTheMiddleOfTheSpareWidth) {
-    const CBoardGeometry geo(QRect(10, 20, 1100, 1000), false);
-    EXPECT_EQ(geo.GridArea(), QRectF(110, 20, 900, 1000));
-    EXPECT_EQ(geo.Centre(3 * 16 + 3), QPointF(160, 70));
+    const CBoardGeometry geo(QRect(10, 20, 1200, 1100), false);
+    EXPECT_EQ(geo.GridArea(), QRectF(160, 70, 900, 1000));
+    EXPECT_EQ(geo.BoardArea(), QRectF(110, 20, 1000, 1100));
+    EXPECT_EQ(geo.Centre(3 * 16 + 3), QPointF(210, 120));
 }
 
 // Whatever the size, the mouse finds the square whose piece is drawn under it: the middle and the
@@ -59,19 +62,19 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BoardGeometrySizes,
                                          std::make_tuple(QRect(0, 0, 1000, 900), true)));
 
 TEST(BoardGeometry, PointsOffTheGridGiveNoSquare) {
-    const CBoardGeometry geo(QRect(0, 0, 1100, 1000), false);
-    EXPECT_EQ(geo.SquareAt(QPointF(50, 500)), 0);    // the spare width on the left
-    EXPECT_EQ(geo.SquareAt(QPointF(1050, 500)), 0);  // and on the right
-    EXPECT_EQ(geo.SquareAt(QPointF(500, -1)), 0);
-    EXPECT_EQ(geo.SquareAt(QPointF(500, 1000.5)), 0);
-    EXPECT_EQ(geo.SquareAt(QPointF(100.5, 999)), 12 * 16 + 3);
+    const CBoardGeometry geo(QRect(0, 0, 1200, 1100), false);
+    EXPECT_EQ(geo.SquareAt(QPointF(100, 500)), 0);   // the coordinates' band on the left
+    EXPECT_EQ(geo.SquareAt(QPointF(1100, 500)), 0);  // and on the right
+    EXPECT_EQ(geo.SquareAt(QPointF(500, 49)), 0);
+    EXPECT_EQ(geo.SquareAt(QPointF(500, 1050.5)), 0);
+    EXPECT_EQ(geo.SquareAt(QPointF(150.5, 1049)), 12 * 16 + 3);
 }
 
 TEST(BoardGeometry, UprightUnitsTurnWithTheBoard) {
-    const CBoardGeometry upright(QRect(0, 0, 900, 1000), false);
-    const CBoardGeometry sideways(QRect(0, 0, 1000, 900), true);
-    EXPECT_EQ(upright.Upright(0.5, 4.5), QPointF(50, 450));
-    EXPECT_EQ(sideways.Upright(0.5, 4.5), QPointF(450, 50));
+    const CBoardGeometry upright(QRect(0, 0, 1000, 1100), false);
+    const CBoardGeometry sideways(QRect(0, 0, 1100, 1000), true);
+    EXPECT_EQ(upright.Upright(0.5, 4.5), QPointF(100, 500));
+    EXPECT_EQ(sideways.Upright(0.5, 4.5), QPointF(500, 100));
 }
 
 }  // namespace

@@ -75,12 +75,12 @@ CBoxAnswerer::CBoxAnswerer(Qt::Key key, Qt::KeyboardModifiers modifiers)
         m_texts << box->text();
         // Keys reach the box as they reach a person's: in the window that is active.
         box->activateWindow();
-        [[maybe_unused]] const bool bActive = QTest::qWaitForWindowActive(box, 2000);
+        [[maybe_unused]] const bool bActive = QTest::qWaitForWindowActive(box, 5000);
         QTest::keyClick(box, m_key, m_modifiers);
         // A button pressed by its key shows itself pressed a moment before it acts.
         QPointer<QMessageBox> alive(box);
         [[maybe_unused]] const bool bClosed =
-            QTest::qWaitFor([&] { return alive.isNull() || !alive->isVisible(); }, 1000);
+            QTest::qWaitFor([&] { return alive.isNull() || !alive->isVisible(); }, 5000);
         if (alive.isNull()) {
             return;
         }

@@ -5,29 +5,20 @@
 #include "base/languagelibrary.h"
 #include "base/resourceids.h"
 #include "base/settings.h"
+#include "board/moravelview.h"
 #include "controls/dialogtemplate.h"
 #include "dialogs/aboutdlg.h"
 #include "dialogs/donatedlg.h"
 #include "dialogs/enginemanagedlg.h"
 #include "dialogs/gameinfodlg.h"
+#include "dialogs/gameleagueinfodlg.h"
 #include "dialogs/layoutdialog.h"
+#include "dialogs/leagueresultdlg.h"
 #include "dialogs/newgametypedlg.h"
 #include "dialogs/timemanager.h"
 #include "dialogs/waitingdlg.h"
 #include "game/moravelapp.h"
-
-#if __has_include("preferences/preferencesdlg.h")
 #include "preferences/preferencesdlg.h"
-#define MORAVEL_HAS_PREFERENCES 1
-#endif
-#if __has_include("dialogs/leagueresultdlg.h")
-#include "dialogs/leagueresultdlg.h"
-#define MORAVEL_HAS_LEAGUE_RESULT 1
-#endif
-#if __has_include("dialogs/gameleagueinfodlg.h")
-#include "dialogs/gameleagueinfodlg.h"
-#define MORAVEL_HAS_LEAGUE_INFO 1
-#endif
 
 #include <QDialog>
 
@@ -68,7 +59,6 @@ bool CMainFrame::RunNewGameDialog(int nPreselectedType, int& nChosenType, int& n
 }
 
 bool CMainFrame::RunPreferencesDialog(int nStartPage) {
-#ifdef MORAVEL_HAS_PREFERENCES
     CPreferencesDlg dialog(this);
     dialog.SetStartPage(nStartPage);
     const bool bApplied = dialog.exec() == QDialog::Accepted;
@@ -77,10 +67,6 @@ bool CMainFrame::RunPreferencesDialog(int nStartPage) {
     RefreshPlayers();
     RedrawTrendCurve();
     return bApplied;
-#else
-    (void)nStartPage;
-    return false;
-#endif
 }
 
 bool CMainFrame::RunEngineManageDialog() {
@@ -151,13 +137,18 @@ void CMainFrame::RefreshGameInfo() {
         m_pGameInfoDlg->UpdateLanguageTexts();
         m_pGameInfoDlg->ShowGameInfo();
     }
+    if (m_pLeagueInfoDlg) {
+        m_pLeagueInfoDlg->UpdateLanguageTexts();
+    }
+    if (m_pLeagueResultDlg) {
+        m_pLeagueResultDlg->UpdateLanguageTexts();
+    }
     if (m_pWaitingDlg) {
         m_pWaitingDlg->UpdateLanguageTexts();
     }
 }
 
 void CMainFrame::ShowLeagueInfo() {
-#ifdef MORAVEL_HAS_LEAGUE_INFO
     if (!m_pLeagueInfoDlg) {
         auto* pDialog = new CGameLeagueInfoDlg(this);
         if (!pDialog->CreateOn(CDialogTemplate::LoadLayout(IDD_LEAGUE_INFO))) {
@@ -166,13 +157,13 @@ void CMainFrame::ShowLeagueInfo() {
         }
         m_pLeagueInfoDlg = pDialog;
     }
+    m_pLeagueInfoDlg->SetLeague(theApp.m_pLeague);
+    m_pLeagueInfoDlg->FillLeagueInfo();
     m_pLeagueInfoDlg->show();
     m_pLeagueInfoDlg->raise();
-#endif
 }
 
 void CMainFrame::SetResultLeague(CLeague* pLeague) {
-#ifdef MORAVEL_HAS_LEAGUE_RESULT
     if (!m_pLeagueResultDlg) {
         auto* pDialog = new CLeagueResultDlg(this);
         if (!pDialog->CreateOn(CDialogTemplate::LoadLayout(IDD_LEAGUE_RESULT))) {
@@ -182,40 +173,29 @@ void CMainFrame::SetResultLeague(CLeague* pLeague) {
         m_pLeagueResultDlg = pDialog;
     }
     m_pLeagueResultDlg->SetLeague(pLeague);
-#else
-    (void)pLeague;
-#endif
 }
 
 void CMainFrame::ReloadLeagueGames() {
-#ifdef MORAVEL_HAS_LEAGUE_RESULT
     if (m_pLeagueResultDlg) {
         m_pLeagueResultDlg->ReloadGames();
     }
-#endif
 }
 
 void CMainFrame::UpdateLeagueGameResult() {
-#ifdef MORAVEL_HAS_LEAGUE_RESULT
     if (m_pLeagueResultDlg) {
         m_pLeagueResultDlg->UpdateCurrentGameResult();
     }
-#endif
 }
 
 void CMainFrame::UpdateLeagueProgress() {
-#ifdef MORAVEL_HAS_LEAGUE_RESULT
     if (m_pLeagueResultDlg) {
         m_pLeagueResultDlg->UpdateProgress();
     }
-#endif
 }
 
 void CMainFrame::ShowLeagueResult() {
-#ifdef MORAVEL_HAS_LEAGUE_RESULT
     if (m_pLeagueResultDlg) {
         m_pLeagueResultDlg->show();
         m_pLeagueResultDlg->raise();
     }
-#endif
 }

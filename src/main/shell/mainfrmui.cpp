@@ -5,6 +5,7 @@
 #include "base/languagelibrary.h"
 #include "base/settings.h"
 #include "base/utils.h"
+#include "board/answerbuttons.h"
 #include "board/moravelview.h"
 #include "engines/bestmove.h"
 #include "engines/engineinfo.h"
@@ -20,22 +21,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include <array>
-
 namespace {
-
-// The answer buttons in each language, with the letters that Alt takes.
-struct AnswerTexts {
-    const char* pszYes;
-    const char* pszNo;
-    const char* pszOk;
-};
-constexpr std::array<AnswerTexts, 4> kAnswerTexts = {{
-    {"是(&Y)", "否(&N)", "确定"},
-    {"是(&Y)", "否(&N)", "確定"},
-    {"はい(&Y)", "いいえ(&N)", "OK"},
-    {"&Yes", "&No", "OK"},
-}};
 
 QMessageBox::Icon BoxIconOf(Icon icon) {
     switch (icon) {
@@ -90,15 +76,14 @@ int LeadingInt(const QString& strText) {
 
 Answer CMainFrame::ShowMessageBox(const QString& strCaption, const QString& strText, Icon icon, Buttons buttons) {
     QMessageBox box(BoxIconOf(icon), strCaption, strText, QMessageBox::NoButton, isVisible() ? this : nullptr);
-    const AnswerTexts& texts = kAnswerTexts[std::clamp(theSettings.language, 0, 3)];
     QPushButton* pYes = nullptr;
     if (buttons == Buttons::YesNo) {
-        pYes = box.addButton(QString::fromUtf8(texts.pszYes), QMessageBox::YesRole);
-        QPushButton* pNo = box.addButton(QString::fromUtf8(texts.pszNo), QMessageBox::NoRole);
+        pYes = box.addButton(AnswerButtonText(AnswerButton::Yes), QMessageBox::YesRole);
+        QPushButton* pNo = box.addButton(AnswerButtonText(AnswerButton::No), QMessageBox::NoRole);
         box.setDefaultButton(pYes);
         box.setEscapeButton(pNo);
     } else {
-        box.setDefaultButton(box.addButton(QString::fromUtf8(texts.pszOk), QMessageBox::AcceptRole));
+        box.setDefaultButton(box.addButton(AnswerButtonText(AnswerButton::Ok), QMessageBox::AcceptRole));
     }
     box.exec();
     if (buttons == Buttons::YesNo) {

@@ -18,7 +18,7 @@ constexpr char kLineFeed = '\n';
 constexpr char kCarriageReturn = '\r';
 // Descriptors 0–2 are the process's own standard streams; a channel never closes them.
 constexpr int kFirstOwnDescriptor = 3;
-// What the started program's helper reports when the program cannot be run.
+// What the short-lived launcher reports when the program cannot be run.
 constexpr int kExecFailed = 127;
 
 // Moves a descriptor above the standard streams, so that the program's own 0–2 never collide with it.
@@ -102,7 +102,7 @@ PipeChannel* PipeChannel::Open(const char* szPath) {
     return this;
 }
 
-// The program is started by a short-lived helper process that exits at once, so the program belongs to
+// The program is started by a short-lived launcher process that exits at once, so the program belongs to
 // the system's reaper rather than to the caller, and no ended program is ever left waiting to be reaped.
 void PipeChannel::StartProgram(const char* szFileDir, const char* szFileName) {
     // The program is started by exactly the path given: no search, no shell. The file is named relative
@@ -124,8 +124,8 @@ void PipeChannel::StartProgram(const char* szFileDir, const char* szFileName) {
         return;
     }
 
-    pid_t helper = fork();
-    if (helper == 0) {
+    pid_t launcher = fork();
+    if (launcher == 0) {
         pid_t program = _Fork();
         if (program == 0) {
             BecomeProgram(szFileDir, szCommand, argv, toProgram[0], fromProgram[1]);
@@ -134,12 +134,12 @@ void PipeChannel::StartProgram(const char* szFileDir, const char* szFileName) {
     }
     close(toProgram[0]);
     close(fromProgram[1]);
-    if (helper < 0) {
+    if (launcher < 0) {
         close(toProgram[1]);
         close(fromProgram[0]);
         return;
     }
-    while (waitpid(helper, nullptr, 0) < 0 && errno == EINTR) {
+    while (waitpid(launcher, nullptr, 0) < 0 && errno == EINTR) {
     }
     m_hRead = fromProgram[0];
     m_hWrite = toProgram[1];

@@ -1,11 +1,15 @@
 // Matches and tuning for Orlo's static tables.
 //
 //   orlomatch dump <tables>                       writes the shipped tables
-//   orlomatch play <tables A> <tables B> <openings> <record> [games] [nodes] [jobs]
+//   orlomatch play <tables A> <tables B> <openings> <record> [games] [nodes] [jobs] [first opening]
 //                                                 plays A against B from the openings' first moves,
 //                                                 each opening with both colours, and records the games
-//   orlomatch tune <start tables> <record> <out tables>
-//                                                 fits the tables to the recorded games' results
+//   orlomatch tune <start tables> <record> <out tables> [drift] [margin] [coarse]
+//                                                 fits the tables to the recorded games' results,
+//                                                 moving no group of entries further than drift, on
+//                                                 the positions whose capture search stays within
+//                                                 margin of their static score; "coarse" moves
+//                                                 each table as a whole
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -26,6 +30,7 @@
 #include <vector>
 
 #include "engine/engineposition.h"
+#include "engine/enginesettings.h"
 #include "engine/evaluation.h"
 #include "engine/movegen.h"
 #include "engine/piecesquaretables.h"
@@ -232,6 +237,7 @@ int Play(const std::vector<std::string>& args) {
     const int games = args.size() > 4 ? std::stoi(args[4]) : static_cast<int>(openings.size() * 2);
     const int nodes = args.size() > 5 ? std::stoi(args[5]) : 40000;
     const int jobs = args.size() > 6 ? std::stoi(args[6]) : 4;
+    const int firstOpening = args.size() > 7 ? std::stoi(args[7]) : 0;  // so that a check can use fresh openings
     char self[4096];
     ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
     if (n <= 0) {
@@ -247,7 +253,8 @@ int Play(const std::vector<std::string>& args) {
     int wins = 0, draws = 0, losses = 0, played = 0;
     auto worker = [&] {
         for (int g; (g = next++) < games;) {
-            const std::vector<std::string>& opening = openings[static_cast<size_t>(g / 2) % openings.size()];
+            const std::vector<std::string>& opening =
+                openings[static_cast<size_t>(firstOpening + g / 2) % openings.size()];
             bool bARed = g % 2 == 0;
             Player a(program, tablesA);
             Player b(program, tablesB);
@@ -347,6 +354,35 @@ void Evaluate(const std::vector<Sample>& samples, std::vector<int>& scores) {
     }
 }
 
+// Keeps the samples whose static score the capture search confirms: positions with a capture
+// pending teach the tables nothing about placement.
+void KeepSettled(std::vector<Sample>& samples, int margin) {
+    constexpr int kNoWindow = kMateValue;
+    g_settings.Reset(1);
+    g_search.bCheckInput = false;
+    g_search.bStop = false;
+    g_search.bSecondStop = false;
+    std::vector<Sample> kept;
+    for (const Sample& s : samples) {
+        EnginePosition& pos = g_searchPosition;
+        pos.ClearBoard();
+        pos.ClearMoveStack();
+        for (int id = 0; id < 32; ++id) {
+            if (s.squares[id]) {
+                pos.AddOrRemovePiece(s.squares[id], id + kRedTag, false);
+            }
+        }
+        pos.m_side = s.side;
+        PrepareEvaluation(pos);
+        int still = EvaluatePosition(pos, -kNoWindow, kNoWindow);
+        int settled = Quiesce(-kNoWindow, kNoWindow);
+        if (std::abs(settled - still) <= margin) {
+            kept.push_back(s);
+        }
+    }
+    samples.swap(kept);
+}
+
 double Loss(const std::vector<Sample>& samples, const std::vector<int>& scores, double k) {
     double sum = 0;
     for (size_t i = 0; i < samples.size(); ++i) {
@@ -370,15 +406,40 @@ bool IsFixed(int table, int sq) {
            (table == kRookOpening && rank == 4);
 }
 
-std::vector<Group> MakeGroups() {
+bool IsGeneralTable(int table) {
+    return table <= kKpQuietEndgame;
+}
+bool IsGeneralSquare(int sq) {
+    return kInPalace[sq] && RankOf(sq) >= 10;
+}
+
+// Ranks and mirrored pairs of files move together. The general's squares of the general-and-pawn
+// tables move one by one, apart from the pawns': what makes a pawn strong on the centre file says
+// nothing of where the general should stand. Only the attack tables' general squares are ever read.
+std::vector<Group> MakeGroups(bool bCoarse) {
     std::vector<Group> groups;
+    auto tunable = [](int t, int sq) {
+        return g_staticTables[t][sq] && !IsFixed(t, sq) && !(IsGeneralTable(t) && IsGeneralSquare(sq));
+    };
+    if (bCoarse) {
+        // One group a table: what a piece is worth, not where it stands.
+        for (int t = 0; t < kStaticTableCount; ++t) {
+            Group g{t, {}};
+            for (int sq = 0; sq < kBoardSquares; ++sq) {
+                if (tunable(t, sq)) {
+                    g.squares.push_back(sq);
+                }
+            }
+            groups.push_back(g);
+        }
+        return groups;
+    }
     for (int t = 0; t < kStaticTableCount; ++t) {
         for (int rank = kRankTop; rank <= kRankBottom; ++rank) {
             Group g{t, {}};
             for (int file = kFileLeft; file <= kFileRight; ++file) {
-                int sq = MakeSquare(file, rank);
-                if (g_staticTables[t][sq] && !IsFixed(t, sq)) {
-                    g.squares.push_back(sq);
+                if (tunable(t, MakeSquare(file, rank))) {
+                    g.squares.push_back(MakeSquare(file, rank));
                 }
             }
             if (!g.squares.empty()) {
@@ -390,14 +451,20 @@ std::vector<Group> MakeGroups() {
             for (int rank = kRankTop; rank <= kRankBottom; ++rank) {
                 for (int f : {file, 14 - file}) {
                     int sq = MakeSquare(f, rank);
-                    if (g_staticTables[t][sq] && !IsFixed(t, sq) &&
-                        std::find(g.squares.begin(), g.squares.end(), sq) == g.squares.end()) {
+                    if (tunable(t, sq) && std::find(g.squares.begin(), g.squares.end(), sq) == g.squares.end()) {
                         g.squares.push_back(sq);
                     }
                 }
             }
             if (!g.squares.empty()) {
                 groups.push_back(g);
+            }
+        }
+        if (t == kKpAttackOpening || t == kKpAttackEndgame) {
+            for (int sq = 0; sq < kBoardSquares; ++sq) {
+                if (IsGeneralSquare(sq) && g_staticTables[t][sq] && !IsFixed(t, sq)) {
+                    groups.push_back(Group{t, {sq}});
+                }
             }
         }
     }
@@ -424,6 +491,10 @@ int Tune(const std::vector<std::string>& args) {
     }
     std::vector<Sample> samples = LoadSamples(args[1]);
     std::fprintf(stderr, "%zu quiet positions\n", samples.size());
+    if (args.size() > 4) {
+        KeepSettled(samples, std::stoi(args[4]));
+        std::fprintf(stderr, "%zu settled by the capture search\n", samples.size());
+    }
     std::vector<int> scores;
     Evaluate(samples, scores);
     double k = 0.001;
@@ -437,8 +508,8 @@ int Tune(const std::vector<std::string>& args) {
     }
     std::fprintf(stderr, "scale %.3f, loss %.6f\n", k, best);
     const double start = best;
-    std::vector<Group> groups = MakeGroups();
-    constexpr int kMaxDrift = 16;
+    std::vector<Group> groups = MakeGroups(args.size() > 5 && args[5] == "coarse");
+    const int kMaxDrift = args.size() > 3 ? std::stoi(args[3]) : 16;  // how far a group may move
     std::vector<int> drift(groups.size(), 0);
     for (int step : {4, 2, 1}) {
         bool bImproved = true;
@@ -481,10 +552,10 @@ int main(int argc, char** argv) {
     if (command == "play" && args.size() >= 4) {
         return Play(args);
     }
-    if (command == "tune" && args.size() == 3) {
+    if (command == "tune" && args.size() >= 3 && args.size() <= 6) {
         return Tune(args);
     }
-    std::cerr << "usage: orlomatch dump <tables> | play <A> <B> <openings> <record> [games] [nodes] [jobs] | "
-                 "tune <start> <record> <out>\n";
+    std::cerr << "usage: orlomatch dump <tables> | play <A> <B> <openings> <record> [games] [nodes] [jobs] [first] | "
+                 "tune <start> <record> <out> [drift] [margin] [coarse]\n";
     return 2;
 }

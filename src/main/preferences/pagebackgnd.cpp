@@ -99,12 +99,8 @@ void CPageBackgnd::UpdateFolderWarning() {
 }
 
 void CPageBackgnd::OnBrowse() {
-    auto* pEdit = Control<QLineEdit>(IDC_FOLDER);
-    const QString strFolder =
-        QFileDialog::getExistingDirectory(this, ProgramText(IDS_CHOOSE_RANDOM_FOLDER), pEdit->text());
-    if (!strFolder.isEmpty()) {
-        pEdit->setText(strFolder);
-    }
+    // The chosen folder, or the text as it stands when the browser is cancelled.
+    Control<QLineEdit>(IDC_FOLDER)->setText(theUtils.BrowseForFolder(this, IDC_FOLDER, IDS_CHOOSE_RANDOM_FOLDER));
 }
 
 void CPageBackgnd::Refresh() {

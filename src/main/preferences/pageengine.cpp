@@ -169,12 +169,8 @@ void CPageEngine::OnDefaults() {
 }
 
 void CPageEngine::OnBrowse() {
-    auto* pEdit = Control<QLineEdit>(IDC_LOG_PATH);
-    const QString strFolder =
-        QFileDialog::getExistingDirectory(this, ProgramText(IDS_CHOOSE_LOG_FOLDER), pEdit->text());
-    if (!strFolder.isEmpty()) {
-        pEdit->setText(strFolder);
-    }
+    // The chosen folder, or the text as it stands when the browser is cancelled.
+    Control<QLineEdit>(IDC_LOG_PATH)->setText(theUtils.BrowseForFolder(this, IDC_LOG_PATH, IDS_CHOOSE_LOG_FOLDER));
 }
 
 void CPageEngine::OnOpenLogFolder() {

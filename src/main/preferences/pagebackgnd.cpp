@@ -8,7 +8,6 @@
 #include "preferences/pickerbinding.h"
 #include "preferences/sliderpair.h"
 
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>

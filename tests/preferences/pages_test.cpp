@@ -189,6 +189,21 @@ TEST_F(PagesTest, HashSizesArePowersOfTwoUpToTheFreeMemory) {
     EXPECT_EQ(CPageEngine::ThreadItems(4), (QStringList{"1", "2", "3", "4"}));
 }
 
+TEST_F(PagesTest, HashSizeNoItemShowsIsKeptUntilAnItemIsChosen) {
+    theSettings.engine.hashSize = 100000;
+    auto page = Open<CPageEngine>();
+    EXPECT_EQ(page->Control<QComboBox>(1201)->currentText(), "1");
+    page->OnApply();
+    EXPECT_EQ(theSettings.engine.hashSize, 100000);
+    auto* pList = page->Control<QComboBox>(1201);
+    Click(page->Control(1214));
+    pList->setFocus();
+    QTest::keyClick(pList, Qt::Key_Down);  // "2"
+    EXPECT_TRUE(page->IsModified());
+    page->OnApply();
+    EXPECT_EQ(theSettings.engine.hashSize, 2);
+}
+
 TEST_F(PagesTest, EnginePageDefaultsAreItsOwnAndItsLogPathIsTrimmed) {
     theSettings.engine.hashType = 1;
     theSettings.engine.hashSize = 1;

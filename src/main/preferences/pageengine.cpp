@@ -110,10 +110,12 @@ void CPageEngine::FillLists() {
 
 TBindings<EngineValues> CPageEngine::MakeBindings() {
     using V = EngineValues;
-    // The two lists follow their selection only: a stored size that no item shows stays until one is chosen.
+    // The two lists follow their selection only: a stored size that no item shows stays until one is chosen,
+    // so reading the controls gives back the page's own field.
     auto listAccess = [this](int nId) {
         auto* pList = Control<QComboBox>(nId);
-        return CustomAccess{.read = [pList] { return pList->currentText().toInt(); },
+        int* pField = nId == IDC_HASH_SIZE ? &m_values.hashSize : &m_values.maxThreads;
+        return CustomAccess{.read = [pField] { return *pField; },
                             .write = [pList](int nValue) { SelectListValue(pList, nValue); },
                             .watch =
                                 [this, pList](std::function<void()> onChange) {

@@ -336,6 +336,18 @@ TEST_F(PagesTest, PlayerAvatarFrameControlsFollowTheFrameKind) {
     EXPECT_TRUE(page->Control(1058)->isEnabled());
 }
 
+TEST_F(PagesTest, BackgroundPageTellsTheFullScreenBarsOnLoadAndOnApply) {
+    CPageBackgnd page;
+    std::vector<std::pair<bool, bool>> told;
+    QObject::connect(&page, &CPageBackgnd::fullScreenBarsChosen,
+                     [&told](bool bToolbar, bool bStatus) { told.emplace_back(bToolbar, bStatus); });
+    ASSERT_TRUE(page.CreateOn(LoadLayoutFile(page.GetTemplateId())));
+    page.show();
+    Click(page.Control(1109));
+    page.OnApply();
+    EXPECT_EQ(told, (std::vector<std::pair<bool, bool>>{{true, true}, {true, false}}));
+}
+
 TEST_F(PagesTest, MissingBackgroundFolderShowsTheWarning) {
     QTemporaryDir folder;
     auto page = Open<CPageBackgnd>();

@@ -8,6 +8,7 @@
 #include "preferences/pickerbinding.h"
 #include "preferences/sliderpair.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -77,6 +78,16 @@ TBindings<BackgndValues> CPageBackgnd::MakeBindings() {
 
 void CPageBackgnd::OnControlsLoaded() {
     UpdateFolderWarning();
+    TellFullScreenBars();
+}
+
+void CPageBackgnd::BeforeStore() {
+    TellFullScreenBars();
+}
+
+void CPageBackgnd::TellFullScreenBars() {
+    emit fullScreenBarsChosen(Control<QCheckBox>(IDC_SHOW_TOOLBAR)->isChecked(),
+                              Control<QCheckBox>(IDC_SHOW_STATUS)->isChecked());
 }
 
 void CPageBackgnd::OnControlChanged(int nId) {

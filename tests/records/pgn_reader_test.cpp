@@ -44,6 +44,16 @@ TEST(PgnReader, TagsInAnyCaseAndOrderFillTheInformation) {
     EXPECT_EQ(data.GetMoveEntry(1).move.to, SquareAt(5, 9));
 }
 
+TEST(PgnReader, MovesWrittenCloseTogetherOrWithFullWidthNumbersAreRead) {
+    for (const char16_t* moves :
+         {u"１．炮二平五　马８进７ ２．马二进三，车９平８。", u"1.炮二平五马８进７2.马二进三车９平８"}) {
+        const CChessManualData data = ReadText(QString::fromUtf16(moves));
+        ASSERT_EQ(data.GetMoveCount(), 4) << QString::fromUtf16(moves).toStdString();
+        EXPECT_EQ(data.GetMoveEntry(2).texts[MANUAL_TEXT_CHINESE], QStringLiteral("马二进三"));
+        EXPECT_TRUE(data.GetMoveEntry(3).HasSquares());
+    }
+}
+
 TEST(PgnReader, ResultMarkersEndTheMoveSection) {
     const struct {
         const char* moves;

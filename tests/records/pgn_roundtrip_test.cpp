@@ -239,3 +239,35 @@ TEST(PgnRoundTrip, RecordsReadInOtherNotationsSaveAndLoadMoveForMove) {
 }
 
 }  // namespace
+
+namespace {
+
+// Black's ordinals for a crowd of pawns are full-width digits, which the reader must not take for
+// move numbers.
+TEST(PgnRoundTrip, OrdinalsOfACrowdOfPawnsReadBackInEitherColour) {
+    const struct {
+        const char* fen;
+        int from;
+        int to;
+        const char16_t* text;
+    } cases[] = {
+        {"3k5/9/9/9/9/p8/p8/p8/p8/4K4 b", SquareAt(9, 3), SquareAt(9, 4), u"３卒平２"},
+        {"3k5/P8/P8/P8/P8/9/9/9/9/4K4 w", SquareAt(5, 3), SquareAt(5, 4), u"二兵平八"},
+    };
+    for (const auto& c : cases) {
+        CChessManualData record;
+        record.Reset();
+        record.SetStartFen(QString::fromLatin1(c.fen));
+        CManualMove entry;
+        entry.move.from = c.from;
+        entry.move.to = c.to;
+        record.AddMove(entry);
+        const QByteArray bytes = WritePgn(CGame(), record);
+        EXPECT_TRUE(DecodeRecordText(bytes).contains(QString::fromUtf16(c.text))) << c.fen;
+        CPgnFile file;
+        file.LoadFromBytes(bytes);
+        ExpectSameGame(record, file.GetManualData(), c.fen);
+    }
+}
+
+}  // namespace

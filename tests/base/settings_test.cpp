@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QRandomGenerator>
+#include <QStringEncoder>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -138,7 +140,7 @@ TEST(Settings, EveryFieldSurvivesSaveAndLoadWithTextsWhole) {
     saved.resPiecesId = 359;
     saved.ICCS = 1;
     saved.language = 3;
-    saved.general.playerNickname = QStringLiteral("象棋  大师   \"Ö\" <&> 'q'");
+    saved.general.playerNickname = QStringLiteral("象棋  大师   \"Ö\" <&> 'q' &#x41; &amp; ]]>");
     saved.general.playerAvatarType = 2;
     saved.general.playerCustomAvatar = QStringLiteral("   ");  // blanks only
     saved.general.gameRule = 1;
@@ -235,6 +237,43 @@ TEST(Settings, FileKeepsTheSectionAndElementNamesInTheirOrder) {
     EXPECT_EQ(settings.general.playerNickname, "Renamed");
     ASSERT_TRUE(settings.SaveFile(path));
     EXPECT_EQ(ElementNames(ScratchHome::ReadFile(path)), expected);
+}
+
+// Other programs may read the file with a strict reader: a control character in a text must not make the
+// whole file unreadable. It is left out; the rest of the text stays.
+TEST(Settings, FileStaysWellFormedWhateverTheTextsHold) {
+    ScratchHome home;
+    const QString path = home.File(QStringLiteral("settings.xml"));
+    CSettings saved = Defaults();
+    saved.general.playerNickname = QStringLiteral("bell\x07 and nul") + QChar(0) + QStringLiteral(" end");
+    saved.engine.logPath = QStringLiteral("tab\tline\r\n");
+    ASSERT_TRUE(saved.SaveFile(path));
+
+    QXmlStreamReader reader(ScratchHome::ReadFile(path));
+    QStringList texts;
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::Characters && !reader.isWhitespace()) {
+            texts << reader.text().toString();
+        }
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("bell and nul end")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("tab\tline\r\n")));
+
+    const CSettings loaded = Loaded(path);
+    EXPECT_EQ(loaded.general.playerNickname, "bell and nul end");
+    EXPECT_EQ(loaded.engine.logPath, "tab\tline\r\n");
+}
+
+TEST(Settings, FileEditedInGb18030IsReadAsThat) {
+    ScratchHome home;
+    const QString path = home.File(QStringLiteral("settings.xml"));
+    QByteArray text = DefaultFileWith(path, 3, 0, "PLACE");
+    QStringEncoder encoder("GB18030");
+    ASSERT_TRUE(encoder.isValid());
+    text.replace("PLACE", QByteArray(encoder(QStringLiteral("象棋大师"))));
+    ScratchHome::WriteFile(path, text);
+    EXPECT_EQ(Loaded(path).general.playerNickname, QStringLiteral("象棋大师"));
 }
 
 TEST(Settings, EachTextIsReadByTheRuleOfItsField) {

@@ -24,10 +24,10 @@ TEST(Sounds, EachEventHasItsFile) {
         {SOUND_MOVE, "move.wav"},
     };
     for (const auto& [event, name] : files) {
-        EXPECT_EQ(theUtils.GetSoundFile(event), theUtils.GetSoundDir() + '/' + name) << event;
+        EXPECT_EQ(theUtils.GetSoundFileName(event), name) << event;
     }
     for (int event : {int{SOUND_UNUSED_6}, int{SOUND_UNUSED_10}, int{SOUND_UNUSED_11}, -1, int{SOUND_EVENT_COUNT}}) {
-        EXPECT_EQ(theUtils.GetSoundFile(event), QString()) << event;
+        EXPECT_EQ(theUtils.GetSoundFileName(event), QString()) << event;
     }
 }
 
@@ -35,11 +35,11 @@ TEST(Sounds, EachEventHasItsFile) {
 TEST(Sounds, EveryEventFileIsAWaveFileOfTheBuild) {
     const QString folder = QStringLiteral(MORAVEL_BIN_DIR "/res/sound/");
     for (int event = 0; event < SOUND_EVENT_COUNT; ++event) {
-        const QString file = theUtils.GetSoundFile(event);
-        if (file.isEmpty()) {
+        const QString name = theUtils.GetSoundFileName(event);
+        if (name.isEmpty()) {
             continue;
         }
-        QFile wave(folder + QFileInfo(file).fileName());
+        QFile wave(folder + name);
         ASSERT_TRUE(wave.open(QIODevice::ReadOnly)) << wave.fileName().toStdString();
         const QByteArray header = wave.read(12);
         EXPECT_TRUE(header.startsWith("RIFF") && header.endsWith("WAVE")) << wave.fileName().toStdString();

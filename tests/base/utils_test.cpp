@@ -38,7 +38,7 @@ TEST(Utils, ProgramFolderHoldsTheRunningProgram) {
 
 TEST(Utils, RelativePathTest) {
     const std::pair<const char*, bool> cases[] = {
-        {"x.exe", true}, {"./x", true}, {"../x", true},  {"Engines/Orlo", true}, {"x", false},
+        {"x.ini", true}, {"./x", true}, {"../x", true},  {"Engines/Orlo", true}, {"x", false},
         {"", false},     {"/x", false}, {"/a/b", false}, {"..", true},
     };
     for (const auto& [path, relative] : cases) {
@@ -118,9 +118,14 @@ TEST(Utils, CreateDirPathMakesEveryLevelAndTrimsTheSeparator) {
 }
 
 TEST(Utils, ResourceFolderAndEnginesAreFoundBesideOrAboveTheProgram) {
-    // The test program lives in build/<preset>/tests; the program folder's neighbours are what the build makes.
+    // The test program lives in build/<preset>/tests; what lies around it is what the build made.
     const QString res = theUtils.GetResDir();
-    if (!res.isEmpty()) {
+    if (res.isEmpty()) {
+        // Without a resource folder nothing below it is named.
+        EXPECT_EQ(theUtils.GetSoundDir(), QString());
+        EXPECT_EQ(theUtils.GetMusicDir(), QString());
+        EXPECT_EQ(theUtils.GetComputerPhotoPath(), QString());
+    } else {
         EXPECT_TRUE(QFileInfo(res).isDir());
         EXPECT_EQ(theUtils.GetSoundDir(), res + "/sound");
         EXPECT_EQ(theUtils.GetMusicDir(), res + "/Music");

@@ -28,11 +28,12 @@ public:
         return true;
     }
     bool OnKillActive() override { return bMayLeave; }
+    void OnCancel() override { ++nCancels; }
     bool OnApply() override {
         ++nApplies;
         return CPropertyPage::OnApply();
     }
-    int nInits = 0, nApplies = 0;
+    int nInits = 0, nApplies = 0, nCancels = 0;
     bool bMayLeave = true;
 };
 
@@ -153,6 +154,15 @@ TEST_F(TreeSheetTest, OkAppliesOnlyThePagesThatWereShown) {
     EXPECT_EQ(PageAt(0).nApplies, 2);
     EXPECT_EQ(PageAt(1).nApplies, 0);  // never shown: writes nothing
     EXPECT_EQ(PageAt(2).nApplies, 1);
+}
+
+TEST_F(TreeSheetTest, EscapeCancelsThroughThePagesThatWereShown) {
+    Open({"General", "Board"});
+    QTest::keyClick(&m_sheet, Qt::Key_Escape);
+    EXPECT_FALSE(m_sheet.isVisible());
+    EXPECT_EQ(m_sheet.result(), QDialog::Rejected);
+    EXPECT_EQ(PageAt(0).nCancels, 1);
+    EXPECT_EQ(PageAt(1).nCancels, 0);
 }
 
 TEST(PropPageFrame, MessageStandsBelowTheCaptionAndTheCaptionKeepsItsIcon) {

@@ -71,6 +71,21 @@ TEST(StyledLabel, ProgramLabelPaintsItsColoursAndItsText) {
     Render(label, "styledlabel-3d");
 }
 
+TEST(StyledLabel, FontShrinksUntilTheLinesFit) {
+    CStyledLabel label("one\ntwo\nthree\nfour");
+    QFont font = label.font();
+    font.setPixelSize(20);
+    label.SetFont(font);
+    label.resize(120, 48);
+    label.SetAutoFontShrink(true);
+    for (int i = 0; i < 40; ++i) {
+        Render(label);  // each paint that overflows tries one pixel less
+    }
+    EXPECT_LT(label.font().pixelSize(), 20);
+    EXPECT_LE(QFontMetrics(label.font()).height() * 4, 48);
+    Render(label, "styledlabel-shrunk");
+}
+
 TEST(StyledLabel, OneDroppedBmpFileBecomesTheBackground) {
     QTemporaryDir dir;
     QImage green(4, 4, QImage::Format_RGB32);

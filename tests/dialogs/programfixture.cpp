@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include "base/resourceids.h"
+
 bool CDialogTestUi::HasMessage(const QString& strText) const {
     for (const Message& message : messages) {
         if (message.strText.contains(strText)) {
@@ -12,9 +14,34 @@ bool CDialogTestUi::HasMessage(const QString& strText) const {
     return false;
 }
 
-Answer CDialogTestUi::ShowMessageBox(const QString& strCaption, const QString& strText, Icon icon, Buttons) {
+Answer CDialogTestUi::ShowMessageBox(const QString& strCaption, const QString& strText, Icon icon, Buttons buttons) {
     messages.push_back({strCaption, strText, icon});
-    return Answer::Ok;
+    return buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
+}
+
+bool CDialogTestUi::RunNewGameDialog(int nPreselectedType, int& nChosenType, int& nHumanSide) {
+    CNewGameTypeDlg dialog(nPreselectedType, nullptr);
+    if (!dialog.CreateOn(LoadLayoutFile(IDD_NEW_GAME))) {
+        return false;
+    }
+    dialog.show();
+    if (onNewGame) {
+        onNewGame(dialog);
+    }
+    if (dialog.isVisible()) {
+        dialog.reject();
+    }
+    nChosenType = dialog.GetPageType();
+    nHumanSide = dialog.GetHumanSide();
+    return dialog.result() == QDialog::Accepted;
+}
+
+void CDialogTestUi::SetResultLeague(CLeague* pLeague) {
+    if (!results) {
+        results = std::make_unique<CLeagueResultDlg>();
+        results->CreateOn(LoadLayoutFile(results->GetTemplateId()));
+    }
+    results->SetLeague(pLeague);
 }
 
 int CDialogTestUi::DoModalLocalized(QObject* pDialog, int nTemplateId) {

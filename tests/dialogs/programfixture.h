@@ -5,6 +5,8 @@
 
 #include "base/settings.h"
 #include "dialogs/layoutdialog.h"
+#include "dialogs/leagueresultdlg.h"
+#include "dialogs/newgametypedlg.h"
 #include "dialogs/waitingdlg.h"
 #include "engines/enginemanager.h"
 #include "game/moravelapp.h"
@@ -32,6 +34,11 @@ public:
     // What a modal dialog does while it is up; it answers Rejected unless the function closes it.
     std::function<void(CLayoutDialog&)> onDialog;
     std::unique_ptr<CWaitingDlg> waiting;
+    // The new-game dialog runs on its layout; the function sets it up and presses OK, or leaves it.
+    std::function<void(CNewGameTypeDlg&)> onNewGame;
+    // The league result window, made when the first league starts.
+    std::unique_ptr<CLeagueResultDlg> results;
+    int nLeagueResultShown = 0;
     // The waiting window had painted its text when the last wait ended.
     QString strLastWaitingText;
     int nWaitsShown = 0;
@@ -42,7 +49,7 @@ public:
     Answer ShowMessageBox(const QString& strCaption, const QString& strText, Icon icon, Buttons) override;
     QString AskOpenFileName(const QString&, const QString&) override { return {}; }
     QString AskSaveFileName(const QString&, const QString&, const QString&) override { return {}; }
-    bool RunNewGameDialog(int, int&, int&) override { return false; }
+    bool RunNewGameDialog(int nPreselectedType, int& nChosenType, int& nHumanSide) override;
     bool RunPreferencesDialog(int) override { return false; }
     bool RunEngineManageDialog() override { return false; }
     void RunTimeAllotmentDialog() override {}
@@ -53,11 +60,23 @@ public:
     void ShowGameInfo(CGame* pGame) override { pShownGame = pGame; }
     void RefreshGameInfo() override {}
     void ShowLeagueInfo() override {}
-    void SetResultLeague(CLeague*) override {}
-    void ReloadLeagueGames() override {}
-    void UpdateLeagueGameResult() override {}
-    void UpdateLeagueProgress() override {}
-    void ShowLeagueResult() override {}
+    void SetResultLeague(CLeague* pLeague) override;
+    void ReloadLeagueGames() override {
+        if (results) {
+            results->ReloadGames();
+        }
+    }
+    void UpdateLeagueGameResult() override {
+        if (results) {
+            results->UpdateCurrentGameResult();
+        }
+    }
+    void UpdateLeagueProgress() override {
+        if (results) {
+            results->UpdateProgress();
+        }
+    }
+    void ShowLeagueResult() override { ++nLeagueResultShown; }
     void RedrawBoard() override {}
     void AnimateMove(int, int) override {}
     void ResetBoardInput() override {}

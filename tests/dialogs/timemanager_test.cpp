@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -38,6 +39,18 @@ protected:
         EXPECT_TRUE(dialog->CreateOn(LoadLayoutFile(IDD_TIME_MANAGER)));
         dialog->show();
         return dialog;
+    }
+
+    // OK shows the range message, which the user closes, and the dialog stays open with nothing stored.
+    static void ExpectOkRefused(CTimeManager& dialog) {
+        QTimer::singleShot(0, [] {
+            if (QWidget* pBox = QApplication::activeModalWidget()) {
+                QTest::keyClick(pBox, Qt::Key_Return);
+            }
+        });
+        QTest::mouseClick(dialog.Control<QPushButton>(1), Qt::LeftButton);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(theSettings.timeControl[GAME_TYPE_SINGLE], DEFAULT_TIME_CONTROL);
     }
 
     static void Retype(QSpinBox* pBox, const QString& strText) {
@@ -117,18 +130,17 @@ TEST_F(TimeManagerTest, CancelAndEscapeLeaveTheBlockAsItWas) {
 
 TEST_F(TimeManagerTest, EmptyBoxKeepsTheDialogOpenAndStoresNothing) {
     auto dialog = Open();
-    auto* pSeconds = dialog->Control<QSpinBox>(IDC_SECONDS);
-    Retype(pSeconds, "");
+    Retype(dialog->Control<QSpinBox>(IDC_SECONDS), "");
     EXPECT_EQ(dialog->Control<QComboBox>(IDC_LEVELS)->currentIndex(), 1) << "an empty box counts as level 1";
-    // The range message is modal; close it as the user would.
-    QTimer::singleShot(0, [] {
-        if (QWidget* pBox = QApplication::activeModalWidget()) {
-            QTest::keyClick(pBox, Qt::Key_Return);
-        }
-    });
-    QTest::mouseClick(dialog->Control<QPushButton>(1), Qt::LeftButton);
-    EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(theSettings.timeControl[GAME_TYPE_SINGLE], DEFAULT_TIME_CONTROL);
+    ExpectOkRefused(*dialog);
+}
+
+TEST_F(TimeManagerTest, NumberOutsideItsRangeKeepsTheDialogOpenAlsoWhenDisabled) {
+    auto dialog = Open();
+    // Practice mode: the byo-yomi box is disabled, and still checked.
+    EXPECT_FALSE(dialog->Control(1064)->isEnabled());
+    dialog->Control<QSpinBox>(1064)->setValue(5000);
+    ExpectOkRefused(*dialog);
 }
 
 TEST_F(TimeManagerTest, GivenGameTypeIsEditedWhateverIsBeingPlayed) {

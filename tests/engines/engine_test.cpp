@@ -88,7 +88,7 @@ TEST(EngineTest, EachAnswerComesWithTheRequestItAnswers) {
     engine.SendLine("position fen rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR b");
     engine.SetNextRequest(Request(CSearchRequest::SEARCH_MOVE, 2));
     engine.SendLine("go time 50");
-    EXPECT_EQ(engine.GetState(), ENGINE_STATE_THINKING);
+    EXPECT_EQ(engine.GetState(), ENGINE_STATE_PONDERING);  // until the ponder search has answered
     EXPECT_EQ(engine.GetOpenRequestCount(), 2);
 
     CSearchRequest answered;

@@ -27,6 +27,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 constexpr int IDC_DEFAULTS = 1169;
@@ -83,6 +85,22 @@ TEST_F(PagesTest, SliderAndNumberStayInStepAndApplyStoresThem) {
     EXPECT_EQ(theSettings.piece.pieceMoveStyle, 1);
     EXPECT_FALSE(page->IsModified());
     EXPECT_EQ(theSettings.piece.highlightArrowColor, 0x0080FF) << "no control edits it; it is carried through";
+}
+
+TEST_F(PagesTest, NumberBeyondItsRangeMovesTheSliderToItsEndAndIsRefused) {
+    theSettings.piece.transpency = 10;
+    auto page = Open<CPagePiece>();
+    Retype(page->Control(1048), "150");
+    EXPECT_EQ(page->Control<QSlider>(1258)->value(), 100);
+    EXPECT_TRUE(page->IsModified());
+    EXPECT_FALSE(page->Validate(true));
+    EXPECT_FALSE(page->OnApply());
+    EXPECT_EQ(theSettings.piece.transpency, 10);
+    auto* pNumber = page->Control<QSpinBox>(1048);
+    Retype(pNumber, "100");
+    QTest::keyClick(pNumber, Qt::Key_Up);
+    EXPECT_EQ(pNumber->value(), 100) << "the arrows stay within the box's range";
+    EXPECT_TRUE(page->Validate(true));
 }
 
 TEST_F(PagesTest, DefaultsShowInTheControlsButReachTheSettingsOnlyOnApply) {
@@ -207,6 +225,7 @@ TEST_F(PagesTest, OtherPageStoresTheChosenTrackAndShowsItAgain) {
     auto page = Open<CPageOther>();
     EXPECT_EQ(page->Control<QComboBox>(1056)->currentIndex(), 2);
     Click(page->Control(IDC_DEFAULTS));  // does nothing on this page
+    Click(page->Control(1179));          // nor does listening
     EXPECT_TRUE(page->Control<QCheckBox>(1211)->isChecked());
     EXPECT_FALSE(page->IsModified());
 }
@@ -289,6 +308,9 @@ TEST_F(PagesTest, StatusGradesFollowTheirCheckBoxes) {
 
 TEST_F(PagesTest, PlayerAvatarFrameControlsFollowTheFrameKind) {
     auto page = Open<CPagePlayer>();
+    Click(page->Control(1188));  // Font and Size do nothing
+    Click(page->Control(1189));
+    EXPECT_FALSE(page->IsModified());
     EXPECT_TRUE(page->Control(1021)->isEnabled());
     Pick(page.get(), 1185, 1);
     EXPECT_FALSE(page->Control(1021)->isEnabled());
@@ -310,25 +332,39 @@ TEST_F(PagesTest, MissingBackgroundFolderShowsTheWarning) {
 }
 
 TEST_F(PagesTest, AppliedValuesSurviveARestart) {
+    // One click on each page, the field it sets, and the value the field must have after a restart.
+    struct Case {
+        std::function<std::unique_ptr<CPreferencePage>()> open;
+        int nClick;
+        std::function<int()> field;
+        int nExpected;
+    };
+    const std::vector<Case> cases = {
+        {[this] { return Open<CPageGeneral>(); }, 1209, [] { return theSettings.general.timeoutLose; }, 1},
+        {[this] { return Open<CPageBoard>(); }, 1115, [] { return theSettings.chessboard.fillStyle; }, 2},
+        {[this] { return Open<CPagePiece>(); }, 1117, [] { return theSettings.piece.pieceMoveStyle; }, 1},
+        {[this] { return Open<CPagePlayer>(); }, 1052, [] { return theSettings.playerTime.playerBackgndStyle; }, 1},
+        {[this] { return Open<CPageTrendCurve>(); }, 1281, [] { return theSettings.trend.trendStyle; }, 1},
+        {[this] { return Open<CPageStatus>(); }, 1118, [] { return theSettings.status.indicatorNPS; }, 0},
+        {[this] { return Open<CPageBackgnd>(); }, 1110,
+         [] { return theSettings.background.fullscreenDisableScreenSaver; }, 0},
+        {[this] { return Open<CPageEngine>(); }, 1214, [] { return theSettings.engine.hashType; }, 1},
+        {[this] { return Open<CPageOther>(); }, 1212, [] { return theSettings.other.autoNewgame; }, 1},
+    };
+    for (const Case& c : cases) {
+        auto page = c.open();
+        Click(page->Control(c.nClick));
+        EXPECT_TRUE(page->IsModified()) << c.nClick;
+        page->OnApply();
+    }
     QTemporaryDir folder;
     const QString strFile = folder.path() + "/settings.xml";
-    {
-        auto board = Open<CPageBoard>();
-        Click(board->Control(1115));
-        board->OnApply();
-        auto status = Open<CPageStatus>();
-        Click(status->Control(1118));
-        status->OnApply();
-        auto background = Open<CPageBackgnd>();
-        Click(background->Control(1110));
-        background->OnApply();
-    }
     ASSERT_TRUE(theSettings.SaveFile(strFile));
     theSettings.SetDefaults();
     theSettings.LoadFile(strFile);
-    EXPECT_EQ(theSettings.chessboard.fillStyle, 2);
-    EXPECT_EQ(theSettings.status.indicatorNPS, 0);
-    EXPECT_EQ(theSettings.background.fullscreenDisableScreenSaver, 0);
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.field(), c.nExpected) << "the click on " << c.nClick;
+    }
 }
 
 }  // namespace

@@ -44,6 +44,16 @@ TEST(PgnReader, TagsInAnyCaseAndOrderFillTheInformation) {
     EXPECT_EQ(data.GetMoveEntry(1).move.to, SquareAt(5, 9));
 }
 
+TEST(PgnReader, MovesWrittenCloseTogetherOrWithFullWidthNumbersAreRead) {
+    for (const char16_t* moves :
+         {u"１．炮二平五　马８进７ ２．马二进三，车９平８。", u"1.炮二平五马８进７2.马二进三车９平８"}) {
+        const CChessManualData data = ReadText(QString::fromUtf16(moves));
+        ASSERT_EQ(data.GetMoveCount(), 4) << QString::fromUtf16(moves).toStdString();
+        EXPECT_EQ(data.GetMoveEntry(2).texts[MANUAL_TEXT_CHINESE], QStringLiteral("马二进三"));
+        EXPECT_TRUE(data.GetMoveEntry(3).HasSquares());
+    }
+}
+
 TEST(PgnReader, ResultMarkersEndTheMoveSection) {
     const struct {
         const char* moves;
@@ -125,6 +135,20 @@ TEST(PgnReader, GbkAndUtf8FilesReadAlikeAndLongTextsStayWhole) {
     }
 }
 
+TEST(PgnReader, ARecordFromATraditionalChineseSystemReadsInBig5) {
+    const QString text =
+        QStringLiteral("[Event \"象棋比賽\"]\r\n  1. 炮二平五 馬８進７ {好棋} \r\n  2. 傌二進三 車９平８ \r\n");
+    const QByteArray big5 = EncodeBig5(text);
+    ASSERT_EQ(DecodeBig5(big5), text);
+    const CChessManualData data = Read(big5);
+    EXPECT_EQ(data.GetManualInfo().GetText(INFO_EVENT), QStringLiteral("象棋比賽"));
+    ASSERT_EQ(data.GetMoveCount(), 4);
+    EXPECT_EQ(data.GetMoveEntry(1).GetComment(), QStringLiteral("好棋"));
+    EXPECT_TRUE(data.GetMoveEntry(3).HasSquares());
+    // The same text in GB18030 is still read as GB18030.
+    EXPECT_EQ(Read(EncodeGb18030(text)).GetManualInfo().GetText(INFO_EVENT), QStringLiteral("象棋比賽"));
+}
+
 TEST(PgnReader, AFileOfTagsAloneHasNoMovesAndTheNextGameIsLeftAlone) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("tags.pgn"));
@@ -158,6 +182,12 @@ TEST(PgnReader, DamagedOrHostileFilesLoadWithoutHarm) {
             byte = static_cast<char>(random.bounded(256));
         }
         Read(bytes);
+        // Move tokens of the other notations, made of the characters their readers look at.
+        QByteArray tokens(random.bounded(2000), '\0');
+        for (char& byte : tokens) {
+            byte = "RHNCPEBAKrhnc+-.=0123456789abcdefghij -{}()"[random.bounded(43)];
+        }
+        Read((round % 2 == 0 ? QByteArray("[FORMAT \"WXF\"]\n") : QByteArray("[FORMAT \"ICCS\"]\n")) + tokens);
         QByteArray damaged = whole;
         for (int flips = 0; flips < 20; ++flips) {
             damaged[random.bounded(static_cast<int>(damaged.size()))] = static_cast<char>(random.bounded(256));
@@ -170,6 +200,22 @@ TEST(PgnReader, DamagedOrHostileFilesLoadWithoutHarm) {
     EXPECT_EQ(many.GetMoveCount(), MAX_MANUAL_MOVES);
     Read(QByteArray(100000, '[') + "\n" + QByteArray(100000, '"'));
     Read(QByteArray("[FORMAT \"ICCS\"]\n") + QByteArray(100000, '-'));
+}
+
+}  // namespace
+
+namespace {
+
+// A record without moves has few words to go by: these characters read in Big5 as piece words, and
+// the record still stays GB18030.
+TEST(PgnReader, AGb18030RecordWithoutMovesIsNotTakenForBig5) {
+    const QString names = QStringLiteral("白皑皑 谙熟 禜祭 秈米 博士 相声");
+    for (const QString& word : names.split(u' ')) {
+        const QString text = QStringLiteral("[Event \"") + word + QStringLiteral("\"]\r\n{") + word + u'}';
+        const CChessManualData data = Read(EncodeGb18030(text));
+        EXPECT_EQ(data.GetManualInfo().GetText(INFO_EVENT), word);
+        EXPECT_EQ(data.GetManualInfo().GetComment(), word);
+    }
 }
 
 }  // namespace

@@ -212,3 +212,62 @@ TEST(PgnRoundTrip, GbkBytesThatLookLikeBracketsStayPartOfTheirCharacters) {
 }
 
 }  // namespace
+
+namespace {
+
+// A record opened in ICCS or WXF notation is saved in Chinese from its squares and reads back the same.
+TEST(PgnRoundTrip, RecordsReadInOtherNotationsSaveAndLoadMoveForMove) {
+    QRandomGenerator random(31);
+    const CChessManualData game = RandomRecord(random, QString::fromLatin1(START_FEN), 160, true);
+    QString iccs = QStringLiteral("[Format \"ICCS\"]\n");
+    for (int i = 0; i < game.GetMoveCount(); ++i) {
+        const CManualMove entry = game.GetMoveEntry(i);
+        iccs += CMyPosition::GetIccsMoveText(entry.move.from, entry.move.to).insert(2, u'-') + u' ';
+    }
+    const QString wxf = QStringLiteral("[FORMAT \"WXF\"]\n1. C2.5 H8+7 2. H2+3 R9.8 3. R1.2 C8+4 4. C8+4 {x} R8+5\n");
+    for (const QString& text : {iccs, wxf}) {
+        CPgnFile opened;
+        opened.LoadFromBytes(text.toUtf8());
+        const CChessManualData& read = opened.GetManualData();
+        ASSERT_GT(read.GetMoveCount(), 7);
+        ASSERT_TRUE(read.GetMoveEntry(read.GetMoveCount() - 1).HasSquares());
+        CPgnFile saved;
+        saved.LoadFromBytes(WritePgn(CGame(), read));
+        EXPECT_EQ(saved.GetManualData().GetNotation(), NOTATION_CHINESE);
+        ExpectSameGame(read, saved.GetManualData(), text.left(20).toStdString());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Black's ordinals for a crowd of pawns are full-width digits, which the reader must not take for
+// move numbers.
+TEST(PgnRoundTrip, OrdinalsOfACrowdOfPawnsReadBackInEitherColour) {
+    const struct {
+        const char* fen;
+        int from;
+        int to;
+        const char16_t* text;
+    } cases[] = {
+        {"3k5/9/9/9/9/p8/p8/p8/p8/4K4 b", SquareAt(9, 3), SquareAt(9, 4), u"３卒平２"},
+        {"3k5/P8/P8/P8/P8/9/9/9/9/4K4 w", SquareAt(5, 3), SquareAt(5, 4), u"二兵平八"},
+    };
+    for (const auto& c : cases) {
+        CChessManualData record;
+        record.Reset();
+        record.SetStartFen(QString::fromLatin1(c.fen));
+        CManualMove entry;
+        entry.move.from = c.from;
+        entry.move.to = c.to;
+        record.AddMove(entry);
+        const QByteArray bytes = WritePgn(CGame(), record);
+        EXPECT_TRUE(DecodeRecordText(bytes).contains(QString::fromUtf16(c.text))) << c.fen;
+        CPgnFile file;
+        file.LoadFromBytes(bytes);
+        ExpectSameGame(record, file.GetManualData(), c.fen);
+    }
+}
+
+}  // namespace

@@ -17,3 +17,10 @@ QApplication& TestApp() {
     }();
     return *app;
 }
+
+// The system's font library keeps its caches until the process ends, which the leak checker of the
+// sanitizer builds would report as leaks of ours; the checker asks this hook what to pass over.
+extern "C" const char* __lsan_default_suppressions();
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}

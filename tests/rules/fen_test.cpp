@@ -89,6 +89,11 @@ TEST(Fen, TheStrictCheckTakesOnlyAWholeBoardWithSixFields) {
     for (const auto& c : cases) {
         EXPECT_EQ(CMyPosition::IsValidFen(c.text), c.valid) << c.text.toStdString();
     }
+    // A text cut short anywhere is refused.
+    const QString whole = board + QStringLiteral(" b - - 0 1");
+    for (qsizetype length = 0; length < whole.size(); ++length) {
+        EXPECT_FALSE(CMyPosition::IsValidFen(whole.left(length))) << length;
+    }
 }
 
 // Whatever a clipboard or a file hands over, reading it stays on the board and keeps the invariant that

@@ -285,15 +285,15 @@ QImage Riverside() {
     p.setRenderHint(QPainter::Antialiasing);
     // Rolling waves: rows of overlapping fans of arcs, each row shifted by half a fan.
     const double radius = kTile / 8.0;
-    const QColor line(92, 118, 112, 70);
+    const QColor line(92, 118, 112, 48);
     Wrapped(p, [&] {
         for (int row = 0; row < 9; ++row) {
             const double y = row * radius / 2 * 1.0;
             const double shift = (row % 2) ? radius : 0;
             for (int col = -1; col < 5; ++col) {
                 const QPointF centre(col * radius * 2 + shift, y * 2);
-                for (int ring = 0; ring < 4; ++ring) {
-                    const double r = radius * (1.0 - ring * 0.22);
+                for (int ring = 0; ring < 3; ++ring) {
+                    const double r = radius * (1.0 - ring * 0.28);
                     QPainterPath arc;
                     arc.moveTo(centre + QPointF(-r, 0));
                     arc.arcTo(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), 180, -180);
@@ -303,6 +303,45 @@ QImage Riverside() {
                 }
             }
         }
+    });
+    // Boats of the river's trade among the waves, in faded ink.
+    const QColor ink(88, 70, 52, 150);
+    auto boat = [&](const QPointF& at, double size, bool sail) {
+        // The hull, its ends turned up.
+        QPainterPath hull;
+        hull.moveTo(at + QPointF(-size, -size * 0.22));
+        hull.quadTo(at + QPointF(-size * 0.2, size * 0.3), at + QPointF(size, -size * 0.28));
+        hull.quadTo(at + QPointF(size * 0.1, size * 0.05), at + QPointF(-size, -size * 0.22));
+        p.fillPath(hull, ink);
+        // A cabin of matting with its arched roof.
+        QPainterPath cabin;
+        cabin.moveTo(at + QPointF(-size * 0.45, -size * 0.05));
+        cabin.lineTo(at + QPointF(-size * 0.45, -size * 0.3));
+        cabin.quadTo(at + QPointF(-size * 0.05, -size * 0.52), at + QPointF(size * 0.35, -size * 0.3));
+        cabin.lineTo(at + QPointF(size * 0.35, -size * 0.08));
+        cabin.closeSubpath();
+        p.fillPath(cabin, ink);
+        if (sail) {
+            // A mast and a batten sail.
+            p.setPen(QPen(ink, size * 0.05));
+            p.drawLine(at + QPointF(size * 0.55, -size * 0.15), at + QPointF(size * 0.55, -size * 1.5));
+            QPolygonF cloth({at + QPointF(size * 0.6, -size * 1.45), at + QPointF(size * 1.15, -size * 1.25),
+                             at + QPointF(size * 1.2, -size * 0.45), at + QPointF(size * 0.6, -size * 0.4)});
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(88, 70, 52, 90));
+            p.drawPolygon(cloth);
+            p.setPen(QPen(ink, size * 0.025));
+            for (int k = 1; k < 4; ++k) {
+                const double t = k / 4.0;
+                p.drawLine(at + QPointF(size * 0.6, -size * (1.45 - t * 1.05)),
+                           at + QPointF(size * (1.15 + t * 0.05), -size * (1.25 - t * 0.8)));
+            }
+        }
+    };
+    Wrapped(p, [&] {
+        boat(QPointF(kTile * 0.22, kTile * 0.32), kTile * 0.08, true);
+        boat(QPointF(kTile * 0.68, kTile * 0.58), kTile * 0.065, false);
+        boat(QPointF(kTile * 0.44, kTile * 0.88), kTile * 0.07, true);
     });
     p.end();
     return image;

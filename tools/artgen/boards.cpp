@@ -12,8 +12,8 @@ using namespace paint;
 
 namespace {
 
-constexpr int kWidth = 1080;  // nine columns to ten rows, with the margins the view leaves
-constexpr int kHeight = 1200;
+constexpr int kWidth = 1440;  // nine columns to ten rows, sharp on the largest screens
+constexpr int kHeight = 1600;
 
 QImage WoodBoard() {
     // Light maple: long, nearly straight growth rings across the board, fine fibres along them and a
@@ -49,7 +49,7 @@ QImage StoneBoard() {
         const double g = grain.At(u * 360, v * 360);
         const double ridge = 1 - std::fabs(2 * veins.Fractal(u * 4, v * 4, 5) - 1);
         QColor col = Mix(ground, shade, Smooth(0.3, 0.8, c));
-        col = Mix(col, vein, std::pow(ridge, 18) * 0.55);
+        col = Mix(col, vein, std::pow(ridge, 24) * 0.32);
         return Mix(col, g > 0.5 ? QColor(238, 234, 226) : QColor(156, 150, 140), std::fabs(g - 0.5) * 0.25);
     });
 }

@@ -11,6 +11,7 @@
 #include <QRadialGradient>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace paint;
@@ -94,29 +95,31 @@ void RiverWords(QPainter& p, const QColor& ink, double height, bool seal) {
     }
 }
 
-// A band of water that fades out at its upper and lower edges.
+// A band of water that fades out at its upper and lower edges: a calm body of colour crossed by long,
+// gently bending ripples that catch the light.
 void Water(QPainter& p, const QColor& deep, const QColor& light, std::uint32_t seed, bool night) {
-    const PeriodicNoise ripple(8, 2, seed);
+    const PeriodicNoise body(6, 2, seed);
+    const PeriodicNoise bend(10, 3, seed + 1);
     QImage water = Shade(kRiverW, kRiverH, [&](int x, int y) {
         const double u = static_cast<double>(x) / kRiverW, v = static_cast<double>(y) / kRiverH;
-        const double n = ripple.Fractal(u * 8, v * 2, 4);
-        const double waves = 0.5 + 0.5 * std::sin(u * 2 * kPi * 22 + n * 9 + v * 5);
-        QColor c = Mix(deep, light, waves * 0.45 + n * 0.4);
-        const double edge = Smooth(0.0, 0.22, v) * Smooth(1.0, 0.78, v);
-        c.setAlphaF(static_cast<float>(edge * (night ? 0.92 : 0.82)));
+        const double n = body.Fractal(u * 6, v * 2, 3);
+        const double b = bend.Fractal(u * 10, v * 3, 2);
+        const double lines = std::sin((v * 9 + 0.35 * std::sin(u * 2 * kPi * 5 + b * 4)) * 2 * kPi);
+        const double ripple = Smooth(0.82, 0.98, lines);
+        QColor c = Mix(deep, light, 0.25 + n * 0.35 + (0.5 - std::fabs(v - 0.5)) * 0.3);
+        c = Mix(c, QColor(255, 255, 255), ripple * (night ? 0.35 : 0.45));
+        const double edge = Smooth(0.0, 0.2, v) * Smooth(1.0, 0.8, v);
+        c.setAlphaF(static_cast<float>(edge * (night ? 0.92 : 0.85)));
         return c;
     });
     p.drawImage(0, 0, water);
-    // Glints on the water.
-    std::uint32_t state = seed;
-    for (int i = 0; i < 70; ++i) {
-        state = state * 1664525u + 1013904223u;
-        const double x = (state >> 8) % kRiverW;
-        state = state * 1664525u + 1013904223u;
-        const double y = kRiverH * 0.28 + ((state >> 8) % static_cast<unsigned>(kRiverH * 0.44));
-        const double len = 10 + (state >> 20) % 28;
-        p.setPen(QPen(QColor(255, 255, 255, night ? 150 : 110), 2, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(x, y), QPointF(x + len, y));
+    if (night) {
+        // The moon's path on the water.
+        for (int i = 0; i < 9; ++i) {
+            const double y = kRiverH * (0.32 + i * 0.045), half = 70 - std::abs(i - 4) * 12;
+            p.setPen(QPen(QColor(255, 236, 170, 150), 3, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(kRiverW * 0.5 - half, y), QPointF(kRiverW * 0.5 + half, y));
+        }
     }
 }
 
@@ -158,13 +161,20 @@ QImage River(int style) {
             Water(p, QColor(40, 110, 160), QColor(150, 210, 235), 91, false);
             RiverWords(p, QColor(255, 255, 255, 235), words * 0.8, false);
             break;
-        case 4:  // a green river among reeds
+        case 4:  // a green river with lotus leaves along its banks
             Water(p, QColor(40, 110, 96), QColor(150, 200, 170), 92, false);
-            for (int i = 0; i < 40; ++i) {
-                const double x = (i * 397 % kRiverW), h = 24 + (i * 53 % 30);
-                const double y = i % 2 ? kRiverH * 0.2 : kRiverH * 0.8;
-                p.setPen(QPen(QColor(70, 96, 50, 170), 3, Qt::SolidLine, Qt::RoundCap));
-                p.drawLine(QPointF(x, y), QPointF(x + 6, y + (i % 2 ? -h : h) * 0.6));
+            for (int i = 0; i < 14; ++i) {
+                const double x = 60 + i * 113.0 + (i % 3) * 17, y = i % 2 ? kRiverH * 0.22 : kRiverH * 0.78;
+                const double r = 16 + (i * 7 % 9);
+                QPainterPath leaf;
+                leaf.addEllipse(QPointF(x, y), r * 1.3, r * 0.7);
+                QPainterPath notch;
+                notch.moveTo(x, y);
+                notch.lineTo(x + r * 1.4, y - r * 0.25);
+                notch.lineTo(x + r * 1.4, y + r * 0.25);
+                notch.closeSubpath();
+                p.fillPath(leaf.subtracted(notch), QColor(70, 130, 64, 220));
+                p.strokePath(leaf.subtracted(notch), QPen(QColor(40, 90, 40, 200), 1.5));
             }
             RiverWords(p, QColor(250, 250, 236, 235), words * 0.8, false);
             break;
@@ -202,67 +212,52 @@ QImage Turned(const QImage& image) {
 
 // --- Frames ----------------------------------------------------------------------------------------
 
-constexpr int kFrameW = 1200;
-constexpr int kFrameH = 1320;
-constexpr int kFrameBorder = 64;
+// A frame is drawn as four narrow strips round the board or an avatar, each filled with the picture:
+// stretched whole round the board, tiled round an avatar. So a frame picture is an even square of its
+// material with a narrow bevel at its edges: stretched, each strip shows the material with shaded edges;
+// tiled, a strip shows the even bevel's shade all along, without bands.
+constexpr int kFrameSize = 128;
 
-// A frame of four mitred sides drawn by a function of (position along the side, depth across it).
-QImage Frame(const std::function<QColor(double along, double across, int side)>& material) {
-    QImage image = Blank(kFrameW, kFrameH);
-    for (int y = 0; y < kFrameH; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < kFrameW; ++x) {
-            const int d[4] = {y, kFrameW - 1 - x, kFrameH - 1 - y, x};  // top, right, bottom, left
-            int side = 0;
-            for (int k = 1; k < 4; ++k)
-                if (d[k] < d[side])
-                    side = k;
-            if (d[side] >= kFrameBorder)
-                continue;
-            const double along = (side % 2 == 0) ? x : y;
-            const QColor c = material(along, d[side] / static_cast<double>(kFrameBorder), side);
-            line[x] = qPremultiply(c.rgba());
-        }
-    }
-    return image;
-}
-
-// A moulding: lit on its outer half from the upper left, darker towards the board.
-double Moulding(double across, int side) {
-    const double lit = (side == 0 || side == 3) ? 1.0 : 0.72;
-    const double profile = 0.75 + 0.25 * std::sin(across * kPi);
-    const double lip = across > 0.86 ? 0.6 : 1.0;
-    return profile * lit * lip;
+QImage Frame(const std::function<QColor(double u, double v)>& material) {
+    return Shade(kFrameSize, kFrameSize, [&](int x, int y) {
+        const double u = (x + 0.5) / kFrameSize, v = (y + 0.5) / kFrameSize;
+        const double edge = std::min({u, 1 - u, v, 1 - v});
+        const double light = 0.62 + 0.38 * Smooth(0.0, 0.14, edge);
+        QColor c = material(u, v);
+        return QColor::fromRgbF(static_cast<float>(c.redF() * light), static_cast<float>(c.greenF() * light),
+                                static_cast<float>(c.blueF() * light));
+    });
 }
 
 QImage WoodFrame() {
-    const PeriodicNoise grain(8, 64, 101);
-    return Frame([&](double along, double across, int side) {
-        const double g = grain.Fractal(along / 160.0, across * 8 + side * 2, 3);
-        QColor c = Mix(QColor(96, 44, 26), QColor(140, 70, 38), g);
-        return Mix(QColor(30, 12, 6), c, Moulding(across, side));
+    // Rosewood: deep red-brown with fine dark pores.
+    const PeriodicNoise grain(4, 4, 101);
+    const PeriodicNoise pores(48, 48, 102);
+    return Frame([&](double u, double v) {
+        const double g = grain.Fractal(u * 4, v * 4, 4);
+        QColor c = Mix(QColor(118, 50, 28), QColor(156, 74, 40), g);
+        return Mix(c, QColor(60, 22, 12), Smooth(0.7, 0.95, pores.At(u * 48, v * 48)) * 0.5);
     });
 }
 
 QImage BambooFrame() {
-    return Frame([&](double along, double across, int side) {
-        // Culms with a node every so often, rounded across.
-        const double node = std::fmod(along, 180.0);
-        const double atNode = Smooth(8, 0, std::fabs(node - 90));
-        const double round = std::sin(across * kPi);
-        QColor c = Mix(QColor(150, 150, 70), QColor(214, 196, 112), round);
-        c = Mix(c, QColor(110, 100, 46), atNode * 0.8);
-        return Mix(QColor(60, 56, 24), c, (side == 0 || side == 3) ? 1.0 : 0.8);
+    // Polished bamboo: warm straw with faint long fibres and a few darker specks.
+    const PeriodicNoise fibres(64, 64, 111);
+    const PeriodicNoise specks(24, 24, 112);
+    return Frame([&](double u, double v) {
+        const double f = fibres.At(u * 64, v * 64);
+        QColor c = Mix(QColor(206, 182, 96), QColor(228, 208, 128), f);
+        return Mix(c, QColor(130, 110, 50), Smooth(0.85, 1.0, specks.At(u * 24, v * 24)) * 0.6);
     });
 }
 
 QImage MetalFrame() {
-    const PeriodicNoise brush(4, 400, 111);
-    return Frame([&](double along, double across, int side) {
-        const double b = brush.At(along / 40.0, across * 400);
-        const double band = 0.5 + 0.5 * std::cos(across * kPi * 2);
-        QColor c = Mix(QColor(96, 102, 110), QColor(222, 228, 234), band * 0.75 + b * 0.25);
-        return Mix(QColor(34, 38, 44), c, Moulding(across, side));
+    // Brushed steel: cool grey with a fine grain that catches the light.
+    const PeriodicNoise grain(96, 96, 121);
+    const PeriodicNoise cloud(3, 3, 122);
+    return Frame([&](double u, double v) {
+        const double g = grain.At(u * 96, v * 96);
+        return Mix(QColor(150, 156, 164), QColor(226, 230, 236), cloud.Fractal(u * 3, v * 3, 3) * 0.6 + g * 0.4);
     });
 }
 
@@ -277,21 +272,16 @@ QImage PaneBackground(const QColor& light, const QColor& dark, std::uint32_t see
     });
 }
 
+// The clocks' boxes: black lacquer with a faint deep-red warmth, even enough to tile, dark enough for
+// the bright clock figures.
 QImage ClockPanel() {
-    QImage image = Blank(320, 100);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient ivory(0, 0, 0, 100);
-    ivory.setColorAt(0, QColor(252, 248, 236));
-    ivory.setColorAt(1, QColor(230, 222, 200));
-    p.setPen(QPen(QColor(184, 146, 74), 3));
-    p.setBrush(ivory);
-    p.drawRoundedRect(QRectF(2, 2, 316, 96), 14, 14);
-    p.setPen(QPen(QColor(255, 255, 255, 200), 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(7, 7, 306, 86), 10, 10);
-    p.end();
-    return image;
+    const PeriodicNoise cloud(4, 2, 131);
+    const PeriodicNoise fine(64, 32, 132);
+    return Shade(256, 128, [&](int x, int y) {
+        const double u = x / 256.0, v = y / 128.0;
+        const QColor c = Mix(QColor(18, 14, 14), QColor(46, 24, 22), cloud.Fractal(u * 4, v * 2, 3));
+        return Mix(c, QColor(70, 60, 56), fine.At(u * 64, v * 32) * 0.12);
+    });
 }
 
 QImage SideBadge(bool red) {

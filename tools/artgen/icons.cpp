@@ -584,6 +584,19 @@ std::vector<Icon> AllIcons() {
         for (const auto& c : corners)
             Arrow(p, c[1], c[0], kTeal, 4);
     });
+    add(Shelf::Command, ID_VIEW_CUSTOMIZE, [](QPainter& p) {
+        // A toolbar with its buttons, and a gear to arrange them.
+        p.setPen(Stroke(kInk, 2));
+        p.setBrush(Vertical(QColor(244, 246, 248), QColor(214, 220, 226)));
+        p.drawRoundedRect(QRectF(4, 10, 46, 18), 4, 4);
+        p.setPen(Qt::NoPen);
+        const QColor buttons[] = {kCinnabar, kGold, kTeal};
+        for (int i = 0; i < 3; ++i) {
+            p.setBrush(buttons[i]);
+            p.drawRoundedRect(QRectF(9 + i * 13, 14, 9, 10), 2, 2);
+        }
+        Gear(p, QPointF(44, 44), 14, QColor(120, 128, 140));
+    });
     add(Shelf::Command, ID_HELP_WEB_SITE, [](QPainter& p) {
         p.setPen(Stroke(kTeal, 3));
         p.setBrush(QColor(220, 238, 242));

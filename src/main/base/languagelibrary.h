@@ -41,10 +41,10 @@ public:
     // --- Loading and swapping --------------------------------------------------------------------------
 
     // Makes the library of the index the active one. An index outside 0..3 becomes 0, and the corrected
-    // index is written back, for the caller to store in the settings. Asking for the language already
-    // active changes nothing. Otherwise the active library is given up and the new one loaded; the index
-    // counts as the loaded one even when the load fails, so that asking again does not retry. True when a
-    // library is active afterwards.
+    // index is written back, for the caller to store in the settings. Asking for the language whose
+    // library is active changes nothing. Otherwise the active library is given up and the one of the
+    // index loaded; the index is recorded as the loaded one also when that fails (and a later call tries
+    // again). True when a library is active afterwards.
     bool Load(int& index);
     // Gives up the active library: texts, menus and layouts then come from the program's own library.
     void Unload();

@@ -51,9 +51,10 @@ struct GeneralValues {
 
 class OPTION_GENERAL : public TOptionRecord<GeneralValues> {
 public:
-    // The natural-limit list offers the default (50) and 60.
+    // The natural-limit list offers the default (50) and the longer limit.
+    static constexpr int LONG_NATURAL_LIMIT = 60;
     bool IsNaturalLimitDefault() const { return naturalLimit == Defaults().naturalLimit; }
-    int NaturalLimitFromIndex(int index) const { return index == 0 ? Defaults().naturalLimit : 60; }
+    int NaturalLimitFromIndex(int index) const { return index == 0 ? Defaults().naturalLimit : LONG_NATURAL_LIMIT; }
 };
 
 // Section "chessboard": how the board picture, its border, lines and river are drawn.

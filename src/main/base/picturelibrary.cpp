@@ -89,14 +89,12 @@ QSize CPictureLibrary::BitmapSize(int id) const {
 
 QImage CPictureLibrary::Render(const QString& path, const QSize& size) const {
     QImageReader reader(path);
-    // Vector art is drawn at the size asked for; a bitmap is decoded whole and scaled down smoothly.
-    if (size.isValid() && path.endsWith(QLatin1String(".svg")))
+    // Vector art is drawn at the size asked for.
+    if (size.isValid())
         reader.setScaledSize(size);
     QImage image = reader.read();
     if (image.isNull())
         return image;
-    if (size.isValid() && image.size() != size)
-        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
@@ -107,7 +105,18 @@ QImage CPictureLibrary::Bitmap(int id, const QSize& size) const {
     const QString path = BitmapPath(id);
     if (path.isEmpty())
         return {};
-    QImage image = Render(path, size.isValid() ? size : QSize());
+    QImage image;
+    if (!size.isValid()) {
+        image = Render(path, QSize());
+    } else if (path.endsWith(QLatin1String(".svg"))) {
+        image = Render(path, size);
+    } else {
+        // A bitmap is decoded once at its own size and kept; each new size is only a smooth scaling of it,
+        // so resizing a window does not decode the picture again and again.
+        const QImage natural = Bitmap(id);
+        image =
+            natural.size() == size ? natural : natural.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     if (m_cacheBytes > kCacheLimitBytes)
         ClearCache();
     m_cacheBytes += image.sizeInBytes();

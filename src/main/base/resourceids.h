@@ -160,7 +160,7 @@ inline constexpr int IDR_MANUAL_TOOLBAR = 169;    // the move-list pane's toolba
 inline constexpr int IDR_MANUAL_POPUP = 174;      // the move-list pane's context menu
 inline constexpr int IDR_OPENBOOK_TOOLBAR = 183;  // the opening-book pane's toolbar
 inline constexpr int IDR_OPENBOOK_TOOLBAR_HC = 184;
-inline constexpr int IDR_THEME_MENU = 200;     // the looks, with the Windows 7 look added
+inline constexpr int IDR_THEME_MENU = 200;     // every look, the last one included
 inline constexpr int IDR_ENGINE_POPUPS = 364;  // sub-menu 0 engine list, sub-menu 1 league page
 
 // Toolbar ids of the frame: the move-list pane's toolbar and the ten user-defined toolbars.

@@ -10,14 +10,15 @@
 #include "base/utils.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
+#include <QUtf8StringView>
 
 #include <tinyxml.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstring>
-#include <memory>
 
 namespace {
 
@@ -49,14 +50,10 @@ struct SectionRule {
     std::initializer_list<FieldRule> fields;
 };
 
-#define NUMBER_FIELD(name, member, rule)                                   \
-    {                                                                      \
-        name, rule, [](CSettings& s) -> int& { return s.member; }, nullptr \
-    }
-#define TEXT_FIELD(name, member)                                                     \
-    {                                                                                \
-        name, Rule::Text, nullptr, [](CSettings& s) -> QString& { return s.member; } \
-    }
+// clang-format off
+#define NUMBER_FIELD(name, member, rule) {name, rule, [](CSettings& s) -> int& { return s.member; }, nullptr}
+#define TEXT_FIELD(name, member) {name, Rule::Text, nullptr, [](CSettings& s) -> QString& { return s.member; }}
+// clang-format on
 
 // The children of each of the three time-control sections, in the order of the block.
 constexpr const char* TIME_FIELD_NAMES[TIME_CONTROL_FIELD_COUNT] = {
@@ -276,6 +273,52 @@ bool IsBlank(const std::string& text) {
     return text.find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
+// A child's text as the file holds it, on one line. Every character that XML gives a meaning, and the tab
+// and line-end characters, are written as references, so that the text reads back exactly: a line end
+// written as it stands would come back as the reader's own. Blanks alone go into a character-data section,
+// since plain text of blanks is dropped on reading.
+void AppendXmlText(std::string& out, const std::string& text) {
+    if (!text.empty() && IsBlank(text)) {
+        out.append("<![CDATA[").append(text).append("]]>");
+        return;
+    }
+    constexpr unsigned char FIRST_PRINTABLE = 0x20;
+    for (const char c : text) {
+        switch (c) {
+            case '&':
+                out.append("&amp;");
+                break;
+            case '<':
+                out.append("&lt;");
+                break;
+            case '>':
+                out.append("&gt;");
+                break;
+            case '"':
+                out.append("&quot;");
+                break;
+            case '\'':
+                out.append("&apos;");
+                break;
+            case '\t':
+            case '\n':
+            case '\r': {
+                char reference[8];
+                std::snprintf(reference, sizeof reference, "&#x%02X;", static_cast<unsigned>(c));
+                out.append(reference);
+                break;
+            }
+            default:
+                // XML has no way to hold the other control characters, even as references; a file that held
+                // one would be refused whole by strict readers, so they are left out.
+                if (static_cast<unsigned char>(c) >= FIRST_PRINTABLE) {
+                    out.push_back(c);
+                }
+                break;
+        }
+    }
+}
+
 }  // namespace
 
 // --- Loading -----------------------------------------------------------------------------------------------
@@ -288,7 +331,14 @@ bool CSettings::ReadXmlFile(const QString& path) {
     if (!file.open(QIODevice::ReadOnly) || file.size() > MAX_FILE_BYTES) {
         return false;
     }
-    const QByteArray bytes = file.read(MAX_FILE_BYTES);
+    QByteArray bytes = file.read(MAX_FILE_BYTES);
+    // This program writes UTF-8; a file edited by hand in the other encoding of Chinese text is taken as that.
+    if (!QUtf8StringView(bytes).isValidUtf8()) {
+        QStringDecoder decoder("GB18030");
+        if (decoder.isValid()) {
+            bytes = QString(decoder(bytes)).toUtf8();
+        }
+    }
     if (bytes.count('<') > MAX_TAG_COUNT) {
         return false;
     }
@@ -398,26 +448,22 @@ void CSettings::StoreXmlTexts() {
 }
 
 bool CSettings::WriteXmlFile(const QString& path) const {
-    // The document: the root, the thirteen sections in their fixed order, each child holding one text.
-    TiXmlDocument document;
-    auto* root = new TiXmlElement(ROOT_NAME);
-    document.LinkEndChild(root);
+    // The root, the thirteen sections in their fixed order and one child a line, indented as the XML library
+    // prints its documents.
+    std::string text = std::string("<") + ROOT_NAME + ">\n";
     auto addSection = [&](int row, const char* name, auto childName) {
-        auto* section = new TiXmlElement(name);
-        root->LinkEndChild(section);
+        text.append("    <").append(name).append(">\n");
         for (int column = 0; column < SETTINGS_MAX_CHILDREN; ++column) {
             const char* child = childName(column);
             const auto& slot = xmlText[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
             if (child == nullptr || !slot) {
                 break;
             }
-            auto* element = new TiXmlElement(child);
-            auto* text = new TiXmlText(slot->c_str());
-            // Plain text that is only blanks would be dropped on reading; a character-data section keeps it.
-            text->SetCDATA(!slot->empty() && IsBlank(*slot));
-            element->LinkEndChild(text);
-            section->LinkEndChild(element);
+            text.append("        <").append(child).append(">");
+            AppendXmlText(text, *slot);
+            text.append("</").append(child).append(">\n");
         }
+        text.append("    </").append(name).append(">\n");
     };
     for (int type = 0; type < GAME_TYPE_COUNT; ++type) {
         addSection(type, TIME_SECTION_NAMES[type], [](int column) -> const char* {
@@ -430,9 +476,7 @@ bool CSettings::WriteXmlFile(const QString& path) const {
             return column < static_cast<int>(section.fields.size()) ? section.fields.begin()[column].name : nullptr;
         });
     }
-
-    TiXmlPrinter printer;
-    document.Accept(&printer);
+    text.append("</").append(ROOT_NAME).append(">\n");
 
     // The new text goes to a file beside the old one, which is replaced only once the new one is whole.
     QSaveFile file(path);
@@ -441,8 +485,8 @@ bool CSettings::WriteXmlFile(const QString& path) const {
                            theUtils.CStringToChars(file.errorString()).c_str());
         return false;
     }
-    const auto size = static_cast<qint64>(printer.Size());
-    if (file.write(printer.CStr(), size) != size || !file.commit()) {
+    const auto size = static_cast<qint64>(text.size());
+    if (file.write(text.data(), size) != size || !file.commit()) {
         theLogWriter.Write(LOG_DEBUG, "CSettings::Save cannot write %s: %s\n", theUtils.CStringToChars(path).c_str(),
                            theUtils.CStringToChars(file.errorString()).c_str());
         file.cancelWriting();

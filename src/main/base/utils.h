@@ -83,8 +83,8 @@ public:
     // Plays the event's file from the sound folder without waiting; a sound still playing is cut off. A
     // missing file, an event without a sound or a machine without audio is silent.
     void PlaySoundEvent(int event) const;
-    // The file an event plays, or the empty string for an event without a sound.
-    QString GetSoundFile(int event) const;
+    // The name of the file an event plays in the sound folder, or the empty string for an event without one.
+    QString GetSoundFileName(int event) const;
 
     // --- Board transforms and square texts (bodies with the rules) -----------------------------------------
 

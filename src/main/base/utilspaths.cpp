@@ -17,11 +17,18 @@
 
 namespace {
 
-const QString DATA_FOLDER_NAME = QStringLiteral("Moravel");
-const QString DEFAULT_ENGINE_NAME = QStringLiteral("Orlo");
+// Plain constants, so that globals of other files may ask for paths while they are being built.
+constexpr QLatin1String DATA_FOLDER_NAME("Moravel");
+constexpr QLatin1String DEFAULT_ENGINE_NAME("Orlo");
 
 QString Join(const QString& folder, const QString& name) {
     return folder + QLatin1Char('/') + name;
+}
+
+// A name inside the resource folder; without a resource folder there is nothing to name.
+QString BelowResDir(const QString& name) {
+    const QString res = theUtils.GetResDir();
+    return res.isEmpty() ? QString() : Join(res, name);
 }
 
 }  // namespace
@@ -74,11 +81,11 @@ QString CUtils::GetResDir() const {
 }
 
 QString CUtils::GetMusicDir() const {
-    return Join(GetResDir(), QStringLiteral("Music"));
+    return BelowResDir(QStringLiteral("Music"));
 }
 
 QString CUtils::GetSoundDir() const {
-    return Join(GetResDir(), QStringLiteral("sound"));
+    return BelowResDir(QStringLiteral("sound"));
 }
 
 QString CUtils::GetDefaultEnginePath() const {
@@ -107,7 +114,7 @@ QString CUtils::GetPlayerPhotoPath() const {
 }
 
 QString CUtils::GetComputerPhotoPath() const {
-    return Join(GetResDir(), QStringLiteral("profile_computer.bmp"));
+    return BelowResDir(QStringLiteral("profile_computer.bmp"));
 }
 
 QString CUtils::GetTimeStampLogPath() const {

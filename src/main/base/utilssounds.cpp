@@ -77,17 +77,22 @@ bool CanPlay() {
 
 }  // namespace
 
-QString CUtils::GetSoundFile(int event) const {
-    if (event < 0 || event >= SOUND_EVENT_COUNT || SOUND_FILES[event][0] == '\0') {
+QString CUtils::GetSoundFileName(int event) const {
+    if (event < 0 || event >= SOUND_EVENT_COUNT) {
         return QString();
     }
-    return GetSoundDir() + QLatin1Char('/') + QLatin1String(SOUND_FILES[event]);
+    return QString::fromLatin1(SOUND_FILES[event]);
 }
 
 void CUtils::PlaySoundEvent(int event) const {
     Q_ASSERT(event >= 0 && event < SOUND_EVENT_COUNT);
-    const QString path = GetSoundFile(event);
-    if (path.isEmpty() || !FileExists(path) || !CanPlay()) {
+    const QString name = GetSoundFileName(event);
+    const QString folder = GetSoundDir();
+    if (name.isEmpty() || folder.isEmpty()) {
+        return;
+    }
+    const QString path = folder + QLatin1Char('/') + name;
+    if (!FileExists(path) || !CanPlay()) {
         return;
     }
     Bank()->Play(path);

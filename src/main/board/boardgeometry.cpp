@@ -10,8 +10,8 @@ CBoardGeometry::CBoardGeometry(const QRect& rcBoard, bool bSideways)
 }
 
 double CBoardGeometry::CellSize(const QRect& rc, bool bSideways) {
-    const double columns = bSideways ? kRanks : kFiles;
-    const double rows = bSideways ? kFiles : kRanks;
+    const double columns = (bSideways ? kRanks : kFiles) + 2 * kLabelBand;
+    const double rows = (bSideways ? kFiles : kRanks) + 2 * kLabelBand;
     const double byWidth = rc.width() / columns;
     const double byHeight = rc.height() / rows;
     return byWidth < byHeight ? byWidth : byHeight;
@@ -45,4 +45,9 @@ int CBoardGeometry::SquareAt(const QPointF& pt) const {
 
 QRectF CBoardGeometry::GridArea() const {
     return QRectF(At(0, 0), QSizeF(Columns() * m_cell, Rows() * m_cell));
+}
+
+QRectF CBoardGeometry::BoardArea() const {
+    const double band = kLabelBand * m_cell;
+    return GridArea().adjusted(-band, -band, band, band);
 }

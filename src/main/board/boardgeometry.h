@@ -13,6 +13,8 @@ public:
     static constexpr int kRanks = 10;
     // Displayed squares use the 16 x 16 numbering; the first playable row and column are 3.
     static constexpr int kFirstLine = 3;
+    // Round the cells a band of this part of a cell holds the coordinates, clear of the pieces.
+    static constexpr double kLabelBand = 0.5;
 
     // `rcBoard` is the client rectangle already shrunk by the border.
     CBoardGeometry(const QRect& rcBoard, bool bSideways);
@@ -23,7 +25,8 @@ public:
     double Cell() const { return m_cell; }
     const QRect& BoardRect() const { return m_rcBoard; }
 
-    // The smaller of width / columns and height / rows; on a tie the height's.
+    // The smaller of width / columns and height / rows, the coordinate bands counted in; on a tie the
+    // height's.
     static double CellSize(const QRect& rc, bool bSideways);
 
     // A point given in cell units from the grid area's corner; (0.5, 0.5) is the first
@@ -39,8 +42,10 @@ public:
     // The displayed square under a client point, or 0 off the board.
     int SquareAt(const QPointF& pt) const;
 
-    // The rectangle covered by the columns x rows cells, centred in the board rectangle.
+    // The rectangle covered by the columns x rows cells, centred in the board rectangle, and the same
+    // with the coordinate bands round it: the board that the picture covers.
     QRectF GridArea() const;
+    QRectF BoardArea() const;
 
 private:
     QRect m_rcBoard;

@@ -1,12 +1,16 @@
 #include "board/moravelview.h"
 
+#include "base/languagelibrary.h"
 #include "base/logwriter.h"
 #include "base/resourceids.h"
 #include "base/settings.h"
 #include "base/soundevent.h"
 #include "base/utils.h"
+#include "board/answerbuttons.h"
 #include "board/picturecache.h"
+#include "board/positionedit.h"
 #include "game/moravelapp.h"
+#include "records/chessmanuallist.h"
 #include "rules/myposition.h"
 
 #include <QApplication>
@@ -18,11 +22,13 @@
 #include <QImageWriter>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QThread>
 #include <QUrl>
 
@@ -115,8 +121,43 @@ void CMoravelView::OnInitialUpdate() {
 // Drawing
 // ---------------------------------------------------------------------------------------------
 
+CMoravelView::SceneKey CMoravelView::CurrentSceneKey(const QRect& rcClient, qreal dPixelRatio) const {
+    SceneKey key;
+    key.size = rcClient.size();
+    key.dPixelRatio = dPixelRatio;
+    key.strFen = g_position.ToFen();
+    key.nPlies = g_position.GetMoveCount();
+    key.nShown = g_position.GetCurrentIndex();
+    if (const CMoveRecord* pLast = g_position.GetLastMove()) {
+        key.lastMove = *pLast;
+    }
+    key.shownMove = g_position.GetShownMove();
+    key.state = m_viewState;
+    key.state.SetDraggedPiece(0);
+    key.state.SetDragPoint(QPoint());
+    key.nFrom = m_nPosFrom;
+    key.nTo = m_nPosTo;
+    key.board = theSettings.chessboard.Values();
+    key.piece = theSettings.piece.Values();
+    key.background = theSettings.background.Values();
+    key.nLanguage = theSettings.language;
+    return key;
+}
+
 void CMoravelView::DrawScene(QPainter& painter, const QRect& rcClient) {
-    m_viewDrawer.DrawScene(painter, rcClient, m_viewState, g_position, m_nPosFrom, m_nPosTo);
+    // While a piece is dragged only the piece moves: the rest of the scene is drawn once and kept.
+    const qreal dPixelRatio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
+    const SceneKey key = CurrentSceneKey(rcClient, dPixelRatio);
+    if (m_stillScene.isNull() || !(key == m_stillKey)) {
+        m_stillScene = QImage(rcClient.size() * dPixelRatio, QImage::Format_ARGB32_Premultiplied);
+        m_stillScene.setDevicePixelRatio(dPixelRatio);
+        QPainter still(&m_stillScene);
+        still.translate(-rcClient.topLeft());
+        m_viewDrawer.DrawStill(still, rcClient, m_viewState, g_position, m_nPosFrom, m_nPosTo);
+        m_stillKey = CurrentSceneKey(rcClient, dPixelRatio);
+    }
+    painter.drawImage(rcClient.topLeft(), m_stillScene);
+    m_viewDrawer.DrawDraggedPiece(painter, m_viewDrawer.Geometry(rcClient, m_viewState), m_viewState);
 }
 
 QImage CMoravelView::RenderScene() {
@@ -286,11 +327,12 @@ bool CMoravelView::CutRecordBack() {
 }
 
 void CMoravelView::CompleteMove() {
+    // Taking moves back drops the selection, so the move is kept aside first.
+    const int nFrom = m_nPosFrom;
+    const int nTo = m_nPosTo;
     if (!CutRecordBack()) {
         return;
     }
-    const int nFrom = m_nPosFrom;
-    const int nTo = m_nPosTo;
     m_nClickCount = 0;
     m_nPosFrom = 0;
     m_nPosTo = 0;
@@ -360,10 +402,22 @@ void CMoravelView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void CMoravelView::contextMenuEvent(QContextMenuEvent* event) {
+    // The editing popup of the program's menus; the board carries out none of its commands.
     QMenu menu(this);
-    menu.addAction(QStringLiteral("剪切"))->setEnabled(false);
-    menu.addAction(QStringLiteral("复制"))->setEnabled(false);
-    menu.addAction(QStringLiteral("粘贴"))->setEnabled(false);
+    const CMenuData& menus = theLanguageLibrary.Menus();
+    const std::vector<CMenuItem>* pPopups = menus.Menu(IDR_POPUP_EDIT);
+    if (pPopups == nullptr) {
+        pPopups = theLanguageLibrary.OwnMenus().Menu(IDR_POPUP_EDIT);
+    }
+    if (pPopups != nullptr && !pPopups->empty()) {
+        for (const CMenuItem& item : pPopups->front().children) {
+            if (item.kind == CMenuItem::Kind::Separator) {
+                menu.addSeparator();
+            } else if (item.kind == CMenuItem::Kind::Command) {
+                menu.addAction(theLanguageLibrary.LoadString(item.textId))->setEnabled(false);
+            }
+        }
+    }
     menu.exec(event->globalPos());
 }
 
@@ -646,21 +700,35 @@ void CMoravelView::OnPasteFen() {
         strFen = strText + QString::fromLatin1(kFenCounters);
     }
     if (!CMyPosition::IsValidFen(strFen)) {
-        theApp.ShowMessageBox(QStringLiteral("Moravel"), QStringLiteral("错误的Fen格式"), Icon::Warning);
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Moravel"), QStringLiteral("错误的Fen格式"),
+                        QMessageBox::NoButton, this);
+        box.addButton(AnswerButtonText(AnswerButton::Ok), QMessageBox::AcceptRole);
+        box.exec();
         return;
     }
     if (g_position.GetMoveCount() > 0) {
-        const Answer answer =
-            theApp.ShowMessage(QStringLiteral("The position is changed, save?"), Icon::Question, Buttons::YesNo);
-        if (answer == Answer::Cancel) {
+        // Saving is offered first; Cancel, or closing the question, keeps the game.
+        QMessageBox box(QMessageBox::Question, theUtils.GetAppTitle(), QStringLiteral("The position is changed, save?"),
+                        QMessageBox::NoButton, this);
+        QPushButton* pYes = box.addButton(AnswerButtonText(AnswerButton::Yes), QMessageBox::YesRole);
+        QPushButton* pNo = box.addButton(AnswerButtonText(AnswerButton::No), QMessageBox::NoRole);
+        QPushButton* pCancel = box.addButton(AnswerButtonText(AnswerButton::Cancel), QMessageBox::RejectRole);
+        box.setDefaultButton(pYes);
+        box.setEscapeButton(pCancel);
+        box.exec();
+        if (box.clickedButton() != pYes && box.clickedButton() != pNo) {
             return;
         }
-        if (answer == Answer::Yes) {
+        if (box.clickedButton() == pYes) {
             theApp.OnFileSave();
         }
     }
-    theApp.StartNewGame(0);
+    theApp.StartNewGame(GAME_TYPE_SINGLE);
     g_position.FromFen(strFen);
+    // The new record starts from the pasted position, so that it saves and replays as it was pasted.
+    if (CChessManualData* pRecord = theManualList.GetLast()) {
+        pRecord->SetStartFen(strFen);
+    }
     theApp.ForgetRequests();
     ClearSelection();
     CancelDrag();
@@ -686,8 +754,7 @@ void CMoravelView::OnCopyPicture() {
 }
 
 void CMoravelView::OnPositionEdit() {
-    // The position editor shows its layout and changes nothing.
-    QDialog dialog(this);
+    CPositionEdit dialog(this);
     theApp.DoModalLocalized(&dialog, IDD_POSITION_EDIT);
 }
 

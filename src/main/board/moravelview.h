@@ -4,8 +4,12 @@
 // clipboard, the board as a picture, auto-play, printing).
 #pragma once
 
+#include "base/optionrecords.h"
 #include "board/viewdrawer.h"
 #include "board/viewstate.h"
+#include "rules/moverecord.h"
+
+#include <QImage>
 
 #include <QTimer>
 #include <QWidget>
@@ -77,6 +81,8 @@ public:
     // Draws the board into a JPEG file in the folder; its path, or empty when it could not be written.
     QString SaveBoardPicture(const QString& strFolder);
     void OnCopyPicture();
+    // The board on a printer's page, as the print command and its preview draw it.
+    void PrintBoard(QPrinter* printer);
 
     // The whole scene into any painter, at the client size.
     void DrawScene(QPainter& painter, const QRect& rcClient);
@@ -110,10 +116,29 @@ private:
     void OnCustomBoard();
     void OnPositionEdit();
     void OnPrint(bool bPreview);
-    void PrintBoard(QPrinter* printer);
     void NotifyOrientation();
     int LogicalSquareAt(const QPoint& pt) const;
     std::vector<int> TargetSquares(int nSquare) const;
+
+    // All that the still part of the scene is drawn from; a paint with the same draws the kept picture.
+    struct SceneKey {
+        QSize size;
+        qreal dPixelRatio = 1;
+        QString strFen;
+        int nPlies = 0;
+        int nShown = 0;
+        CMoveRecord lastMove;
+        std::pair<int, int> shownMove;
+        CViewState state;
+        int nFrom = 0;
+        int nTo = 0;
+        BoardValues board;
+        PieceValues piece;
+        BackgndValues background;
+        int nLanguage = 0;
+        bool operator==(const SceneKey&) const = default;
+    };
+    SceneKey CurrentSceneKey(const QRect& rcClient, qreal dPixelRatio) const;
 
     int m_nPosFrom = 0;     // selected source, a logical square; 0 none
     int m_nPosTo = 0;       // chosen destination, a logical square; 0 none
@@ -121,4 +146,6 @@ private:
     CViewState m_viewState;
     CViewDrawer m_viewDrawer;
     QTimer m_autoPlay;
+    QImage m_stillScene;
+    SceneKey m_stillKey;
 };

@@ -5,8 +5,8 @@
 #include "base/resourceids.h"
 #include "base/settings.h"
 #include "base/utils.h"
-#include "board/hatchbrush.h"
 #include "board/picturecache.h"
+#include "controls/hatchpatterns.h"
 #include "game/moravelapp.h"
 #include "rules/myposition.h"
 
@@ -33,9 +33,11 @@ constexpr double kGridOutlinePen = 2;
 // Position marks: their strokes stand this far from the point, and are a fifth of a cell long.
 constexpr double kMarkGap = 3;
 constexpr int kMarkLengthDivisor = 5;
-// The coordinates stand an eighth of a cell off the grid, in letters of this part of a cell.
-constexpr double kLabelGapPart = 1.0 / 8;
-constexpr double kLabelSizePart = 0.3;
+// The coordinates fill this part of their band, and are never smaller than this.
+constexpr double kLabelSizePart = 0.75;
+constexpr int kSmallestLabel = 8;
+// A piece covers this part of its cell, so that neighbours stand apart.
+constexpr double kPieceFill = 0.94;
 // The last-move arrow: a = cell / 14; its outline is black and two pixels wide.
 constexpr double kArrowDivisor = 14;
 constexpr double kArrowPen = 2;
@@ -64,6 +66,12 @@ void DrawImageAt(QPainter& painter, const QPoint& corner, QImage image) {
     }
     image.setDevicePixelRatio(PixelRatio(painter));
     painter.drawImage(corner, image);
+}
+
+// The square a piece covers in its cell, about the cell's centre.
+QRectF PieceRect(const QRectF& rcCell) {
+    const double side = rcCell.width() * kPieceFill;
+    return QRectF(rcCell.center() - QPointF(side / 2, side / 2), QSizeF(side, side));
 }
 
 // Pen styles by their stored numbers: solid, dash, dot, dash-dot, dash-dot-dot, none.
@@ -193,6 +201,12 @@ int CViewDrawer::PieceStripIndex(int nPiece) {
 
 void CViewDrawer::DrawScene(QPainter& painter, const QRect& rcClient, CViewState& state, const CMyPosition& position,
                             int nFrom, int nTo) const {
+    DrawStill(painter, rcClient, state, position, nFrom, nTo);
+    DrawDraggedPiece(painter, Geometry(rcClient, state), state);
+}
+
+void CViewDrawer::DrawStill(QPainter& painter, const QRect& rcClient, CViewState& state, const CMyPosition& position,
+                            int nFrom, int nTo) const {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -298,7 +312,7 @@ void CViewDrawer::FillArea(QPainter& painter, int nColorIndex, int nFillStyle, c
     painter.fillRect(rc, kFillUnderlay);
     const QColor color = GetIndexedQColor(nColorIndex);
     if (nFillStyle >= 0) {
-        painter.fillRect(rc, HatchBrush(nFillStyle, color));
+        FillHatch(painter, QRectF(rc), nFillStyle, color);
     } else if (nFillStyle == -2) {
         painter.fillRect(rc, color);
     }
@@ -379,7 +393,7 @@ void CViewDrawer::DrawRandomBackground(QPainter& painter, const QRect& rc, CView
 
 void CViewDrawer::DrawBoardPicture(QPainter& painter, const CBoardGeometry& geo, const CViewState& state) const {
     const OPTION_BOARD& board = theSettings.chessboard;
-    DrawPicture(painter, geo.GridArea().toRect(), state.GetBoardId(), board.fillStyle, board.transpency,
+    DrawPicture(painter, geo.BoardArea().toRect(), state.GetBoardId(), board.fillStyle, board.transpency,
                 state.GetBoardFile());
 }
 
@@ -389,7 +403,7 @@ void CViewDrawer::DrawBorder(QPainter& painter, const CBoardGeometry& geo) const
     if (m <= 0) {
         return;
     }
-    const QRectF area = geo.GridArea();
+    const QRectF area = geo.BoardArea();
     if (board.borderStyle == 0) {
         // The line runs in the middle of the margin round the board.
         const double h = m / 2.0;
@@ -468,39 +482,39 @@ void CViewDrawer::DrawCoordinates(QPainter& painter, const CBoardGeometry& geo, 
     const LabelOrder order = (geo.IsSideways() ? kSidewaysLabels : kUprightLabels)[nFlags];
 
     const double s = geo.Cell();
-    const double g = s * kLabelGapPart;
+    const double band = CBoardGeometry::kLabelBand * s;
     QFont font = painter.font();
-    font.setPixelSize(std::max(8, static_cast<int>(s * kLabelSizePart)));
+    font.setPixelSize(std::max(kSmallestLabel, static_cast<int>(band * kLabelSizePart)));
     painter.save();
     painter.setFont(font);
     painter.setPen(GetIndexedQColor(theSettings.chessboard.boardLineColor));
     const QFontMetricsF metrics(font);
 
-    // One label string along the four lines round the grid; `along` is the side it stands on.
+    // One label string along one of the four bands round the cells, character i on line i.
     enum LabelSide { Above, Below, LeftOf, RightOf };
+    const QRectF grid = geo.GridArea();
     auto drawLabels = [&](const QString& text, LabelSide side, bool bReversed) {
         const int n = static_cast<int>(text.size());
         for (int i = 0; i < n; ++i) {
             const QString ch = text.mid(bReversed ? n - 1 - i : i, 1);
-            const QSizeF extent(metrics.horizontalAdvance(ch), metrics.height());
-            QPointF corner;
-            const QPointF first = geo.At(0.5, 0.5);
-            const QPointF last = geo.At(geo.Columns() - 0.5, geo.Rows() - 0.5);
+            const QSizeF extent(std::max(metrics.horizontalAdvance(ch), metrics.height()), metrics.height());
+            QPointF centre;
             switch (side) {
                 case Above:
-                    corner = QPointF(first.x() + i * s - extent.width() / 2, first.y() - extent.height() - g);
+                    centre = QPointF(grid.left() + (i + 0.5) * s, grid.top() - band / 2);
                     break;
                 case Below:
-                    corner = QPointF(first.x() + i * s - extent.width() / 2, last.y() + g);
+                    centre = QPointF(grid.left() + (i + 0.5) * s, grid.bottom() + band / 2);
                     break;
                 case LeftOf:
-                    corner = QPointF(first.x() - extent.width() - g, first.y() + i * s - extent.height() / 2);
+                    centre = QPointF(grid.left() - band / 2, grid.top() + (i + 0.5) * s);
                     break;
                 case RightOf:
-                    corner = QPointF(last.x() + g, first.y() + i * s - extent.height() / 2);
+                    centre = QPointF(grid.right() + band / 2, grid.top() + (i + 0.5) * s);
                     break;
             }
-            painter.drawText(QRectF(corner, extent), Qt::AlignCenter, ch);
+            painter.drawText(QRectF(centre - QPointF(extent.width() / 2, extent.height() / 2), extent), Qt::AlignCenter,
+                             ch);
         }
     };
 
@@ -619,15 +633,23 @@ void CViewDrawer::DrawPieces(QPainter& painter, const CBoardGeometry& geo, const
         if (d == 0) {
             continue;
         }
-        DrawPiece(painter, geo.CellRect(d), board[sq], state.GetPieceSetId(), nAlpha);
+        DrawPiece(painter, PieceRect(geo.CellRect(d)), board[sq], state.GetPieceSetId(), nAlpha);
     }
-    // The dragged piece last, centred on the cursor.
-    if (PieceStripIndex(state.GetDraggedPiece()) >= 0) {
-        const double s = geo.Cell();
-        const QPointF centre = state.GetDragPoint();
-        DrawPiece(painter, QRectF(centre.x() - s / 2, centre.y() - s / 2, s, s), state.GetDraggedPiece(),
-                  state.GetPieceSetId(), nAlpha);
+}
+
+void CViewDrawer::DrawDraggedPiece(QPainter& painter, const CBoardGeometry& geo, const CViewState& state) const {
+    if (PieceStripIndex(state.GetDraggedPiece()) < 0) {
+        return;
     }
+    const int nTransparency = theSettings.piece.transpency;
+    const int nAlpha = nTransparency == 0 ? 255 : AlphaOf(nTransparency);
+    const double s = geo.Cell();
+    const QPointF centre = state.GetDragPoint();
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    DrawPiece(painter, PieceRect(QRectF(centre.x() - s / 2, centre.y() - s / 2, s, s)), state.GetDraggedPiece(),
+              state.GetPieceSetId(), nAlpha);
+    painter.restore();
 }
 
 void CViewDrawer::DrawSquareMark(QPainter& painter, const CBoardGeometry& geo, int nDisplayed, int nBitmapId) const {

@@ -36,6 +36,11 @@ public:
     // selection as logical squares, 0 for none.
     void DrawScene(QPainter& painter, const QRect& rcClient, CViewState& state, const CMyPosition& position, int nFrom,
                    int nTo) const;
+    // The scene without the dragged piece, which does not change while a piece is dragged; and the
+    // dragged piece on its own, on top of everything, centred on the cursor.
+    void DrawStill(QPainter& painter, const QRect& rcClient, CViewState& state, const CMyPosition& position, int nFrom,
+                   int nTo) const;
+    void DrawDraggedPiece(QPainter& painter, const CBoardGeometry& geo, const CViewState& state) const;
 
     // Geometry.
     int GetRowCount(const CViewState& state) const { return state.IsSideways() ? 9 : 10; }

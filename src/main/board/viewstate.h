@@ -19,6 +19,7 @@ public:
     enum Mirror { MirrorLeftRight = 1, MirrorTopBottom = 2 };
 
     CViewState() = default;
+    bool operator==(const CViewState&) const = default;
 
     // Takes the pictures and the notation from the settings, chooses the river and a random
     // background, and clears mirroring, rotation and targets.

@@ -10,6 +10,7 @@
 #include <QStyleOptionFocusRect>
 #include <QToolTip>
 
+#include "base/languagelibrary.h"
 #include "base/picturelibrary.h"
 
 namespace {
@@ -315,6 +316,13 @@ int CIconButton::SetDrawFlatFocus(bool bDrawFlatFocus, bool bRepaint) {
 void CIconButton::SetTooltipText(const QString& strText, bool bActivate) {
     m_strTooltip = strText;
     ActivateTooltip(bActivate);
+}
+
+void CIconButton::SetTooltipText(int nStringId, bool bActivate) {
+    const QString strText = theLanguageLibrary.LoadString(nStringId);
+    if (!strText.isEmpty()) {
+        SetTooltipText(strText, bActivate);
+    }
 }
 
 void CIconButton::ActivateTooltip(bool bActivate) {

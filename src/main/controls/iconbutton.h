@@ -87,6 +87,8 @@ public:
     int SetDrawBorder(bool bDrawBorder = true, bool bRepaint = true);
     int SetDrawFlatFocus(bool bDrawFlatFocus, bool bRepaint = true);
     void SetTooltipText(const QString& strText, bool bActivate = true);
+    // A text of the active language by number; an empty text changes nothing.
+    void SetTooltipText(int nStringId, bool bActivate = true);
     void ActivateTooltip(bool bActivate = true);
     int EnableBalloonTooltip();
     bool IsDefault() const { return isDefault(); }

@@ -10,6 +10,7 @@ namespace {
 
 const QColor kEmptyGround(100, 100, 100);
 constexpr QRgb kKeyColour = 0xFFFF00FF;  // magenta: "no picture here"
+constexpr int kDefaultSide = 64;
 
 // Pictures drawn for an older screen mark their see-through parts with magenta; here that becomes
 // real transparency, so that smooth stretching never smears magenta into the edges.
@@ -67,10 +68,8 @@ bool CImageStatic::SetBitmapPair(int nPictureId, int nBackgroundId) {
 }
 
 QSize CImageStatic::sizeHint() const {
-    if (m_nPictureId >= 0) {
-        return thePictureLibrary.BitmapSize(m_nPictureId);
-    }
-    return m_image.isNull() ? QSize(64, 64) : m_image.size();
+    // The picture is stretched over whatever area the dialog gives; its own size asks for none.
+    return QSize(kDefaultSide, kDefaultSide);
 }
 
 QImage CImageStatic::PictureAt(QSize deviceSize) const {

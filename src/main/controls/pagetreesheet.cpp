@@ -47,9 +47,8 @@ CPageTreeSheet::CPageTreeSheet(const QString& strCaption, QWidget* pParent, int 
 CPageTreeSheet::~CPageTreeSheet() = default;
 
 bool CPageTreeSheet::SetTreeMode(bool bTreeMode, bool bPageCaption, bool bTreeImages) {
-    Q_ASSERT(!IsShown());
     if (IsShown()) {
-        return false;
+        return false;  // the layout is made once, when the sheet is first shown
     }
     m_bTreeViewMode = bTreeMode;
     if (bTreeMode) {
@@ -60,7 +59,6 @@ bool CPageTreeSheet::SetTreeMode(bool bTreeMode, bool bPageCaption, bool bTreeIm
 }
 
 bool CPageTreeSheet::SetTreeWidth(int nWidth) {
-    Q_ASSERT(!IsShown());
     if (IsShown()) {
         return false;
     }

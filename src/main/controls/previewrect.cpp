@@ -122,6 +122,13 @@ void CPreviewRect::BuildDisplay() {
     m_display = HasBitmap() ? ScaleBitmap(m_source, rect()) : QImage();
 }
 
+void CPreviewRect::FillMargins(QPainter& painter) const {
+    const QSize shown = GetDisplaySize();
+    const QColor face = palette().color(QPalette::Button);
+    painter.fillRect(QRect(shown.width(), 0, width() - shown.width(), height()), face);
+    painter.fillRect(QRect(0, shown.height(), shown.width(), height() - shown.height()), face);
+}
+
 void CPreviewRect::resizeEvent(QResizeEvent* pEvent) {
     QWidget::resizeEvent(pEvent);
     if (HasBitmap() && (m_display.isNull() || NeedsRescale())) {

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <cstdint>
 
+class QPainter;
+
 class CPreviewRect : public QWidget {
     Q_OBJECT
 public:
@@ -30,6 +32,9 @@ public:
     // The size the picture is drawn at, in the area's own units.
     QSize GetDisplaySize() const;
     void Redraw();
+    // Fills what the picture leaves of the area, the strip at its right and the strip below it,
+    // with the dialog face colour.
+    void FillMargins(QPainter& painter) const;
 
     // (0, 0, w, h): the picture's size scaled by the smaller of the two ratios, rounded.
     static QRect FitRect(QSize bitmap, const QRect& target);

@@ -48,11 +48,7 @@ void CPropertySheet::Build() {
             OnOK();
         }
     });
-    connect(m_pButtons->button(QDialogButtonBox::Cancel), &QPushButton::clicked, this, [this] {
-        if (!OnCommand(IDCANCEL)) {
-            OnCancel();
-        }
-    });
+    connect(m_pButtons->button(QDialogButtonBox::Cancel), &QPushButton::clicked, this, &CPropertySheet::reject);
     connect(m_pButtons->button(QDialogButtonBox::Apply), &QPushButton::clicked, this, [this] {
         if (!OnCommand(ID_APPLY_NOW)) {
             ApplyNow();
@@ -187,13 +183,25 @@ void CPropertySheet::OnOK() {
     }
 }
 
+void CPropertySheet::reject() {
+    if (m_bCancelling) {
+        QDialog::reject();  // a derived sheet's own cancel handling ends here
+        return;
+    }
+    m_bCancelling = true;
+    if (!OnCommand(IDCANCEL)) {
+        OnCancel();
+    }
+    m_bCancelling = false;
+}
+
 void CPropertySheet::OnCancel() {
     for (CPropertyPage* pPage : m_pages) {
         if (pPage->m_bInitialized) {
             pPage->OnCancel();
         }
     }
-    reject();
+    QDialog::reject();
 }
 
 void CPropertySheet::OnPageModified() {

@@ -45,6 +45,8 @@ public:
     // The sheet's three commands; OnCommand comes first and may take one over by returning true.
     virtual bool OnCommand(int nCommandId);
     bool ApplyNow();
+    // Esc, the window's close box and Cancel all come here, so that every page hears of it.
+    void reject() override;
 
 protected:
     // Called once, when the sheet is first shown, before any page is set up.
@@ -73,6 +75,7 @@ private:
     int m_nActive = -1;
     int m_nSelectPage = 0;
     bool m_bInitialized = false;
+    bool m_bCancelling = false;
     QVBoxLayout* m_pLayout = nullptr;
     QTabBar* m_pTabs = nullptr;
     QStackedWidget* m_pStack = nullptr;

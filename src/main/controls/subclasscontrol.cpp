@@ -48,7 +48,7 @@ QWidget* SubclassControl(QWidget* pRoot, int nControlId, QWidget* pReplacement) 
         pReplacement->setProperty(name.constData(), pOld->property(name.constData()));
     }
     if (QLayout* pLayout = pParent ? pParent->layout() : nullptr) {
-        pLayout->replaceWidget(pOld, pReplacement, Qt::FindChildrenRecursively);
+        delete pLayout->replaceWidget(pOld, pReplacement, Qt::FindChildrenRecursively);  // the old control's item
     }
     // The replacement goes after the nearest control before the old one that Tab can reach.
     for (QWidget* pPrevious = pOld->previousInFocusChain(); pPrevious && pPrevious != pOld;

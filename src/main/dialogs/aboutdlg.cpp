@@ -2,6 +2,7 @@
 
 #include "base/resourceids.h"
 #include "controls/hyperlink.h"
+#include "dialogs/dialogtext.h"
 #include "game/moravelapp.h"
 
 #include <QLabel>
@@ -19,6 +20,10 @@ QString CAboutDlg::BuildStamp() {
 }
 
 bool CAboutDlg::OnInitDialog() {
+    constexpr int ICON_SIDE = 48;
+    if (auto* pIcon = findChild<QLabel*>(QStringLiteral("s_icon"))) {
+        pIcon->setPixmap(LoadIconById(IDI_MAINFRAME).pixmap(ICON_SIDE, ICON_SIDE));
+    }
     SetControlText(this, IDC_BUILD_TIME, BuildStamp());
     m_pLink = ReplaceControl(this, IDC_WEB_LINK, std::make_unique<CHyperLink>());
     m_pLink->setText(QString::fromLatin1(WEB_SITE));

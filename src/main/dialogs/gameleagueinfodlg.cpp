@@ -35,8 +35,11 @@ bool CGameLeagueInfoDlg::OnInitDialog() {
     m_pList->setRootIsDecorated(false);
     m_pList->SetColumnHeadings(QStringLiteral("No.,50;Engine Name in League,250"));
     m_pList->LoadColumnWidths();
-    connect(Control<QPushButton>(IDC_SHOW_RESULT), &QPushButton::clicked, this,
-            [] { theApp.GetUi()->ShowLeagueResult(); });
+    connect(Control<QPushButton>(IDC_SHOW_RESULT), &QPushButton::clicked, this, [] {
+        if (CMoravelUi* pUi = theApp.GetUi()) {
+            pUi->ShowLeagueResult();
+        }
+    });
     FillLeagueInfo();
     return true;
 }

@@ -1,5 +1,7 @@
 #include "dialogs/layoutdialog.h"
 
+#include "dialogs/numberbox.h"
+
 #include <QPushButton>
 
 namespace {
@@ -16,6 +18,7 @@ bool CLayoutDialog::CreateOn(std::unique_ptr<QWidget> pLayout) {
         return false;
     }
     AdoptLayout(this, std::move(pLayout));
+    UseNumberBoxes(this);
     if (auto* pOk = Control<QPushButton>(ID_OK)) {
         connect(pOk, &QPushButton::clicked, this, [this] { OnOK(); });
     }

@@ -1,5 +1,7 @@
 #include "dialogs/layoutpage.h"
 
+#include "dialogs/numberbox.h"
+
 CLayoutPage::CLayoutPage(QWidget* pParent) : TStackedPage(pParent) {}
 
 bool CLayoutPage::CreateOn(std::unique_ptr<QWidget> pLayout) {
@@ -7,6 +9,7 @@ bool CLayoutPage::CreateOn(std::unique_ptr<QWidget> pLayout) {
         return false;
     }
     AdoptLayout(this, std::move(pLayout));
+    UseNumberBoxes(this);
     return OnInitDialog();
 }
 

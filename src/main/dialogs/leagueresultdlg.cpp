@@ -180,7 +180,8 @@ void CLeagueResultDlg::OnGotoCurrentGame() {
 }
 
 void CLeagueResultDlg::OnGameDoubleClick() {
-    if (CGame* pGame = RowGame(m_pList->GetSelectedRow())) {
+    CGame* pGame = RowGame(m_pList->GetSelectedRow());
+    if (pGame && theApp.GetUi()) {
         theApp.GetUi()->ShowGameInfo(pGame);
     }
 }

@@ -4,6 +4,7 @@
 #include "base/settings.h"
 #include "dialogs/dialogcontrols.h"
 #include "dialogs/layoutsource.h"
+#include "dialogs/numberbox.h"
 #include "dialogs/pagetypelan.h"
 #include "dialogs/pagetypeleague.h"
 #include "dialogs/pagetypesingle.h"
@@ -30,6 +31,7 @@ bool CNewGameTypeDlg::CreateOn(std::unique_ptr<QWidget> pLayout) {
         return false;
     }
     AdoptLayout(this, std::move(pLayout));
+    UseNumberBoxes(this);
     if (auto* pOk = GetDlgItem<QPushButton>(this, ID_OK)) {
         connect(pOk, &QPushButton::clicked, this, [this] { OnOK(); });
     }

@@ -33,11 +33,11 @@ public:
     CPageTypeLeague* GetLeaguePage() const { return m_pLeague; }
 
     void OnOK();
+    void reject() override;
 
 protected:
     TStackedPage* CreatePage(int nPageId) override;
     void OnPageChanged(int nPageId, bool bActivated) override;
-    void reject() override;
 
 private:
     void ShowPageOfType(int nType);

@@ -220,7 +220,10 @@ void CEngine::TrackState(const char* pszLine, CSearchRequest* pAnswered) {
             request.nPurpose = CSearchRequest::SEARCH_PONDER;
         }
         m_requests.push_back(request);
-        m_nState = bPonder ? ENGINE_STATE_PONDERING : ENGINE_STATE_THINKING;
+        // The engine works on its searches in turn: the state is that of the one it works on now, so
+        // that what a ponder search still says after its "stop" is known as said in the background.
+        m_nState = m_requests.front().nPurpose == CSearchRequest::SEARCH_PONDER ? ENGINE_STATE_PONDERING
+                                                                                : ENGINE_STATE_THINKING;
     } else if (StartsWith(pszLine, "stop")) {
         for (CSearchRequest& request : m_requests) {
             request.bStopped = true;

@@ -1,5 +1,7 @@
 #include "engines/enginereply.h"
 
+#include "base/logwriter.h"
+
 #include <QStringList>
 
 #include <cstring>
@@ -61,7 +63,9 @@ bool CEngineReply::ParseBestmove(const QStringList& words) {
     }
     m_bestMove.Reset();
     // A move that is no ICCS move stays empty; the controller then refuses it as an illegal move.
-    m_bestMove.SetMove(words[1].toLatin1().constData());
+    if (!m_bestMove.SetMove(words[1].toLatin1().constData())) {
+        theLogWriter.Write(LOG_DEBUG, "parseBestmove *NOT* a move: %s\n", words[1].toUtf8().constData());
+    }
     for (qsizetype i = 2; i < words.size(); ++i) {
         if (IsWord(words[i], "ponder") && i + 1 < words.size()) {
             m_bestMove.SetPonder(words[++i].toLatin1().constData());

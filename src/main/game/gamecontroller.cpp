@@ -355,9 +355,9 @@ int CMoravelApp::OnEngineOutput(CEngine* pEngine, const char* pszLine, const CSe
             break;
     }
     if (nKind == CEngineReply::REPLY_BESTMOVE) {
-        HandleMessageBestmove(request, bBlackSide);
+        HandleMessageBestmove();
     } else {
-        HandleMessageNoBestmove(request);
+        HandleMessageNoBestmove();
     }
     // The engine that has moved ponders, in a game that goes on.
     if (theSettings.ponder != 0 && nKind == CEngineReply::REPLY_BESTMOVE) {
@@ -401,7 +401,7 @@ void CMoravelApp::HandleDrawAnswer(int nKind) {
     NextTurn();
 }
 
-void CMoravelApp::HandleMessageBestmove(const CSearchRequest& /*request*/, bool /*bBlackSide*/) {
+void CMoravelApp::HandleMessageBestmove() {
     if (m_pendingAction == ACTION_RESIGN) {
         GameOver(REASON_RESIGNATION);
         return;
@@ -439,6 +439,7 @@ void CMoravelApp::HandleMessageBestmove(const CSearchRequest& /*request*/, bool 
         m_lastBestMove.SetPonderText(g_position.GetMoveText(m_lastBestMove.GetPonderFrom(),
                                                             m_lastBestMove.GetPonderTo(), theSettings.ICCS != 0));
     }
+    m_engineReply.SetBestMove(m_lastBestMove);
     RecordMove(strText, &m_lastBestMove);
     if (m_pUi != nullptr) {
         m_pUi->RefreshGameInfo();
@@ -461,7 +462,7 @@ void CMoravelApp::HandleMessageBestmove(const CSearchRequest& /*request*/, bool 
     NextTurn();
 }
 
-void CMoravelApp::HandleMessageNoBestmove(const CSearchRequest& /*request*/) {
+void CMoravelApp::HandleMessageNoBestmove() {
     theLogWriter.WriteLine(LOG_DEBUG, "HandleMessageNoBestmove");
     if (m_pendingAction == ACTION_RESIGN) {
         GameOver(REASON_RESIGNATION);
@@ -479,6 +480,10 @@ void CMoravelApp::HandleMessageNoBestmove(const CSearchRequest& /*request*/) {
 }
 
 void CMoravelApp::OnEngineEnded(CEngine* pEngine) {
+    // Engines told to quit because the program closes end, as they should.
+    if (pEngine == nullptr || m_pendingAction == ACTION_CLOSING) {
+        return;
+    }
     theLogWriter.Write(LOG_DEBUG, "engine ended: %s\n", pEngine->GetParam().m_strName.toUtf8().constData());
     const bool bRed = pEngine == m_pRedEngine && IsComputerSide(SIDE_RED);
     const bool bBlack = pEngine == m_pBlackEngine && IsComputerSide(SIDE_BLACK);

@@ -14,8 +14,11 @@
 
 CMoravelApp theApp;
 
+// The settings may not be constructed yet: the clocks start from the default time control.
 CMoravelApp::CMoravelApp() {
-    MakeClocks();
+    for (auto& clock : m_clocks) {
+        clock = std::make_unique<CTimeCounter>(DEFAULT_TIME_CONTROL);
+    }
 }
 
 // The program calls ExitInstance before it ends; the engine list may be gone by the time this runs.
@@ -59,10 +62,14 @@ bool CMoravelApp::InitInstance(CMoravelUi& ui) {
     m_pRedEngine = m_pDefaultEngine;
     m_pBlackEngine = m_pDefaultEngine;
     // 4. The players, the game and the league.
-    m_pHumanPlayer = new CPlayer(theSettings.general.playerNickname);
-    m_pAIPlayer = new CAIPlayer(m_pDefaultEngine);
-    m_pGame = new CGame(GAME_TYPE_SINGLE, m_pHumanPlayer, m_pAIPlayer);
-    m_pLeague = new CLeague();
+    m_humanPlayer = std::make_unique<CPlayer>(theSettings.general.playerNickname);
+    m_aiPlayer = std::make_unique<CAIPlayer>(m_pDefaultEngine);
+    m_game = std::make_unique<CGame>(GAME_TYPE_SINGLE, m_humanPlayer.get(), m_aiPlayer.get());
+    m_league = std::make_unique<CLeague>();
+    m_pHumanPlayer = m_humanPlayer.get();
+    m_pAIPlayer = m_aiPlayer.get();
+    m_pGame = m_game.get();
+    m_pLeague = m_league.get();
     ApplyGeneralSettings();
     // 5. The engine-reader thread.
     m_reader.Start(
@@ -87,14 +94,14 @@ void CMoravelApp::ExitInstance() {
     }
     // The reader goes first: nothing may read an engine while the engines are closed.
     m_reader.Stop();
-    delete m_pLeague;  // closes the league's engines
     m_pLeague = nullptr;
-    delete m_pGame;
+    m_league.reset();  // closes the league's engines
     m_pGame = nullptr;
-    delete m_pAIPlayer;
+    m_game.reset();
     m_pAIPlayer = nullptr;
-    delete m_pHumanPlayer;
+    m_aiPlayer.reset();
     m_pHumanPlayer = nullptr;
+    m_humanPlayer.reset();
     // No engine program outlives the program: every engine of the list is told to quit.
     for (CEngine& engine : theEngineManager.GetEngineList()) {
         engine.Close();

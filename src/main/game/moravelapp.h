@@ -205,8 +205,8 @@ public:
 
 private:
     // Turns and replies
-    void HandleMessageBestmove(const CSearchRequest& request, bool bBlackSide);
-    void HandleMessageNoBestmove(const CSearchRequest& request);
+    void HandleMessageBestmove();
+    void HandleMessageNoBestmove();
     void HandleDrawAnswer(int nKind);
     void HandleAnalysisAnswer(int nKind);
     void ShowEngineInfo(bool bBlackSide);
@@ -230,14 +230,17 @@ private:
     void ToggleUserSide();
     void ResetPanes();
     void MakeClocks();
-    void RequireEngine(CEngine* pEngine);
 
     // Start-up
     bool BindPipeLibrary();
-    void ReleaseEngines();
 
     CMoravelUi* m_pUi = nullptr;
     CPipeLibrary m_pipeLibrary;
+    // What the public pointers above point to, from start-up to shut-down.
+    std::unique_ptr<CPlayer> m_humanPlayer;
+    std::unique_ptr<CAIPlayer> m_aiPlayer;
+    std::unique_ptr<CGame> m_game;
+    std::unique_ptr<CLeague> m_league;
     CEngineReader m_reader;
     std::array<std::unique_ptr<CTimeCounter>, 2> m_clocks;
     bool m_bStarted = false;  // InitInstance succeeded: the files are saved at exit
@@ -246,7 +249,7 @@ private:
     int m_nGeneration = 0;
     // What the search being answered has reported so far (its time and its score come apart).
     CEngineInfo m_searchInfo;
-    // The ponder move that the last best move named, kept for a "nobestmove" that follows it.
+    // The last best move played, with its texts; its ponder move is what the engine then ponders on.
     CBestMove m_lastBestMove;
     CChessManualData* m_pGameRecord = nullptr;
     CChessManualData m_overflowRecord;  // the running game's record when the record list is full

@@ -3,7 +3,9 @@
 #include "base/logwriter.h"
 #include "base/resourceids.h"
 #include "base/utils.h"
+#include "controls/styledlabel.h"
 #include "dialogs/dialogtext.h"
+#include "game/moravelapp.h"
 #include "preferences/pagerefresh.h"
 
 #include <QCheckBox>
@@ -12,7 +14,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
 
@@ -84,10 +85,12 @@ bool CPageEngine::InitPage() {
     m_values = section.Values();
     FillLists();
     LoadControls(m_values);
-    if (auto* pNote = Control<QLabel>(IDC_NOTE)) {
-        QPalette palette = pNote->palette();
-        palette.setColor(QPalette::WindowText, NOTE_COLOUR);
-        pNote->setPalette(palette);
+    const QString strNote = GetControlText(this, IDC_NOTE);
+    auto note = std::make_unique<CStyledLabel>();
+    note->setWordWrap(true);
+    if (CStyledLabel* pNote = ReplaceControl(this, IDC_NOTE, std::move(note))) {
+        pNote->SetWindowText(strNote);
+        pNote->SetTextColor(NOTE_COLOUR);
     }
     connect(Control<QPushButton>(IDC_BROWSE), &QPushButton::clicked, this, [this] { OnBrowse(); });
     connect(Control<QPushButton>(IDC_OPEN_LOG_FOLDER), &QPushButton::clicked, this, [this] { OnOpenLogFolder(); });
@@ -180,7 +183,7 @@ void CPageEngine::OnOpenLogFolder() {
         QDesktopServices::openUrl(QUrl::fromLocalFile(strFolder));
         return;
     }
-    QMessageBox::information(this, ProgramText(IDS_APP_TITLE), QStringLiteral("log path does NOT exist."));
+    theApp.ShowMessage(QStringLiteral("log path does NOT exist."), Icon::Information);
 }
 
 bool CPageEngine::OnApply() {

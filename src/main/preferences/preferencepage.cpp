@@ -1,6 +1,7 @@
 #include "preferences/preferencepage.h"
 
 #include "dialogs/layoutsource.h"
+#include "dialogs/numberbox.h"
 
 #include <QPushButton>
 
@@ -24,6 +25,7 @@ bool CPreferencePage::CreateOn(std::unique_ptr<QWidget> pLayout) {
     }
     const QString strTitle = GetTitle();
     AdoptLayout(this, std::move(pLayout));
+    UseNumberBoxes(this);
     if (!strTitle.isEmpty()) {
         setWindowTitle(strTitle);
     } else {

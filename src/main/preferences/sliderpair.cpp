@@ -3,6 +3,7 @@
 #include "dialogs/dialogcontrols.h"
 
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 
@@ -15,6 +16,12 @@ void PairSliderWithNumber(QSlider* pSlider, QSpinBox* pNumber) {
             pNumber->setValue(nPosition);
         }
     });
-    QObject::connect(pNumber, &QSpinBox::textChanged, pSlider,
-                     [pSlider, pNumber] { pSlider->setValue(pNumber->cleanText().trimmed().toInt()); });
+    // The slider follows the number without writing back: a number beyond the slider's end stays as typed.
+    // The box tells of values it is given, its edit of every key typed.
+    const auto follow = [pSlider, pNumber] {
+        const QSignalBlocker quiet(pSlider);
+        pSlider->setValue(pNumber->cleanText().trimmed().toInt());
+    };
+    QObject::connect(pNumber, &QSpinBox::textChanged, pSlider, follow);
+    QObject::connect(NumberEdit(pNumber), &QLineEdit::textChanged, pSlider, follow);
 }

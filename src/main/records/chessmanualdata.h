@@ -55,9 +55,9 @@ public:
     void SetResult(int nResult) { m_result = nResult; }
 
     // Gives each move read as text its squares, replaying the moves from the start position in the
-    // record's notation. Replay stops at the first move that cannot be read or is illegal; that move
-    // and the later ones keep their texts. Every replayed move also gets its ICCS text and, in a
-    // Chinese record, its text as read. Returns the number of moves replayed.
+    // record's notation; a move that has its squares already is replayed by them. Replay stops at the
+    // first move that cannot be read or is illegal; that move and the later ones keep their texts only.
+    // Every replayed move also gets its ICCS text when it has none. Returns the number replayed.
     int RebuildMoves();
 
     // The position after the first nPlies moves (all of them when negative), for browsing.

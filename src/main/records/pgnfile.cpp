@@ -4,6 +4,7 @@
 #include "records/pgnfile.h"
 
 #include <QFile>
+#include <algorithm>
 #include <array>
 
 #include "records/textencoding.h"
@@ -175,9 +176,12 @@ private:
         return {};
     }
 
+    // Chinese moves are words; full-width dots and other punctuation between them are passed over.
+    static bool IsChineseWordChar(QChar ch) { return !ch.isSpace() && !ch.isPunct() && !ch.isSymbol(); }
+
     bool StartsMove(QChar ch) const {
         if (m_data.GetNotation() == NOTATION_CHINESE) {
-            return ch.unicode() >= 0x80 && !ch.isSpace();
+            return ch.unicode() >= 0x80 && IsChineseWordChar(ch);
         }
         return (ch >= u'A' && ch <= u'Z') || (ch >= u'a' && ch <= u'z') || ch == u'+' || ch == u'-' || ch == u'=';
     }
@@ -185,17 +189,23 @@ private:
     // A run of characters up to a blank or a bracket holds one move, or several Chinese moves written
     // without blanks between them.
     void ReadMoveRun() {
+        const bool chinese = m_data.GetNotation() == NOTATION_CHINESE;
         const qsizetype start = m_pos;
         while (m_pos < m_text.size() && !m_text[m_pos].isSpace() && !IsOpening(m_text[m_pos]) &&
-               !IsClosing(m_text[m_pos])) {
+               !IsClosing(m_text[m_pos]) && (!chinese || IsChineseWordChar(m_text[m_pos]))) {
             ++m_pos;
         }
         const QString run = m_text.mid(start, m_pos - start);
-        if (m_data.GetNotation() != NOTATION_CHINESE) {
+        if (!chinese) {
             AddMove(run);
             return;
         }
         for (qsizetype at = 0; at < run.size();) {
+            // Digits that do not lead a piece word are a move number, written without a dot.
+            if (run[at].isDigit() && (at + 1 >= run.size() || m_convertor.GetPieceType(run[at + 1].unicode()) < 0)) {
+                ++at;
+                continue;
+            }
             const qsizetype length = ChineseMoveLength(QStringView(run).mid(at));
             AddMove(run.mid(at, length));
             at += length;

@@ -1,0 +1,172 @@
+// The window's figures: start to a playable board, a repaint at 1920 x 1080 while a piece is dragged,
+// the memory the running program holds, the processor it takes while nobody plays, and how long one
+// engine line keeps the window from the mouse.
+#include "base/settings.h"
+#include "board/moravelview.h"
+#include "engines/engineinfo.h"
+#include "game/moravelapp.h"
+#include "rules/myposition.h"
+#include "shell/mainfrm.h"
+#include "shell/moravel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMessageBox>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <memory>
+
+namespace {
+
+struct Session {
+    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<QApplication> app;
+    std::unique_ptr<CMoravelProgram> program;
+    double startMs = 0;
+};
+
+Session& TheSession() {
+    static Session session;
+    return session;
+}
+
+// Resident memory of this process, in megabytes.
+double ResidentMegabytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) {
+            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
+        }
+    }
+    return 0;
+}
+
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+void BM_StartToPlayableBoard(benchmark::State& state) {
+    Session& s = TheSession();
+    for (auto _ : state) {
+        state.SetIterationTime(s.startMs / 1000.0);
+    }
+    state.counters["ms"] = s.startMs;
+}
+BENCHMARK(BM_StartToPlayableBoard)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The whole scene drawn for each step of a drag, as the window draws it on every mouse move.
+void BM_RepaintWhileDragging1080p(benchmark::State& state) {
+    QImage frame(1920, 1080, QImage::Format_RGB32);
+    CMoravelView drawing;
+    drawing.resize(1920, 1080);
+    drawing.GetViewState().SetDraggedPiece(g_position.PieceAt(10 * 16 + 10));
+    drawing.GetViewState().SetDragOrigin(10 * 16 + 10);
+    int x = 0;
+    for (auto _ : state) {
+        drawing.GetViewState().SetDragPoint(QPoint(600 + (x++ % 700), 540));
+        QPainter painter(&frame);
+        drawing.DrawScene(painter, QRect(0, 0, 1920, 1080));
+    }
+}
+BENCHMARK(BM_RepaintWhileDragging1080p)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_ResidentMemory(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ResidentMegabytes());
+    }
+    state.counters["MB"] = ResidentMegabytes();
+}
+BENCHMARK(BM_ResidentMemory)->Iterations(1);
+
+// Five seconds of the program waiting for the user's move, its clocks and timers running.
+void BM_IdleProcessor(benchmark::State& state) {
+    constexpr int kIdleMs = 5000;
+    double share = 0;
+    for (auto _ : state) {
+        const double before = ProcessCpuSeconds();
+        QTest::qWait(kIdleMs);
+        share = (ProcessCpuSeconds() - before) / (kIdleMs / 1000.0) * 100.0;
+    }
+    state.counters["core%"] = share;
+}
+BENCHMARK(BM_IdleProcessor)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// One "info" line handled by the window: what an engine's flood costs between two mouse events.
+void BM_EngineInfoLine(benchmark::State& state) {
+    CMainFrame& frame = *TheSession().program->GetMainFrame();
+    CEngineInfo info;
+    info.SetKind(QStringLiteral("前台"));
+    info.SetTime(QStringLiteral("120"));
+    info.SetNodes(QStringLiteral("250000"));
+    info.SetScore(QStringLiteral("12"));
+    info.SetPV(QStringLiteral("h2e2 h9g7 h0g2 i9h9"));
+    int depth = 0;
+    for (auto _ : state) {
+        info.SetDepth(QString::number(++depth % 99));
+        frame.ShowEngineInfo(info, true);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_EngineInfoLine)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Session& s = TheSession();
+    s.home = std::make_unique<QTemporaryDir>();
+    for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME"}) {
+        const QString folder = s.home->filePath(QString::fromLatin1(variable));
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv(variable, folder.toUtf8());
+    }
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    int qtArgc = 1;
+    s.app = std::make_unique<QApplication>(qtArgc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Moravel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Moravel"));
+
+    // From the program's first step to a board that takes the user's move.
+    QElapsedTimer clock;
+    clock.start();
+    s.program = std::make_unique<CMoravelProgram>();
+    if (!s.program->InitInstance()) {
+        return 1;
+    }
+    s.startMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    if (!QTest::qWaitForWindowExposed(s.program->GetMainFrame())) {
+        return 1;
+    }
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    // The program ends as a person ends it.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            QTest::keyClick(box, Qt::Key_Y, Qt::AltModifier);
+        }
+    });
+    answer.start(20);
+    s.program->GetMainFrame()->close();
+    s.program.reset();
+    s.app.reset();
+    return 0;
+}

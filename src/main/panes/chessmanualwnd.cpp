@@ -1,0 +1,364 @@
+#include "panes/chessmanualwnd.h"
+
+#include "base/languagelibrary.h"
+#include "base/logwriter.h"
+#include "base/picturelibrary.h"
+#include "base/resourceids.h"
+#include "base/settings.h"
+#include "engines/bestmove.h"
+#include "engines/engineinfo.h"
+#include "game/moravelapp.h"
+#include "records/chessmanuallist.h"
+#include "rules/myposition.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr std::array<int, CChessManualWnd::ColCount> kColumnWidths = {60, 100, 100, 100, 100};
+constexpr std::array<int, CChessManualWnd::ColCount> kHeadingIds = {
+    IDS_MANUAL_COL_ROUND, IDS_MANUAL_COL_MOVE, IDS_MANUAL_COL_PONDER, IDS_MANUAL_COL_TIME, IDS_MANUAL_COL_SCORE};
+constexpr int kCommentHeight = 100;
+constexpr int kSideMarkSize = 16;
+const char kStartMarks[] = "===";
+
+// The side marks of the rows: red's moves on odd rows, black's on even ones.
+QIcon SideMark(int nIndex) {
+    const QImage strip = thePictureLibrary.Bitmap(IDB_MANUAL_SIDE_MARKS);
+    if (!strip.isNull() && strip.width() >= 2 * kSideMarkSize) {
+        return QIcon(QPixmap::fromImage(strip.copy(nIndex * kSideMarkSize, 0, kSideMarkSize, strip.height())));
+    }
+    // Without the picture the marks are drawn: a red and a black stone.
+    QPixmap mark(kSideMarkSize, kSideMarkSize);
+    mark.fill(Qt::transparent);
+    QPainter painter(&mark);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(nIndex == 0 ? QColor(200, 30, 30) : QColor(30, 30, 30));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QRectF(3, 3, 10, 10));
+    return QIcon(mark);
+}
+
+}  // namespace
+
+CChessManualWnd::CChessManualWnd(const QString& strTitle, QWidget* parent) : QDockWidget(strTitle, parent) {
+    setObjectName(QStringLiteral("ChessManualPane"));
+    setProperty("controlId", IDC_PANE_MANUAL);
+    g_nCurrentManual = -1;
+
+    auto* body = new QWidget(this);
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(1, 0, 1, 1);
+    layout->setSpacing(1);
+
+    m_wndToolBar = new QToolBar(body);
+    m_wndToolBar->setObjectName(QStringLiteral("ChessManualToolBar"));
+    m_wndToolBar->setProperty("controlId", ID_MANUAL_TOOLBAR_WINDOW);
+    m_wndToolBar->setMovable(false);
+    m_wndToolBar->setIconSize(QSize(16, 16));
+    QIcon latest = thePictureLibrary.CommandIcon(ID_MANUAL_GOTO_LATEST);
+    if (latest.isNull()) {
+        latest = style()->standardIcon(QStyle::SP_MediaSkipForward);
+    }
+    QAction* pLatest = m_wndToolBar->addAction(latest, QString());
+    pLatest->setData(ID_MANUAL_GOTO_LATEST);
+    connect(pLatest, &QAction::triggered, this, &CChessManualWnd::OnGotoLatestManual);
+    layout->addWidget(m_wndToolBar);
+
+    m_wndGameCombo = new QComboBox(body);
+    m_wndGameCombo->setProperty("controlId", IDC_MANUAL_GAME_COMBO);
+    layout->addWidget(m_wndGameCombo);
+    connect(m_wndGameCombo, &QComboBox::activated, this, &CChessManualWnd::ChooseRecord);
+
+    m_wndMoveList = new QTreeWidget(body);
+    m_wndMoveList->setProperty("controlId", IDC_MANUAL_MOVE_LIST);
+    m_wndMoveList->setRootIsDecorated(false);
+    m_wndMoveList->setUniformRowHeights(true);
+    m_wndMoveList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_wndMoveList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_wndMoveList->setColumnCount(ColCount);
+    for (int i = 0; i < ColCount; ++i) {
+        m_wndMoveList->setColumnWidth(i, kColumnWidths[i]);
+    }
+    layout->addWidget(m_wndMoveList, 1);
+    connect(m_wndMoveList, &QTreeWidget::itemSelectionChanged, this, &CChessManualWnd::OnRowChanged);
+
+    m_wndComment = new QPlainTextEdit(body);
+    m_wndComment->setProperty("controlId", IDC_MANUAL_COMMENT);
+    m_wndComment->setFixedHeight(kCommentHeight);
+    layout->addWidget(m_wndComment);
+    connect(m_wndComment, &QPlainTextEdit::textChanged, this, &CChessManualWnd::OnCommentChanged);
+
+    setWidget(body);
+    RetranslateTexts();
+}
+
+void CChessManualWnd::RetranslateTexts() {
+    QStringList headings;
+    for (int nId : kHeadingIds) {
+        headings << theLanguageLibrary.LoadString(nId);
+    }
+    m_wndMoveList->setHeaderLabels(headings);
+    m_wndToolBar->actions().front()->setToolTip(theLanguageLibrary.LoadString(IDS_MANUAL_GOTO_LATEST));
+    if (m_wndMoveList->topLevelItemCount() > 0) {
+        m_wndMoveList->topLevelItem(0)->setText(ColMove, theLanguageLibrary.LoadString(IDS_MANUAL_START_POSITION));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Records
+// ---------------------------------------------------------------------------------------------
+
+void CChessManualWnd::AddManualTitle(const QString& strTitle) {
+    bool bTaken = false;
+    for (int i = 0; i < m_wndGameCombo->count(); ++i) {
+        if (m_wndGameCombo->itemText(i).compare(strTitle, Qt::CaseInsensitive) == 0) {
+            bTaken = true;
+            break;
+        }
+    }
+    if (!bTaken) {
+        m_wndGameCombo->addItem(strTitle);
+        m_nTitleSerial = 2;
+        return;
+    }
+    m_wndGameCombo->addItem(strTitle + QStringLiteral("(第%1局)").arg(m_nTitleSerial, 3, 10, QLatin1Char('0')));
+    m_nTitleSerial += 1;
+}
+
+void CChessManualWnd::AddNewManual(const CChessManualData&) {
+    // The record is the last of the list; a list that was full did not take it.
+    if (m_wndGameCombo->count() >= theManualList.GetCount()) {
+        theLogWriter.Write(LOG_DEBUG, "AddNewManual manusl count = %d\n", theManualList.GetCount());
+        return;
+    }
+    AddManualTitle(theApp.GetGameTitle());
+    m_wndGameCombo->setCurrentIndex(m_wndGameCombo->count() - 1);
+    // The controller has made the new record the current one already; the pane shows it.
+    ShowRecord(m_wndGameCombo->count() - 1);
+}
+
+void CChessManualWnd::ChooseRecord(int nIndex) {
+    if (nIndex < 0 || nIndex == g_nCurrentManual) {
+        return;
+    }
+    ShowRecord(nIndex);
+}
+
+void CChessManualWnd::ShowRecord(int nIndex) {
+    g_nCurrentManual = nIndex;
+    FillMoveList(nIndex);
+    if (const CChessManualData* pRecord = theManualList.GetAt(nIndex)) {
+        g_position = pRecord->PositionAfter();
+    }
+    if (CMoravelUi* pUi = theApp.GetUi()) {
+        pUi->RedrawBoard();
+    }
+}
+
+void CChessManualWnd::OnGotoLatestManual() {
+    const int nLast = theManualList.GetCount() - 1;
+    if (nLast >= 0 && g_nCurrentManual != nLast) {
+        m_wndGameCombo->setCurrentIndex(nLast);
+        ChooseRecord(nLast);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rows
+// ---------------------------------------------------------------------------------------------
+
+void CChessManualWnd::ClearMoveList() {
+    m_bFilling = true;
+    m_wndMoveList->clear();
+    m_wndComment->clear();
+    m_nSelectedRow = -1;
+    m_bFilling = false;
+}
+
+void CChessManualWnd::AddStartRow() {
+    auto* row = new QTreeWidgetItem(QStringList{QString::fromLatin1(kStartMarks),
+                                                theLanguageLibrary.LoadString(IDS_MANUAL_START_POSITION),
+                                                QString::fromLatin1(kStartMarks)});
+    m_wndMoveList->addTopLevelItem(row);
+}
+
+QString CChessManualWnd::MoveTextOf(const CChessManualData& record, int nIndex) const {
+    const CManualMove entry = record.GetMoveEntry(nIndex);
+    int nSlot = MANUAL_TEXT_CHINESE;
+    switch (record.GetNotation()) {
+        case NOTATION_WXF:
+            nSlot = MANUAL_TEXT_WXF;
+            break;
+        case NOTATION_ICCS:
+            nSlot = MANUAL_TEXT_ICCS;
+            break;
+        default:
+            // The running game's moves carry the notation that the user chose.
+            nSlot = theSettings.ICCS != 0 ? MANUAL_TEXT_ICCS : MANUAL_TEXT_CHINESE;
+            break;
+    }
+    const QString& text = entry.texts[nSlot];
+    return text.isEmpty() ? entry.texts[MANUAL_TEXT_ICCS] : text;
+}
+
+void CChessManualWnd::FillMoveList(int nRecord) {
+    m_bFilling = true;
+    m_wndMoveList->clear();
+    AddStartRow();
+    if (const CChessManualData* pRecord = theManualList.GetAt(nRecord)) {
+        for (int i = 0; i < pRecord->GetMoveCount(); ++i) {
+            const CManualMove entry = pRecord->GetMoveEntry(i);
+            AppendRow(MoveTextOf(*pRecord, i), entry.texts[MANUAL_TEXT_PONDER], entry.texts[MANUAL_TEXT_TIME],
+                      entry.texts[MANUAL_TEXT_SCORE]);
+        }
+    }
+    m_wndMoveList->setCurrentItem(m_wndMoveList->topLevelItem(0));
+    m_nSelectedRow = -1;
+    ShowComment(0);
+    m_bFilling = false;
+}
+
+void CChessManualWnd::AppendRow(const QString& strMove, const QString& strPonder, const QString& strTime,
+                                const QString& strScore) {
+    const int n = m_wndMoveList->topLevelItemCount();
+    auto* row = new QTreeWidgetItem(QStringList{n % 2 == 1 ? QStringLiteral("%1").arg(n / 2 + 1, 3) : QString(),
+                                                strMove, strPonder, strTime, strScore});
+    row->setIcon(ColMove, SideMark(n % 2 == 1 ? 0 : 1));
+    m_wndMoveList->addTopLevelItem(row);
+}
+
+void CChessManualWnd::AddMoveRow(int nPly, const CBestMove* pMove, const CEngineInfo* pSearch) {
+    const int nLast = theManualList.GetCount() - 1;
+    const CChessManualData* pRecord = theManualList.GetAt(nLast);
+    if (pRecord == nullptr || g_nCurrentManual != nLast) {
+        return;
+    }
+    if (m_wndMoveList->topLevelItemCount() == 0) {
+        m_bFilling = true;
+        AddStartRow();
+        m_bFilling = false;
+    }
+    const CManualMove entry = pRecord->GetMoveEntry(nPly);
+    QString strPonder = entry.texts[MANUAL_TEXT_PONDER];
+    QString strTime = entry.texts[MANUAL_TEXT_TIME];
+    QString strScore = entry.texts[MANUAL_TEXT_SCORE];
+    QString strMove = MoveTextOf(*pRecord, nPly);
+    if (pMove != nullptr && theSettings.ICCS == 0 && !pMove->GetMoveText().isEmpty()) {
+        strMove = pMove->GetMoveText();
+        if (!pMove->GetPonderText().isEmpty()) {
+            strPonder = pMove->GetPonderText();
+        }
+    }
+    if (pSearch != nullptr && strTime.isEmpty()) {
+        strTime = pSearch->m_strTime;
+        strScore = pSearch->m_strScore;
+    }
+    // Rows past the ply belong to a line that has been left.
+    m_bFilling = true;
+    while (m_wndMoveList->topLevelItemCount() > nPly + 1) {
+        delete m_wndMoveList->takeTopLevelItem(m_wndMoveList->topLevelItemCount() - 1);
+    }
+    m_bFilling = false;
+    AppendRow(strMove, strPonder, strTime, strScore);
+    SelectRow(nPly);
+}
+
+void CChessManualWnd::RemoveLastRows(int nCount) {
+    m_bFilling = true;
+    for (int i = 0; i < nCount && m_wndMoveList->topLevelItemCount() > 1; ++i) {
+        delete m_wndMoveList->takeTopLevelItem(m_wndMoveList->topLevelItemCount() - 1);
+    }
+    m_bFilling = false;
+    SelectRow(m_wndMoveList->topLevelItemCount() - 2);
+}
+
+void CChessManualWnd::SelectRow(int nPly) {
+    const int nRow = nPly + 1;
+    QTreeWidgetItem* pItem = m_wndMoveList->topLevelItem(nRow);
+    if (pItem == nullptr) {
+        return;
+    }
+    // The board is already on this move; the list only follows it.
+    m_bFilling = true;
+    m_wndMoveList->setCurrentItem(pItem);
+    m_wndMoveList->scrollToItem(pItem, QAbstractItemView::PositionAtCenter);
+    m_nSelectedRow = nRow;
+    ShowComment(nRow);
+    m_bFilling = false;
+}
+
+void CChessManualWnd::OnRowChanged() {
+    if (m_bFilling) {
+        return;
+    }
+    QTreeWidgetItem* pItem = m_wndMoveList->currentItem();
+    const int nRow = pItem == nullptr ? -1 : m_wndMoveList->indexOfTopLevelItem(pItem);
+    if (nRow != -1) {
+        theApp.GotoMove(nRow - 1);
+    }
+    m_nSelectedRow = nRow;
+    theLogWriter.Write(LOG_DEBUG, "OnItemchangedList nSelectedItem = %d\n", nRow);
+    m_bFilling = true;
+    ShowComment(nRow);
+    m_bFilling = false;
+}
+
+void CChessManualWnd::ShowComment(int nRow) {
+    const CChessManualData* pRecord = theManualList.GetAt(g_nCurrentManual);
+    QString strComment;
+    if (pRecord != nullptr && nRow == 0) {
+        strComment = pRecord->GetManualInfo().GetComment();
+    } else if (pRecord != nullptr && nRow >= 1) {
+        strComment = pRecord->GetMoveEntry(nRow - 1).GetComment();
+    }
+    if (m_wndComment->toPlainText() != strComment) {
+        m_wndComment->setPlainText(strComment);
+    }
+}
+
+void CChessManualWnd::OnCommentChanged() {
+    // Only what the user types is written back: the pane's own filling never touches a comment.
+    if (m_bFilling) {
+        return;
+    }
+    CChessManualData* pRecord = theManualList.GetAt(g_nCurrentManual);
+    if (pRecord == nullptr || m_nSelectedRow < 0) {
+        return;
+    }
+    const QString strText = m_wndComment->toPlainText();
+    if (m_nSelectedRow == 0) {
+        pRecord->GetManualInfo().SetComment(strText);
+        return;
+    }
+    CManualMove entry = pRecord->GetMoveEntry(m_nSelectedRow - 1);
+    entry.SetComment(strText);
+    pRecord->SetMoveEntry(m_nSelectedRow - 1, entry);
+}
+
+void CChessManualWnd::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("打开(&O)"));
+    menu.addAction(QStringLiteral("打开方式(&W)...."));
+    menu.addAction(QStringLiteral("编译(&C)"));
+    menu.addSeparator();
+    menu.addAction(QStringLiteral("剪切(&T)\tCtrl+X"));
+    menu.addAction(QStringLiteral("复制(&C)\tCtrl+C"));
+    menu.addAction(QStringLiteral("删除(&R)"));
+    menu.addSeparator();
+    QAction* pProperties = menu.addAction(QStringLiteral("属性(&P)..."));
+    if (menu.exec(event->globalPos()) == pProperties) {
+        theApp.ShowMessage(QStringLiteral("属性...."), Icon::Information);
+    }
+}

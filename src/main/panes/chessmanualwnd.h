@@ -1,0 +1,72 @@
+// The move-list pane: the game records opened or started in this run, and the moves of the record
+// chosen, with the engine's expected reply, time and score and the comment of the chosen move.
+// Choosing a row shows that move on the board; choosing a record shows its final position.
+#pragma once
+
+#include <QDockWidget>
+
+class CBestMove;
+class CChessManualData;
+class CEngineInfo;
+class QComboBox;
+class QPlainTextEdit;
+class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class CChessManualWnd : public QDockWidget {
+    Q_OBJECT
+
+public:
+    // The columns of the move list.
+    enum Column { ColRound = 0, ColMove, ColPonder, ColTime, ColScore, ColCount };
+
+    explicit CChessManualWnd(const QString& strTitle, QWidget* parent = nullptr);
+
+    // A record was appended to the record list: its title goes into the box and it is shown.
+    void AddNewManual(const CChessManualData& record);
+    // Every row, the start row included, is deleted.
+    void ClearMoveList();
+    // Ply `nPly` of the last record was made; its row is added when the last record is shown.
+    void AddMoveRow(int nPly, const CBestMove* pMove, const CEngineInfo* pSearch);
+    // The last `nCount` plies were taken back.
+    void RemoveLastRows(int nCount);
+    // Chooses the row of a ply (-1 the start position) and brings it to the middle of the list.
+    void SelectRow(int nPly);
+    // The list's headings and the start row in the active language.
+    void RetranslateTexts();
+
+    // The box's choice, as the user makes it.
+    void ChooseRecord(int nIndex);
+    void OnGotoLatestManual();
+
+    QComboBox* GetGameCombo() const { return m_wndGameCombo; }
+    QTreeWidget* GetMoveList() const { return m_wndMoveList; }
+    QPlainTextEdit* GetComment() const { return m_wndComment; }
+    QToolBar* GetToolBar() const { return m_wndToolBar; }
+    int GetSelectedRow() const { return m_nSelectedRow; }
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void AddManualTitle(const QString& strTitle);
+    // The record of the index becomes the current one: its moves listed, its final position shown.
+    void ShowRecord(int nIndex);
+    void FillMoveList(int nRecord);
+    void AddStartRow();
+    void AppendRow(const QString& strMove, const QString& strPonder, const QString& strTime, const QString& strScore);
+    void OnRowChanged();
+    void OnCommentChanged();
+    void ShowComment(int nRow);
+    QString MoveTextOf(const CChessManualData& record, int nIndex) const;
+
+    QToolBar* m_wndToolBar = nullptr;
+    QComboBox* m_wndGameCombo = nullptr;
+    QTreeWidget* m_wndMoveList = nullptr;
+    QPlainTextEdit* m_wndComment = nullptr;
+    int m_nSelectedRow = -1;
+    int m_nTitleSerial = 1;
+    // Set while the pane itself fills the list or the comment, so that nothing is written back.
+    bool m_bFilling = false;
+};

@@ -1,0 +1,38 @@
+// The toolbar customisation: which buttons each toolbar shows, and toolbars of the user's own.
+#pragma once
+
+#include <QDialog>
+
+class CMainFrame;
+class QComboBox;
+class QListWidget;
+class QPushButton;
+class QToolBar;
+
+class CCustomizeDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit CCustomizeDlg(CMainFrame& frame);
+
+    // The steps the buttons take, also for a caller without a mouse.
+    QToolBar* NewToolBar(const QString& strName);
+    void AddCommand(int nCommandId);
+    void RemoveButton(int nRow);
+    void DeleteToolBar();
+    void ChooseToolBar(int nIndex);
+    QToolBar* ChosenToolBar() const;
+    QListWidget* GetCommands() const { return m_pCommands; }
+    QListWidget* GetButtons() const { return m_pButtons; }
+    QComboBox* GetToolBars() const { return m_pToolBars; }
+
+private:
+    void FillToolBars();
+    void FillButtons();
+
+    CMainFrame& m_frame;
+    QComboBox* m_pToolBars = nullptr;
+    QListWidget* m_pCommands = nullptr;
+    QListWidget* m_pButtons = nullptr;
+    QPushButton* m_pDelete = nullptr;
+};

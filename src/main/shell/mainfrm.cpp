@@ -1,0 +1,490 @@
+#include "shell/mainfrm.h"
+
+#include "base/languagelibrary.h"
+#include "base/picturelibrary.h"
+#include "base/resourceids.h"
+#include "base/settings.h"
+#include "board/moravelview.h"
+#include "controls/commandactions.h"
+#include "game/moravelapp.h"
+#include "panes/chessmanualwnd.h"
+#include "panes/openbookinfownd.h"
+#include "panes/playertimewnd.h"
+#include "panes/thinkdetailwnd.h"
+#include "panes/trendcurvewnd.h"
+#include "platform/screensaverinhibitor.h"
+#include "shell/applooks.h"
+#include "shell/customizedlg.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+#include <algorithm>
+
+namespace {
+
+// The smallest client area the frame can be made.
+constexpr QSize kSmallestClient(450, 350);
+// The layout of the panes, the toolbars of the user's own and the look, kept between runs.
+const char kLayoutGroup[] = "MainFrame";
+const char kLookKey[] = "ApplicationLook";
+// Raise the number when the panes change, so that an old layout is not laid over new panes.
+constexpr int kLayoutVersion = 1;
+
+// The panes' share of the width on a first start, and the least they get.
+constexpr double kLeftPanePart = 0.17;
+constexpr double kRightPanePart = 0.24;
+constexpr int kSmallestLeftPane = 200;
+constexpr int kSmallestRightPane = 280;
+
+// Widths of the status bar's panes.
+constexpr std::array<int, CMainFrame::PaneCount> kStatusWidths = {300, 100, 100, 100, 100};
+const char* const kStatusFirstTexts[] = {nullptr, "CurrentPlayer", "Score", "NPS", ""};
+
+// The game controller's menu commands.
+struct AppCommand {
+    int nCommandId;
+    void (CMoravelApp::*pHandler)();
+};
+const AppCommand kAppCommands[] = {
+    {ID_GAME_NEW, &CMoravelApp::OnNewGame},
+    {ID_FILE_NEW, &CMoravelApp::OnNewGame},
+    {ID_GAME_OPEN, &CMoravelApp::OnOpenManual},
+    {ID_FILE_OPEN, &CMoravelApp::OnOpenManual},
+    {ID_GAME_SAVE, &CMoravelApp::OnFileSave},
+    {ID_GAME_SAVE_AS, &CMoravelApp::OnFileSaveAs},
+    {ID_GAME_EDIT_INFO, &CMoravelApp::OnEditGameInfo},
+    {ID_ENGINE_MANAGE, &CMoravelApp::OnEngineManage},
+    {ID_ENGINE_TIME_ALLOTMENT, &CMoravelApp::OnTimeAllotment},
+    {ID_ENGINE_COMPUTER_RED, &CMoravelApp::OnComputerRed},
+    {ID_ENGINE_COMPUTER_BLACK, &CMoravelApp::OnComputerBlack},
+    {ID_ENGINE_MOVE_NOW, &CMoravelApp::OnMoveNow},
+    {ID_ENGINE_ANALYSIS, &CMoravelApp::OnAnalysisMode},
+    {ID_ENGINE_PONDER, &CMoravelApp::OnPonder},
+    {ID_LEAGUE_NEW, &CMoravelApp::OnNewLeague},
+    {ID_LEAGUE_PAUSE, &CMoravelApp::OnLeaguePause},
+    {ID_LEAGUE_CONTINUE, &CMoravelApp::OnLeagueContinue},
+    {ID_LEAGUE_RESULT, &CMoravelApp::OnLeagueResult},
+    {ID_MOVE_UNDO, &CMoravelApp::OnUndo},
+    {ID_MOVE_DRAW_OFFER, &CMoravelApp::OnDrawOffer},
+    {ID_MOVE_RESIGN, &CMoravelApp::OnResign},
+    {ID_MOVE_FIRST, &CMoravelApp::OnFirstMove},
+    {ID_MOVE_PREV, &CMoravelApp::OnPrevMove},
+    {ID_MOVE_NEXT, &CMoravelApp::OnNextMove},
+    {ID_MOVE_LAST, &CMoravelApp::OnLastMove},
+    {ID_TOOLS_OPTIONS, &CMoravelApp::OnOptions},
+    {ID_HELP_DONATE, &CMoravelApp::OnHelpDonate},
+    {ID_APP_ABOUT, &CMoravelApp::OnAppAbout},
+};
+
+const AppCommand* FindAppCommand(int nCommandId) {
+    for (const AppCommand& command : kAppCommands) {
+        if (command.nCommandId == nCommandId) {
+            return &command;
+        }
+    }
+    return nullptr;
+}
+
+// The frame's own commands.
+constexpr std::array kLanguageCommands = {ID_LANGUAGE_SIMPLIFIED_CHINESE, ID_LANGUAGE_TRADITIONAL_CHINESE,
+                                          ID_LANGUAGE_JAPANESE, ID_LANGUAGE_ENGLISH};
+
+bool IsLookCommand(int nCommandId) {
+    return nCommandId >= ID_VIEW_APPLOOK_FIRST && nCommandId <= ID_VIEW_APPLOOK_LAST;
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame() {
+    setObjectName(QStringLiteral("MainFrame"));
+    setWindowTitle(QStringLiteral("Moravel"));
+    setWindowIcon(thePictureLibrary.Icon(IDI_MAINFRAME));
+    setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks | QMainWindow::AllowNestedDocks);
+    setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
+    setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
+
+    m_nAppLook =
+        QSettings()
+            .value(QString::fromLatin1(kLayoutGroup) + QLatin1Char('/') + QLatin1String(kLookKey), kDefaultAppLook)
+            .toInt();
+    OnApplicationLook(m_nAppLook);
+
+    m_pCommands = new CCommandActions(this);
+    connect(m_pCommands, &CCommandActions::CommandTriggered, this, [this](int nCommandId) { RunCommand(nCommandId); });
+
+    m_pView = new CMoravelView(this);
+    setCentralWidget(m_pView);
+
+    m_wndToolBar = new QToolBar(theLanguageLibrary.LoadOwnString(IDS_TOOLBAR_STANDARD), this);
+    m_wndToolBar->setObjectName(QStringLiteral("StandardToolBar"));
+    m_wndToolBar->setIconSize(QSize(20, 20));
+    addToolBar(Qt::TopToolBarArea, m_wndToolBar);
+
+    CreateStatusBar();
+    CreateDockingWindows();
+    DockPanes();
+    BuildMenus();
+    UpdateStatusBar(true);
+
+    connect(m_pView, &CMoravelView::orientationChanged, this, [this](int nMirror, int nRotation) {
+        m_wndPlayerTime->SetBoardFlip(nMirror);
+        m_wndPlayerTime->SetBoardRotation(nRotation);
+        m_wndPlayerTime->UpdateTopSide();
+        m_wndPlayerTime->AdjustLayout();
+        m_wndPlayerTime->update();
+    });
+    setMinimumSize(kSmallestClient);
+}
+
+CMainFrame::~CMainFrame() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Bars and panes
+// ---------------------------------------------------------------------------------------------
+
+void CMainFrame::CreateStatusBar() {
+    for (int i = 0; i < PaneCount; ++i) {
+        auto* pane = new QLabel(this);
+        pane->setMinimumWidth(kStatusWidths[i]);
+        if (i == PaneMessage) {
+            pane->setText(theLanguageLibrary.LoadOwnString(IDS_IDLE_MESSAGE));
+            statusBar()->addWidget(pane, 0);
+        } else {
+            pane->setText(QString::fromLatin1(kStatusFirstTexts[i]));
+            pane->setFrameStyle(i == PaneSpare ? QFrame::NoFrame : QFrame::StyledPanel | QFrame::Sunken);
+            statusBar()->addPermanentWidget(pane, i == PaneSpare ? 1 : 0);
+        }
+        m_statusPanes[i] = pane;
+    }
+}
+
+void CMainFrame::CreateDockingWindows() {
+    auto title = [](int nId) { return theLanguageLibrary.LoadOwnString(nId); };
+    m_wndPlayerTime = new CPlayerTimeWnd(title(IDS_PANE_PLAYER_TIME), this);
+    m_wndOpenbookInfo = new COpenbookInfoWnd(title(IDS_PANE_OPENBOOK), this);
+    m_wndChessManual = new CChessManualWnd(title(IDS_PANE_MANUAL), this);
+    m_wndThinkDetail = new CThinkDetailWnd(title(IDS_PANE_THINK_DETAIL), this);
+    m_wndTrendCurve = new CTrendCurveWnd(title(IDS_PANE_TREND_CURVE), this);
+
+    struct PaneIcon {
+        QDockWidget* pPane;
+        int nIcon;
+    };
+    for (const PaneIcon& pane :
+         {PaneIcon{m_wndPlayerTime, IDI_PANE_PLAYER_TIME}, PaneIcon{m_wndOpenbookInfo, IDI_PANE_OPENBOOK},
+          PaneIcon{m_wndChessManual, IDI_PANE_MANUAL}, PaneIcon{m_wndThinkDetail, IDI_PANE_THINK_DETAIL},
+          PaneIcon{m_wndTrendCurve, IDI_PANE_TREND_CURVE}}) {
+        pane.pPane->setWindowIcon(thePictureLibrary.Icon(pane.nIcon));
+        pane.pPane->setAllowedAreas(Qt::AllDockWidgetAreas);
+        pane.pPane->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                                QDockWidget::DockWidgetFloatable);
+    }
+}
+
+void CMainFrame::DockPanes() {
+    // The players on the left; on the right one tab group (opening book, thinking, move list, the
+    // move list in front) above the trend curve.
+    addDockWidget(Qt::LeftDockWidgetArea, m_wndPlayerTime);
+    addDockWidget(Qt::RightDockWidgetArea, m_wndOpenbookInfo);
+    addDockWidget(Qt::RightDockWidgetArea, m_wndTrendCurve);
+    splitDockWidget(m_wndOpenbookInfo, m_wndTrendCurve, Qt::Vertical);
+    tabifyDockWidget(m_wndOpenbookInfo, m_wndThinkDetail);
+    tabifyDockWidget(m_wndThinkDetail, m_wndChessManual);
+    m_wndChessManual->raise();
+    resizeDocks({m_wndOpenbookInfo, m_wndTrendCurve}, {3, 1}, Qt::Vertical);
+}
+
+void CMainFrame::SetFirstStartPaneSizes() {
+    const int nWidth = width();
+    resizeDocks({m_wndPlayerTime, m_wndChessManual},
+                {std::max(kSmallestLeftPane, static_cast<int>(nWidth * kLeftPanePart)),
+                 std::max(kSmallestRightPane, static_cast<int>(nWidth * kRightPanePart))},
+                Qt::Horizontal);
+}
+
+void CMainFrame::RestoreLayout() {
+    QSettings settings;
+    settings.beginGroup(QString::fromLatin1(kLayoutGroup));
+    const QStringList names = settings.value(QStringLiteral("UserToolBars")).toStringList();
+    for (int i = 0; i < names.size(); ++i) {
+        QToolBar* pBar = AddUserToolBar(names[i]);
+        if (pBar == nullptr) {
+            break;
+        }
+        // The kept buttons, the customisation button among them, in their order.
+        pBar->clear();
+        for (const QVariant& id : settings.value(QStringLiteral("UserToolBar%1").arg(i)).toList()) {
+            AddButton(pBar, id.toInt());
+        }
+    }
+    QList<QVariant> standard = settings.value(QStringLiteral("StandardToolBar")).toList();
+    if (!standard.isEmpty()) {
+        m_wndToolBar->clear();
+        for (const QVariant& id : standard) {
+            AddButton(m_wndToolBar, id.toInt());
+        }
+    }
+    restoreGeometry(settings.value(QStringLiteral("Geometry")).toByteArray());
+    restoreState(settings.value(QStringLiteral("State")).toByteArray(), kLayoutVersion);
+}
+
+void CMainFrame::SaveLayout() const {
+    QSettings settings;
+    settings.beginGroup(QString::fromLatin1(kLayoutGroup));
+    auto commandsOf = [](const QToolBar* pBar) {
+        QList<QVariant> ids;
+        for (const QAction* pAction : pBar->actions()) {
+            ids << (pAction->isSeparator() ? 0 : pAction->data().toInt());
+        }
+        return ids;
+    };
+    QStringList names;
+    const std::vector<QToolBar*> bars = UserToolBars();
+    for (size_t i = 0; i < bars.size(); ++i) {
+        names << bars[i]->windowTitle();
+        settings.setValue(QStringLiteral("UserToolBar%1").arg(i), commandsOf(bars[i]));
+    }
+    settings.setValue(QStringLiteral("UserToolBars"), names);
+    settings.setValue(QStringLiteral("StandardToolBar"), commandsOf(m_wndToolBar));
+    // Full screen is never kept: every run starts in a window.
+    settings.setValue(QStringLiteral("Geometry"), m_bFullScreen ? m_geometryBeforeFullScreen : saveGeometry());
+    settings.setValue(QStringLiteral("State"), saveState(kLayoutVersion));
+}
+
+QToolBar* CMainFrame::AddUserToolBar(const QString& strName) {
+    const std::vector<QToolBar*> bars = UserToolBars();
+    if (static_cast<int>(bars.size()) >= kUserToolBars) {
+        return nullptr;
+    }
+    // Each takes the first free number of the ten.
+    int nId = ID_USER_TOOLBAR_FIRST;
+    while (
+        std::any_of(bars.begin(), bars.end(), [nId](QToolBar* p) { return p->property("controlId").toInt() == nId; })) {
+        ++nId;
+    }
+    auto* pBar = new QToolBar(strName, this);
+    pBar->setObjectName(QStringLiteral("UserToolBar%1").arg(nId - ID_USER_TOOLBAR_FIRST));
+    pBar->setProperty("controlId", nId);
+    pBar->setIconSize(m_wndToolBar->iconSize());
+    addToolBar(Qt::TopToolBarArea, pBar);
+    // Every user toolbar offers the customisation.
+    pBar->addAction(ActionFor(ID_VIEW_CUSTOMIZE));
+    return pBar;
+}
+
+std::vector<QToolBar*> CMainFrame::UserToolBars() const {
+    std::vector<QToolBar*> bars;
+    for (QToolBar* pBar : findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const int nId = pBar->property("controlId").toInt();
+        if (nId >= ID_USER_TOOLBAR_FIRST && nId <= ID_USER_TOOLBAR_LAST) {
+            bars.push_back(pBar);
+        }
+    }
+    std::sort(bars.begin(), bars.end(), [](QToolBar* a, QToolBar* b) {
+        return a->property("controlId").toInt() < b->property("controlId").toInt();
+    });
+    return bars;
+}
+
+void CMainFrame::AddButton(QToolBar* pToolBar, int nCommandId) {
+    if (pToolBar == nullptr) {
+        return;
+    }
+    if (nCommandId == 0) {
+        pToolBar->addSeparator();
+        return;
+    }
+    pToolBar->addAction(ActionFor(nCommandId));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Menus, toolbar and commands
+// ---------------------------------------------------------------------------------------------
+
+QAction* CMainFrame::ActionFor(int nCommandId) {
+    QAction* pAction = m_pCommands->Action(nCommandId);
+    if (m_knownCommands.insert(nCommandId).second) {
+        pAction->setObjectName(QStringLiteral("command%1").arg(nCommandId));
+        m_pCommands->OnUpdate(nCommandId,
+                              [this, nCommandId](QAction* pUpdated) { UpdateAction(nCommandId, pUpdated); });
+        if (nCommandId == ID_VIEW_CUSTOMIZE) {
+            pAction->setText(theLanguageLibrary.LoadOwnString(IDS_TOOLBAR_CUSTOMIZE));
+        }
+    }
+    return pAction;
+}
+
+QAction* CMainFrame::FindAction(int nCommandId) const {
+    return m_pCommands->Find(nCommandId);
+}
+
+void CMainFrame::BuildMenus() {
+    m_pCommands->BuildMenuBar(menuBar());
+    m_pCommands->ApplyAccelerators();
+    // Every command of the menus, the looks of the second look menu among them, follows the state.
+    const CMenuData& menus = theLanguageLibrary.Menus();
+    for (int nMenu : {IDR_MAINFRAME, IDR_THEME_MENU}) {
+        for (int nCommandId : menus.Commands(nMenu)) {
+            ActionFor(nCommandId);
+        }
+    }
+    for (const CAccelerator& accelerator : menus.Accelerators(IDR_MAINFRAME)) {
+        ActionFor(accelerator.commandId);
+    }
+    BuildToolBar();
+    UpdateCommandStates();
+}
+
+void CMainFrame::BuildToolBar() {
+    // A toolbar that the user has arranged keeps its buttons in every language.
+    if (m_wndToolBar->property("customized").toBool()) {
+        return;
+    }
+    m_pCommands->BuildToolBar(m_wndToolBar, IDR_MAINFRAME_256);
+    for (const CToolBarButton& button : theLanguageLibrary.Menus().ToolBar(IDR_MAINFRAME_256)) {
+        if (button.commandId != 0) {
+            ActionFor(button.commandId);
+        }
+    }
+    m_wndToolBar->addSeparator();
+    m_wndToolBar->addAction(ActionFor(ID_VIEW_CUSTOMIZE));
+}
+
+bool CMainFrame::RunCommand(int nCommandId) {
+    bool bDone = false;
+    if (RunFrameCommand(nCommandId)) {
+        bDone = true;
+    } else if (CMoravelView::IsViewCommand(nCommandId)) {
+        bDone = m_pView->OnCommand(nCommandId);
+    } else if (nCommandId == ID_APP_EXIT) {
+        close();
+        bDone = true;
+    } else if (const AppCommand* pCommand = FindAppCommand(nCommandId)) {
+        (theApp.*(pCommand->pHandler))();
+        bDone = true;
+    }
+    ScheduleCommandUpdate();
+    return bDone;
+}
+
+bool CMainFrame::RunFrameCommand(int nCommandId) {
+    const auto language = std::find(kLanguageCommands.begin(), kLanguageCommands.end(), nCommandId);
+    if (language != kLanguageCommands.end()) {
+        OnLanguage(static_cast<int>(language - kLanguageCommands.begin()));
+        return true;
+    }
+    if (IsLookCommand(nCommandId)) {
+        OnApplicationLook(nCommandId);
+        return true;
+    }
+    switch (nCommandId) {
+        case ID_VIEW_FULL_SCREEN:
+            OnFullScreen();
+            return true;
+        case ID_VIEW_ALWAYS_ON_TOP:
+            OnAlwaysOnTop();
+            return true;
+        case ID_VIEW_CUSTOMIZE:
+            OnViewCustomize();
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool CMainFrame::IsFrameCommandChecked(int nCommandId, bool& bChecked) const {
+    const auto language = std::find(kLanguageCommands.begin(), kLanguageCommands.end(), nCommandId);
+    if (language != kLanguageCommands.end()) {
+        bChecked = theSettings.language == static_cast<int>(language - kLanguageCommands.begin());
+        return true;
+    }
+    if (IsLookCommand(nCommandId)) {
+        bChecked = nCommandId == m_nAppLook;
+        return true;
+    }
+    if (nCommandId == ID_VIEW_FULL_SCREEN) {
+        bChecked = m_bFullScreen;
+        return true;
+    }
+    if (nCommandId == ID_VIEW_ALWAYS_ON_TOP) {
+        bChecked = m_bTopmost;
+        return true;
+    }
+    return false;
+}
+
+void CMainFrame::ScheduleCommandUpdate() {
+    if (m_bUpdateScheduled) {
+        return;
+    }
+    m_bUpdateScheduled = true;
+    QTimer::singleShot(0, this, &CMainFrame::UpdateCommandStates);
+}
+
+void CMainFrame::UpdateCommandStates() {
+    m_bUpdateScheduled = false;
+    m_pCommands->UpdateAll();
+}
+
+void CMainFrame::UpdateAction(int nCommandId, QAction* pAction) {
+    bool bEnabled = true;
+    bool bChecked = false;
+    if (IsFrameCommandChecked(nCommandId, bChecked) || nCommandId == ID_VIEW_CUSTOMIZE || nCommandId == ID_APP_EXIT) {
+        bEnabled = true;
+    } else if (CMoravelView::IsViewCommand(nCommandId)) {
+        bEnabled = m_pView->IsCommandEnabled(nCommandId);
+        bChecked = m_pView->IsCommandChecked(nCommandId);
+    } else if (FindAppCommand(nCommandId) != nullptr) {
+        bEnabled = theApp.IsCommandEnabled(nCommandId);
+        bChecked = theApp.IsCommandChecked(nCommandId);
+    } else {
+        // A command that nothing carries out stays grey.
+        bEnabled = false;
+    }
+    pAction->setEnabled(bEnabled);
+    if (pAction->isCheckable()) {
+        pAction->setChecked(bChecked);
+    }
+}
+
+void CMainFrame::OnViewCustomize() {
+    CCustomizeDlg dialog(*this);
+    dialog.exec();
+    m_wndToolBar->setProperty("customized", true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Closing
+// ---------------------------------------------------------------------------------------------
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (m_bClosing) {
+        event->accept();
+        return;
+    }
+    const Answer answer =
+        ShowMessageBox(theLanguageLibrary.LoadOwnString(IDS_QUIT_CAPTION),
+                       theLanguageLibrary.LoadOwnString(IDS_QUIT_QUESTION), Icon::Question, Buttons::YesNo);
+    if (answer != Answer::Yes) {
+        event->ignore();
+        return;
+    }
+    theApp.m_pendingAction = ACTION_NEW_GAME_DIALOG;
+    theApp.QuitEngines();
+    theApp.m_pendingAction = ACTION_CLOSING;
+    m_bClosing = true;
+    if (m_bFullScreen) {
+        EndFullScreen();
+    }
+    SaveLayout();
+    event->accept();
+}

@@ -1,0 +1,188 @@
+// The program's one main window: the board view in the middle, the menu bar, the standard toolbar
+// and the user's own toolbars, the status bar and five dockable panes. It carries the window
+// commands (languages, full screen, always on top, looks), routes every other command to the board
+// view or the game controller, and is the game controller's way to the windows.
+#pragma once
+
+#include "game/moravelui.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <set>
+
+class CChessManualWnd;
+class CCommandActions;
+class CGameInfoDlg;
+class CGameLeagueInfoDlg;
+class CLeagueResultDlg;
+class CWaitingDlg;
+class CMoravelView;
+class COpenbookInfoWnd;
+class CPlayerTimeWnd;
+class CScreenSaverInhibitor;
+class CThinkDetailWnd;
+class CTrendCurveWnd;
+class QAction;
+class QLabel;
+class QMenu;
+class QToolBar;
+
+class CMainFrame : public QMainWindow, public CMoravelUi {
+    Q_OBJECT
+
+public:
+    // The status bar's panes after the message pane.
+    enum StatusPane { PaneMessage = 0, PanePlayer, PaneScore, PaneNps, PaneSpare, PaneCount };
+    // The most toolbars of the user's own.
+    static constexpr int kUserToolBars = 10;
+
+    CMainFrame();
+    ~CMainFrame() override;
+
+    // --- Window commands ---------------------------------------------------------------------------
+
+    // The language of the index (0 simplified Chinese, 1 traditional Chinese, 2 Japanese, 3 English):
+    // loads it, rebuilds the menus and toolbars in it and retranslates the open windows.
+    void OnLanguage(int nLanguage);
+    void OnFullScreen();
+    void OnAlwaysOnTop();
+    // The look of a command id 205-219: its palette and style sheet, kept for the next start.
+    void OnApplicationLook(int nLookId);
+    void ShowToolBarInFullScreen(bool bShow);
+    void ShowStatusBarInFullScreen(bool bShow);
+    bool IsFullScreen() const { return m_bFullScreen; }
+    bool IsTopmost() const { return m_bTopmost; }
+    int GetAppLook() const { return m_nAppLook; }
+
+    // Runs a command by its number, wherever it belongs; false when nothing carries it out.
+    bool RunCommand(int nCommandId);
+    // Brings every menu item and toolbar button up to date.
+    void UpdateCommandStates();
+    QAction* FindAction(int nCommandId) const;
+
+    // --- What the game shows -----------------------------------------------------------------------
+
+    void OnEngineInfo(const CEngineInfo& info, int nSide);
+    void UpdateStatusBar(bool bWithScore);
+    void UpdateTrendCurve();
+    QString GetStatusText(int nPane) const;
+    int GetScore(int nSide) const { return m_nScore[nSide]; }
+    int GetKiloNps(int nSide) const { return m_nKiloNps[nSide]; }
+
+    CMoravelView* GetView() const { return m_pView; }
+    CPlayerTimeWnd* GetPlayerTimeWnd() const { return m_wndPlayerTime; }
+    COpenbookInfoWnd* GetOpenbookInfoWnd() const { return m_wndOpenbookInfo; }
+    CChessManualWnd* GetChessManualWnd() const { return m_wndChessManual; }
+    CThinkDetailWnd* GetThinkDetailWnd() const { return m_wndThinkDetail; }
+    CTrendCurveWnd* GetTrendCurveWnd() const { return m_wndTrendCurve; }
+    QToolBar* GetToolBar() const { return m_wndToolBar; }
+
+    // The toolbar customisation: a new toolbar of the user's own, and its buttons.
+    QToolBar* AddUserToolBar(const QString& strName);
+    void AddButton(QToolBar* pToolBar, int nCommandId);
+    std::vector<QToolBar*> UserToolBars() const;
+
+    // The panes' widths on a first start, for a window of the frame's size: the board large, every
+    // pane wide enough to use.
+    void SetFirstStartPaneSizes();
+    // The window layout of the last run, and keeping it for the next.
+    void RestoreLayout();
+    void SaveLayout() const;
+
+    // --- CMoravelUi --------------------------------------------------------------------------------
+
+    Answer ShowMessageBox(const QString& strCaption, const QString& strText, Icon icon, Buttons buttons) override;
+    QString AskOpenFileName(const QString& strFolder, const QString& strFilter) override;
+    QString AskSaveFileName(const QString& strFolder, const QString& strProposedName,
+                            const QString& strFilter) override;
+    bool RunNewGameDialog(int nPreselectedType, int& nChosenType, int& nHumanSide) override;
+    bool RunPreferencesDialog(int nStartPage) override;
+    bool RunEngineManageDialog() override;
+    void RunTimeAllotmentDialog() override;
+    void RunAboutDialog() override;
+    void RunDonateDialog() override;
+    int DoModalLocalized(QObject* pDialog, int nTemplateId) override;
+    void ShowWaiting(const QString& strText, bool bShow) override;
+    void ShowGameInfo(CGame* pGame) override;
+    void RefreshGameInfo() override;
+    void ShowLeagueInfo() override;
+    void SetResultLeague(CLeague* pLeague) override;
+    void ReloadLeagueGames() override;
+    void UpdateLeagueGameResult() override;
+    void UpdateLeagueProgress() override;
+    void ShowLeagueResult() override;
+    void RedrawBoard() override;
+    void AnimateMove(int nFrom, int nTo) override;
+    void ResetBoardInput() override;
+    void ResetBoardOrientation(bool bRotate180) override;
+    void ResetPanes() override;
+    void ClearManualList() override;
+    void AddManual(const CChessManualData& record) override;
+    void OnMoveAdded(int nPly, const CBestMove* pMove, const CEngineInfo* pSearch) override;
+    void OnMovesRemoved(int nCount) override;
+    void SelectPly(int nPly) override;
+    void ShowEngineInfo(const CEngineInfo& info, bool bBlackSide) override;
+    void UpdateStatusBar() override;
+    void RedrawTrendCurve() override;
+    void RefreshPlayers() override;
+    void PlaySound(int nSoundEvent) override;
+
+    // Set once the user has confirmed closing.
+    bool IsClosing() const { return m_bClosing; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void CreateDockingWindows();
+    void DockPanes();
+    void CreateStatusBar();
+    void BuildMenus();
+    void BuildToolBar();
+    QAction* ActionFor(int nCommandId);
+    void UpdateAction(int nCommandId, QAction* pAction);
+    void ScheduleCommandUpdate();
+    bool RunFrameCommand(int nCommandId);
+    bool IsFrameCommandChecked(int nCommandId, bool& bChecked) const;
+    void EndFullScreen();
+    void OnViewCustomize();
+    void RetranslateWindows();
+
+    CMoravelView* m_pView = nullptr;
+    QToolBar* m_wndToolBar = nullptr;
+    std::array<QLabel*, PaneCount> m_statusPanes{};
+    CPlayerTimeWnd* m_wndPlayerTime = nullptr;
+    COpenbookInfoWnd* m_wndOpenbookInfo = nullptr;
+    CChessManualWnd* m_wndChessManual = nullptr;
+    CThinkDetailWnd* m_wndThinkDetail = nullptr;
+    CTrendCurveWnd* m_wndTrendCurve = nullptr;
+
+    // Every command's action, shared by the menus, the toolbars and the keys.
+    CCommandActions* m_pCommands = nullptr;
+    std::set<int> m_knownCommands;
+    bool m_bUpdateScheduled = false;
+
+    bool m_bToolBarWasVisible = true;
+    bool m_bStatusBarWasVisible = true;
+    bool m_bFullScreen = false;
+    bool m_bTopmost = false;
+    bool m_bClosing = false;
+    Qt::WindowStates m_statesBeforeFullScreen;
+    QByteArray m_geometryBeforeFullScreen;
+    std::unique_ptr<CScreenSaverInhibitor> m_pScreenSaver;
+    int m_nAppLook = 0;
+
+    // The windows that stay open beside the board, made on first use; the frame is their parent.
+    QPointer<CGameInfoDlg> m_pGameInfoDlg;
+    QPointer<CGameLeagueInfoDlg> m_pLeagueInfoDlg;
+    QPointer<CLeagueResultDlg> m_pLeagueResultDlg;
+    QPointer<CWaitingDlg> m_pWaitingDlg;
+
+    std::array<int, 2> m_nScore{};
+    std::array<int, 2> m_nKiloNps{};
+};

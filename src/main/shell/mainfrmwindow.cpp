@@ -1,0 +1,122 @@
+// The main frame's window modes: languages, full screen, always on top and the looks.
+#include "shell/mainfrm.h"
+
+#include "base/languagelibrary.h"
+#include "base/settings.h"
+#include "board/moravelview.h"
+#include "game/moravelapp.h"
+#include "panes/chessmanualwnd.h"
+#include "platform/screensaverinhibitor.h"
+#include "shell/applooks.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QSettings>
+#include <QStatusBar>
+#include <QStyleFactory>
+#include <QToolBar>
+
+void CMainFrame::OnLanguage(int nLanguage) {
+    theApp.LoadLanguageLibrary(nLanguage);
+    BuildMenus();
+    RetranslateWindows();
+    m_pView->update();
+}
+
+void CMainFrame::RetranslateWindows() {
+    m_wndChessManual->RetranslateTexts();
+    RefreshGameInfo();
+}
+
+void CMainFrame::OnFullScreen() {
+    if (m_bFullScreen) {
+        EndFullScreen();
+        return;
+    }
+    const OPTION_BACKGND& background = theSettings.background;
+    m_geometryBeforeFullScreen = saveGeometry();
+    m_statesBeforeFullScreen = windowState();
+    m_bToolBarWasVisible = m_wndToolBar->isVisible();
+    m_bStatusBarWasVisible = statusBar()->isVisible();
+    m_bFullScreen = true;
+    showFullScreen();
+    m_wndToolBar->setVisible(background.fullscreenShowToolbar != 0);
+    statusBar()->setVisible(background.fullscreenShowStatus != 0);
+    if (background.fullscreenDisableScreenSaver != 0) {
+        if (!m_pScreenSaver) {
+            m_pScreenSaver = std::make_unique<CScreenSaverInhibitor>();
+        }
+        m_pScreenSaver->Inhibit(QStringLiteral("Moravel"), QStringLiteral("A game is shown full screen"));
+    }
+    UpdateCommandStates();
+}
+
+void CMainFrame::EndFullScreen() {
+    m_bFullScreen = false;
+    setWindowState(m_statesBeforeFullScreen & ~Qt::WindowFullScreen);
+    if (!(m_statesBeforeFullScreen & (Qt::WindowMaximized | Qt::WindowMinimized))) {
+        showNormal();
+        restoreGeometry(m_geometryBeforeFullScreen);
+    }
+    m_wndToolBar->setVisible(m_bToolBarWasVisible);
+    statusBar()->setVisible(m_bStatusBarWasVisible);
+    if (m_pScreenSaver) {
+        m_pScreenSaver->Release();
+    }
+    UpdateCommandStates();
+}
+
+void CMainFrame::ShowToolBarInFullScreen(bool bShow) {
+    if (m_bFullScreen) {
+        m_wndToolBar->setVisible(bShow);
+    }
+}
+
+void CMainFrame::ShowStatusBarInFullScreen(bool bShow) {
+    if (m_bFullScreen) {
+        statusBar()->setVisible(bShow);
+    }
+}
+
+void CMainFrame::OnAlwaysOnTop() {
+    m_bTopmost = !m_bTopmost;
+    // Changing the flags hides the window; it comes back where it was.
+    const QRect placement = geometry();
+    const bool bVisible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, m_bTopmost);
+    if (bVisible) {
+        setGeometry(placement);
+        show();
+    }
+    UpdateCommandStates();
+}
+
+void CMainFrame::OnApplicationLook(int nLookId) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const CAppLook& look = AppLookOf(nLookId);
+    m_nAppLook = nLookId;
+    if (QStyle* pStyle = QStyleFactory::create(QStringLiteral("Fusion"))) {
+        QApplication::setStyle(pStyle);
+    }
+    QApplication::setPalette(PaletteOf(look));
+    qApp->setStyleSheet(StyleSheetOf(look));
+    QSettings().setValue(QStringLiteral("MainFrame/ApplicationLook"), nLookId);
+    QApplication::restoreOverrideCursor();
+    if (m_pView != nullptr) {
+        UpdateCommandStates();
+    }
+}
+
+void CMainFrame::changeEvent(QEvent* event) {
+    // The window manager may leave full screen by itself.
+    if (event->type() == QEvent::WindowStateChange && m_bFullScreen && !(windowState() & Qt::WindowFullScreen) &&
+        !(windowState() & Qt::WindowMinimized)) {
+        m_bFullScreen = false;
+        m_wndToolBar->setVisible(m_bToolBarWasVisible);
+        statusBar()->setVisible(m_bStatusBarWasVisible);
+        if (m_pScreenSaver) {
+            m_pScreenSaver->Release();
+        }
+    }
+    QMainWindow::changeEvent(event);
+}

@@ -1,0 +1,156 @@
+#include "shell/moravel.h"
+
+#include "base/languagelibrary.h"
+#include "base/logwriter.h"
+#include "base/picturelibrary.h"
+#include "base/resourceids.h"
+#include "base/settings.h"
+#include "base/utils.h"
+#include "board/moravelview.h"
+#include "controls/dialogtemplate.h"
+#include "dialogs/layoutsource.h"
+#include "game/moravelapp.h"
+#include "platform/singleinstance.h"
+#include "shell/mainfrm.h"
+#include "shell/splashwnd.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSettings>
+
+namespace {
+
+// A first start fills this much of the screen, so that the board is large and every pane usable.
+constexpr double kFirstStartPart = 0.9;
+
+void ShowStartMessage(const QString& strText, bool bWarning) {
+    QMessageBox box(bWarning ? QMessageBox::Warning : QMessageBox::Critical, theUtils.GetAppTitle(), strText);
+    box.exec();
+}
+
+}  // namespace
+
+CMoravelProgram::CMoravelProgram(const QString& strFolder)
+    : m_strFolder(strFolder.isEmpty() ? theUtils.GetAppDir() : strFolder) {}
+
+CMoravelProgram::~CMoravelProgram() {
+    ExitInstance();
+}
+
+bool CMoravelProgram::Fail(StartFailure failure, const QString& strText, bool bWarning) {
+    m_failure = failure;
+    if (m_pSplash) {
+        m_pSplash->HideSplash();
+    }
+    if (!strText.isEmpty()) {
+        ShowStartMessage(strText, bWarning);
+    }
+    m_pFrame.reset();
+    theLanguageLibrary.Unload();
+    thePictureLibrary.Unload();
+    return false;
+}
+
+bool CMoravelProgram::InitInstance() {
+    // 1. One copy a user.
+    m_pInstance = std::make_unique<CSingleInstance>(QStringLiteral("Moravel"));
+    if (!m_pInstance->Acquire()) {
+        return Fail(StartFailure::AlreadyRunning, theLanguageLibrary.LoadOwnString(IDS_ALREADY_RUNNING), true);
+    }
+
+    // 2. The pictures.
+    thePictureLibrary.SetFolder(m_strFolder);
+    if (!thePictureLibrary.Load()) {
+        return Fail(StartFailure::ResourceLibrary,
+                    QStringLiteral("Velmo.dll load failed!\n") + thePictureLibrary.LastError(), true);
+    }
+
+    // 3. The splash picture, painted before anything slow begins.
+    m_pSplash = std::make_unique<CSplashWnd>();
+    m_pSplash->SetBitmapResource(IDB_SPLASH);
+    m_pSplash->ShowSplash();
+
+    // 4. The settings, and the log folder.
+    theSettings.Load();
+    theLogWriter.SetFolder(theUtils.GetLogDir());
+    CSplashWnd::KeepPainted();
+
+    // 5. The main window with the board view, in the language of the settings.
+    m_pFrame = std::make_unique<CMainFrame>();
+    theLanguageLibrary.SetFolder(m_strFolder);
+    int nLanguage = theSettings.language;
+    if (!theLanguageLibrary.Load(nLanguage)) {
+        return Fail(StartFailure::LanguageLibrary,
+                    QStringLiteral("VelmoCn.dll load failed!\n") + theLanguageLibrary.LastError(), true);
+    }
+    theSettings.language = nLanguage;
+    // The dialogs that build their own pages take them from the same libraries.
+    SetLayoutSource([](int nTemplateId, LayoutOrigin origin) {
+        return CDialogTemplate::LoadLayout(nTemplateId, origin == LayoutOrigin::Program
+                                                            ? CDialogTemplate::Library::Own
+                                                            : CDialogTemplate::Library::Active);
+    });
+    m_pFrame->OnLanguage(nLanguage);
+    m_pFrame->GetView()->OnInitialUpdate();
+    ShowMainWindow();
+    CSplashWnd::KeepPainted();
+
+    // 6. The pipe library, the engines, the players and the first game.
+    if (!theApp.InitInstance(*m_pFrame)) {
+        return Fail(StartFailure::Controller, QString(), false);
+    }
+    m_bControllerStarted = true;
+    m_pFrame->UpdateCommandStates();
+
+    // 7. The splash goes; the board is ready.
+    m_pSplash->HideSplash();
+    m_pSplash.reset();
+    m_pFrame->activateWindow();
+    m_pFrame->GetView()->setFocus();
+    return true;
+}
+
+void CMoravelProgram::ShowMainWindow() {
+    const bool bFirstStart = !QSettings().contains(QStringLiteral("MainFrame/Geometry"));
+    m_pFrame->RestoreLayout();
+    if (bFirstStart) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            const QSize size(static_cast<int>(area.width() * kFirstStartPart),
+                             static_cast<int>(area.height() * kFirstStartPart));
+            m_pFrame->resize(size);
+            m_pFrame->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+        }
+    }
+    m_pFrame->show();
+    if (bFirstStart) {
+        m_pFrame->SetFirstStartPaneSizes();
+    }
+    if (m_pSplash) {
+        m_pSplash->raise();
+    }
+}
+
+void CMoravelProgram::ExitInstance() {
+    if (m_bControllerStarted || m_failure == StartFailure::Controller) {
+        theApp.ExitInstance();
+    }
+    m_bControllerStarted = false;
+    m_pSplash.reset();
+    m_pFrame.reset();
+    theLanguageLibrary.Unload();
+    thePictureLibrary.Unload();
+    m_pInstance.reset();
+}
+
+int CMoravelProgram::Run() {
+    if (!InitInstance()) {
+        ExitInstance();
+        return 1;
+    }
+    const int nCode = QApplication::exec();
+    ExitInstance();
+    return nCode;
+}

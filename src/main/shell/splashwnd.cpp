@@ -1,0 +1,79 @@
+#include "shell/splashwnd.h"
+
+#include "base/picturelibrary.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+namespace {
+// The window is this part of the screen, each way.
+constexpr int kScreenPart = 3;
+}  // namespace
+
+CSplashWnd::CSplashWnd() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setCursor(Qt::ArrowCursor);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen != nullptr ? screen->geometry() : QRect(0, 0, 1280, 720);
+    resize(area.width() / kScreenPart, area.height() / kScreenPart);
+    move(area.center() - rect().center());
+}
+
+void CSplashWnd::SetBitmapResource(int nId) {
+    m_picture = thePictureLibrary.Bitmap(nId, size() * devicePixelRatio());
+}
+
+void CSplashWnd::SetBitmapFile(const QString& strPath) {
+    m_picture = QImage(strPath);
+}
+
+void CSplashWnd::ShowSplash() {
+    show();
+    raise();
+    repaint();
+    KeepPainted();
+}
+
+void CSplashWnd::KeepPainted() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void CSplashWnd::HideSplash() {
+    SetOKToClose();
+    close();
+}
+
+void CSplashWnd::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (m_picture.isNull()) {
+        painter.fillRect(rect(), palette().window());
+        return;
+    }
+    // The whole picture over the whole window, whatever its proportions.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(rect(), m_picture);
+}
+
+void CSplashWnd::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        m_ptGrab = event->globalPosition().toPoint() - frameGeometry().topLeft();
+    }
+}
+
+void CSplashWnd::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() & Qt::LeftButton) {
+        move(event->globalPosition().toPoint() - m_ptGrab);
+    }
+}
+
+void CSplashWnd::closeEvent(QCloseEvent* event) {
+    if (m_bOKToClose) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}

@@ -1,0 +1,136 @@
+// Every dialog in each of the four languages, built from the language libraries as the program builds
+// them: no text may be cut off. With MORAVEL_SCREENSHOTS set to a folder, each dialog is also saved there
+// as a picture, named by language and layout number.
+#include "base/languagelibrary.h"
+#include "base/picturelibrary.h"
+#include "base/resourceids.h"
+#include "base/settings.h"
+#include "dialogs/aboutdlg.h"
+#include "dialogs/debugdlg.h"
+#include "dialogs/donatedlg.h"
+#include "dialogs/enginedetail.h"
+#include "dialogs/gameinfodlg.h"
+#include "dialogs/gameleagueinfodlg.h"
+#include "dialogs/layoutsource.h"
+#include "dialogs/leagueresultdlg.h"
+#include "dialogs/leveldialog.h"
+#include "dialogs/newgametypedlg.h"
+#include "dialogs/timemanager.h"
+#include "dialogs/waitingdlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QUiLoader>
+
+#include <functional>
+
+namespace {
+
+std::unique_ptr<QWidget> LoadFrom(const QString& strPath) {
+    QFile file(strPath);
+    if (strPath.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        return nullptr;
+    }
+    QUiLoader loader;
+    return std::unique_ptr<QWidget>(loader.load(&file));
+}
+
+// The controls of the window whose text does not fit the room the layout gave them.
+QStringList ClippedTexts(const QWidget* pWindow) {
+    QStringList clipped;
+    for (const QWidget* pWidget : pWindow->findChildren<QWidget*>()) {
+        if (!pWidget->isVisibleTo(pWindow)) {
+            continue;
+        }
+        QString strText;
+        if (auto* pLabel = qobject_cast<const QLabel*>(pWidget); pLabel && !pLabel->wordWrap()) {
+            strText = pLabel->text();
+        } else if (auto* pButton = qobject_cast<const QAbstractButton*>(pWidget)) {
+            strText = pButton->text();
+        } else if (auto* pGroup = qobject_cast<const QGroupBox*>(pWidget)) {
+            strText = pGroup->title();
+        }
+        if (!strText.isEmpty() && pWidget->width() < pWidget->minimumSizeHint().width()) {
+            clipped << strText;
+        }
+    }
+    return clipped;
+}
+
+struct DialogCase {
+    int nTemplateId;
+    std::function<std::unique_ptr<QDialog>()> make;
+};
+
+template <class Dialog>
+DialogCase Case() {
+    return {Dialog().GetTemplateId(), [] {
+                auto dialog = std::make_unique<Dialog>();
+                dialog->CreateOn(LoadFrom(theLanguageLibrary.TemplatePath(dialog->GetTemplateId())));
+                return std::unique_ptr<QDialog>(std::move(dialog));
+            }};
+}
+
+class LanguagesTest : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        theSettings.SetDefaults();
+        theLanguageLibrary.SetFolder(QStringLiteral(MORAVEL_BIN_DIR));
+        thePictureLibrary.SetFolder(QStringLiteral(MORAVEL_BIN_DIR));
+        thePictureLibrary.Load();
+        int nLanguage = GetParam();
+        ASSERT_TRUE(theLanguageLibrary.Load(nLanguage)) << theLanguageLibrary.LastError().toStdString();
+        SetLayoutSource([](int nId, LayoutOrigin origin) {
+            return LoadFrom(origin == LayoutOrigin::Program ? theLanguageLibrary.OwnTemplatePath(nId)
+                                                            : theLanguageLibrary.TemplatePath(nId));
+        });
+    }
+    void TearDown() override {
+        SetLayoutSource({});
+        theLanguageLibrary.Unload();
+    }
+
+    void Check(QDialog& dialog, int nTemplateId) {
+        dialog.adjustSize();
+        dialog.show();
+        QApplication::processEvents();
+        EXPECT_EQ(ClippedTexts(&dialog), QStringList{}) << "layout " << nTemplateId;
+        const QByteArray folder = qgetenv("MORAVEL_SCREENSHOTS");
+        if (!folder.isEmpty()) {
+            QDir().mkpath(QString::fromLocal8Bit(folder));
+            dialog.grab().save(QStringLiteral("%1/%2-%3.png")
+                                   .arg(QString::fromLocal8Bit(folder), CLanguageLibrary::LocaleName(GetParam()))
+                                   .arg(nTemplateId));
+        }
+    }
+};
+
+TEST_P(LanguagesTest, EveryDialogFitsItsTexts) {
+    const std::vector<DialogCase> cases = {
+        Case<CTimeManager>(),       Case<CLevelDialog>(),     Case<CAboutDlg>(),     Case<CDonateDlg>(),
+        Case<CWaitingDlg>(),        Case<CDebugDlg>(),        Case<CEngineDetail>(), Case<CGameInfoDlg>(),
+        Case<CGameLeagueInfoDlg>(), Case<CLeagueResultDlg>(),
+    };
+    for (const DialogCase& c : cases) {
+        auto dialog = c.make();
+        Check(*dialog, c.nTemplateId);
+    }
+}
+
+TEST_P(LanguagesTest, NewGameDialogFitsOnEachPage) {
+    for (int nType : {GAME_TYPE_SINGLE, GAME_TYPE_LAN, GAME_TYPE_LEAGUE}) {
+        CNewGameTypeDlg dialog(nType, nullptr);
+        ASSERT_TRUE(dialog.CreateOn(LoadFrom(theLanguageLibrary.TemplatePath(IDD_NEW_GAME))));
+        Check(dialog, IDD_NEW_GAME * 10 + nType);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLanguages, LanguagesTest, ::testing::Values(0, 1, 2, 3));
+
+}  // namespace

@@ -1,0 +1,104 @@
+// A league of three engines set up in the new-game dialog and played to its end by the real engine, in
+// each mode, with the result window and the statistics following it.
+#include "base/resourceids.h"
+#include "controls/sortlistctrl.h"
+#include "dialogs/dialogtext.h"
+#include "dialogs/layoutsource.h"
+#include "dialogs/pagetypeleague.h"
+#include "engines/league.h"
+#include "engines/leaguestatistics.h"
+#include "programfixture.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include <chrono>
+
+namespace {
+
+constexpr int COL_RESULT = 3;
+
+bool WaitFor(const std::function<bool()>& condition, int nLimitMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(nLimitMs);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+class LeagueRunTest : public ProgramFixture {
+protected:
+    void SetUp() override {
+        ProgramFixture::SetUp();
+        SetLayoutSource([](int nId, LayoutOrigin) { return LoadLayoutFile(nId); });
+    }
+    void TearDown() override {
+        SetLayoutSource({});
+        ProgramFixture::TearDown();
+    }
+};
+
+TEST_F(LeagueRunTest, ThreeEnginesPlayTheirLeagueToTheEndInEachMode) {
+    if (!HasOrlo()) {
+        GTEST_SKIP() << "the engine is not built";
+    }
+    ASSERT_TRUE(Start({"Default", "Alpha", "Beta", "Gamma"}));
+    // Short games: a second a move, and a draw once a move pair has passed without a capture.
+    theSettings.timeControl[GAME_TYPE_LEAGUE] = DEFAULT_TIME_CONTROL;
+    theSettings.general.naturalLimit = 1;
+    const struct {
+        int nModeText;
+        int nGames;
+    } cases[] = {{IDS_LEAGUE_MODE_CHALLENGE, 4}, {IDS_LEAGUE_MODE_LOOP, 6}};
+    for (const auto& c : cases) {
+        m_ui.onNewGame = [&c](CNewGameTypeDlg& dialog) {
+            CPageTypeLeague& page = *dialog.GetLeaguePage();
+            page.OnJoinAll();
+            page.GetList()->SetSelectedRow(0);
+            page.OnQuitMatch();  // the default engine watches
+            page.GetList()->SetSelectedRow(1);
+            page.OnSetChallenger();
+            auto* pModes = page.Control<QComboBox>(1078);
+            pModes->setCurrentIndex(pModes->findText(DialogText(c.nModeText)));
+            QTest::mouseClick(GetDlgItem<QPushButton>(&dialog, 1), Qt::LeftButton);
+        };
+        theApp.NewGameFlow(GAME_TYPE_LEAGUE);
+        CLeague& league = *theApp.m_pLeague;
+        ASSERT_EQ(league.GetGameCount(), c.nGames) << c.nModeText;
+        ASSERT_TRUE(WaitFor([&] { return league.IsOver(); }, 120000)) << "game " << league.GetCurrentIndex();
+
+        CLeagueResultDlg& results = *m_ui.results;
+        EXPECT_EQ(results.GetList()->GetItemCount(), c.nGames);
+        EXPECT_EQ(results.GetProgressText(), QStringLiteral("Game Over. %1 processed.").arg(c.nGames));
+        for (int nRow = 0; nRow < c.nGames; ++nRow) {
+            EXPECT_EQ(results.GetList()->GetItemText(nRow, COL_RESULT),
+                      results.RowGame(nRow)->GetGameResult().GetText());
+            EXPECT_NE(results.RowGame(nRow)->GetGameResult().GetResult(), 0) << "row " << nRow;
+        }
+        // A double click on a row shows that row's game in the game information window.
+        CSortListCtrl* pList = results.GetList();
+        results.show();
+        const QRect row = pList->visualItemRect(pList->topLevelItem(2));
+        QTest::mouseClick(pList->viewport(), Qt::LeftButton, {}, row.center());
+        QTest::mouseDClick(pList->viewport(), Qt::LeftButton, {}, row.center());
+        EXPECT_EQ(m_ui.pShownGame, results.RowGame(2));
+
+        CLeagueStatistics statistics;
+        statistics.AddGames(&league);
+        int nTotal = 0;
+        for (int nRow = 0; nRow < statistics.GetCount(); ++nRow) {
+            nTotal += statistics.GetTotal(nRow);
+        }
+        EXPECT_EQ(nTotal, 2 * c.nGames) << "every game counts for both of its engines";
+        EXPECT_TRUE(statistics.GetReport().startsWith("Statistics:\n"));
+        EXPECT_GE(m_ui.nLeagueResultShown, 1);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+// The level dialog, the engine console, the waiting window, the engine details and the About box on their
+// real layouts.
+#include "base/languagelibrary.h"
+#include "base/resourceids.h"
+#include "dialogs/aboutdlg.h"
+#include "dialogs/debugdlg.h"
+#include "dialogs/enginedetail.h"
+#include "dialogs/leveldialog.h"
+#include "dialogs/waitingdlg.h"
+#include "layoutfile.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+template <class Dialog>
+std::unique_ptr<Dialog> Open(std::unique_ptr<Dialog> dialog) {
+    EXPECT_TRUE(dialog->CreateOn(LoadLayoutFile(dialog->GetTemplateId())));
+    dialog->show();
+    return dialog;
+}
+
+void AnswerNextMessage() {
+    QTimer::singleShot(0, [] {
+        if (QWidget* pBox = QApplication::activeModalWidget()) {
+            QTest::keyClick(pBox, Qt::Key_Return);
+        }
+    });
+}
+
+TEST(LevelDialogTest, OnlyTheChosenLevelsCountCanBeEdited) {
+    auto dialog = Open(std::make_unique<CLevelDialog>());
+    QTest::mouseClick(dialog->Control<QRadioButton>(1135), Qt::LeftButton, {}, QPoint(4, 4));
+    for (const auto& level : CLevelDialog::Levels()) {
+        EXPECT_EQ(dialog->Control(level.nEdit)->isEnabled(), level.nRadio == 1135) << level.nRadio;
+    }
+    EXPECT_EQ(dialog->m_nLevel, 7);
+}
+
+TEST(LevelDialogTest, CountOutsideItsRangeBlocksTheChangeAndFallsBackToTheDefault) {
+    auto dialog = Open(std::make_unique<CLevelDialog>());
+    dialog->Control<QSpinBox>(1136)->setValue(4);  // the first level allows 1 to 3
+    AnswerNextMessage();
+    QTest::mouseClick(dialog->Control<QRadioButton>(1130), Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_TRUE(dialog->Control<QRadioButton>(1128)->isChecked());
+    EXPECT_EQ(dialog->Control<QSpinBox>(1136)->value(), 1);
+    EXPECT_EQ(dialog->m_nLevel, 0);
+}
+
+TEST(EngineConsoleTest, SendChangesNothing) {
+    auto dialog = Open(std::make_unique<CDebugDlg>());
+    dialog->Control<QLineEdit>(1059)->setText("ucci");
+    QTest::mouseClick(dialog->Control(1219), Qt::LeftButton);
+    EXPECT_EQ(dialog->Control<QLineEdit>(1059)->text(), "ucci");
+    EXPECT_TRUE(dialog->Control<QPlainTextEdit>(1058)->toPlainText().isEmpty());
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST(WaitingDlgTest, TakesTheWaitingTextOfTheNewLanguage) {
+    theLanguageLibrary.SetFolder(QStringLiteral(MORAVEL_BIN_DIR));
+    auto dialog = Open(std::make_unique<CWaitingDlg>());
+    dialog->SetMessage("adding");
+    EXPECT_EQ(dialog->GetMessage(), "adding");
+    int nLanguage = CLanguageLibrary::LANGUAGE_ENGLISH;
+    ASSERT_TRUE(theLanguageLibrary.Load(nLanguage));
+    dialog->UpdateLanguageTexts();
+    EXPECT_EQ(dialog->GetMessage(), theLanguageLibrary.LoadString(IDS_WAITING_ENGINE));
+    EXPECT_FALSE(dialog->GetMessage().isEmpty());
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    EXPECT_TRUE(dialog->isVisible()) << "the program hides it, not the user";
+    theLanguageLibrary.Unload();
+}
+
+TEST(EngineDetailTest, OwnPictureThatIsMissingShowsNotAvailable) {
+    CEngineParam param;
+    param.m_strName = "Orlo";
+    param.m_nAvatarType = CEngineParam::AVATAR_FILE;
+    param.m_strAvatar = "/nowhere/missing.jpg";
+    auto dialog = Open(std::make_unique<CEngineDetail>(param, nullptr));
+    EXPECT_EQ(dialog->Control<QLabel>(1079)->text(), CEngineDetail::NOT_AVAILABLE);
+    EXPECT_TRUE(dialog->Control<QRadioButton>(1052)->isChecked());
+    EXPECT_TRUE(dialog->Control(1111)->isEnabled());
+    QTest::mouseClick(dialog->Control<QRadioButton>(1051), Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_FALSE(dialog->Control(1111)->isEnabled());
+    EXPECT_EQ(dialog->GetEngineParam().m_nAvatarType, CEngineParam::AVATAR_BITMAP);
+    EXPECT_EQ(param.m_nAvatarType, CEngineParam::AVATAR_FILE) << "the caller's record is its own";
+}
+
+TEST(AboutDlgTest, ShowsTheBuildStampAndTheWebSite) {
+    auto dialog = Open(std::make_unique<CAboutDlg>());
+    EXPECT_EQ(GetControlText(dialog.get(), 1233), CAboutDlg::BuildStamp());
+    EXPECT_TRUE(QRegularExpression(R"(^[A-Z][a-z]{2} [ \d]\d \d{4} \d\d:\d\d:\d\d$)")
+                    .match(CAboutDlg::BuildStamp())
+                    .hasMatch());
+    QTest::keyClick(dialog.get(), Qt::Key_Return);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+}
+
+}  // namespace

@@ -1,0 +1,452 @@
+#include "base/resourceids.h"
+#include "base/utils.h"
+#include "engines/engine.h"
+#include "engines/league.h"
+#include "engines/leaguestatistics.h"
+#include "gametestsupport.h"
+#include "records/pgnfile.h"
+
+#include <QFileInfo>
+
+using gametest::EngineEntry;
+using gametest::Pump;
+using gametest::WaitFor;
+
+namespace {
+
+int Square(const char* pszText) {
+    return theUtils.IccsToSquare(std::string_view(pszText));
+}
+
+bool UserMove(const char* pszMove) {
+    return theApp.OnUserMove(Square(pszMove), Square(pszMove + 2));
+}
+
+bool PlyIs(int nPly, const char* pszMove) {
+    const CMoveRecord* pMove = g_position.GetMoveAt(nPly);
+    return pMove != nullptr && pMove->from == Square(pszMove) && pMove->to == Square(pszMove + 2);
+}
+
+// The info line of another engine's search, from which depth 7, score 200 and the line are shown.
+const QByteArray kForeignInfo =
+    "info=info depth 7 seldepth 9 multipv 1 score cp 200 upperbound nodes 4500 nps 281250 tbhits 0 time 16 pv h9g7 "
+    "b0c2\n";
+
+}  // namespace
+
+class GameTest : public gametest::ProgramFixture {};
+
+TEST_F(GameTest, StartsWithItsEngineAndLeavesNoEngineRunning) {
+    WriteEngineList({{"alpha", "banner=1\noptions=1\n"}});
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(theApp.m_gameState, GAME_STATE_NONE);
+    EXPECT_EQ(theApp.m_pRedEngine, theApp.m_pBlackEngine);
+    EXPECT_EQ(theApp.m_pDefaultEngine->GetParam().m_strName, "Scripted");
+    EXPECT_TRUE(theApp.m_pDefaultEngine->IsInitialized());
+    ASSERT_NE(theApp.GetGameRecord(), nullptr);
+    EXPECT_TRUE(IsEngineRunning("alpha"));
+    // The user plays red: nobody asks the engine for a move.
+    Pump(100);
+    EXPECT_FALSE(Received("alpha").join('\n').contains("go"));
+
+    Stop();
+    EXPECT_TRUE(WaitFor([&] { return !IsEngineRunning("alpha"); }, 5000));
+    EXPECT_TRUE(QFileInfo::exists(m_data.path() + "/Moravel/settings.xml"));
+    // The engine list keeps what the engine said of itself.
+    QFile engines(m_data.path() + "/Moravel/engines.xml");
+    ASSERT_TRUE(engines.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(engines.readAll().contains("<name>Scripted</name>"));
+}
+
+TEST_F(GameTest, WithoutAnEngineTheProgramDoesNotStartAndKeepsItsFiles) {
+    ASSERT_FALSE(Start());
+    EXPECT_TRUE(m_ui.HasMessage("No Engines Found, GUI will exit"));
+    theApp.ExitInstance();
+    EXPECT_FALSE(QFileInfo::exists(m_data.path() + "/Moravel/settings.xml"));
+}
+
+TEST_F(GameTest, TheEngineAnswersTheUsersMoveAndAMoveCanBeTakenBack) {
+    WriteEngineList({{"alpha", "moves=h9g7,b9c7\n" + kForeignInfo}});
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(UserMove("h2e2"));
+    ASSERT_TRUE(WaitForPlies(2));
+    EXPECT_TRUE(PlyIs(1, "h9g7"));
+    EXPECT_EQ(theApp.m_gameState, GAME_STATE_PLAYING);
+    EXPECT_TRUE(Received("alpha").contains("go time 1000"));
+    // The move's row has what the search said on its lines.
+    EXPECT_EQ(m_ui.lastMoveSearch.m_strDepth, "7");
+    EXPECT_EQ(m_ui.lastMoveSearch.m_strScore, "200");
+    EXPECT_EQ(m_ui.lastMoveSearch.m_strTime, "16");
+    EXPECT_EQ(m_ui.lastMoveSearch.m_strPV, "h9g7 b0c2");
+    EXPECT_EQ(m_ui.lastInfo.m_strKind, QString::fromUtf8("前台"));
+    ASSERT_EQ(theApp.GetGameRecord()->GetMoveCount(), 2);
+    EXPECT_EQ(theApp.GetGameRecord()->GetMoveEntry(1).texts[MANUAL_TEXT_SCORE], "200");
+
+    theApp.OnUndo();
+    EXPECT_EQ(g_position.GetMoveCount(), 0);
+    EXPECT_EQ(theApp.GetGameRecord()->GetMoveCount(), 0);
+    EXPECT_EQ(m_ui.nRemovedPlies, 2);
+    theApp.OnUndo();  // nothing left to take back
+    EXPECT_EQ(m_ui.nRemovedPlies, 2);
+
+    // The engine answers the move played after the take-back, with its next move.
+    ASSERT_TRUE(UserMove("b2e2"));
+    ASSERT_TRUE(WaitForPlies(2));
+    EXPECT_TRUE(PlyIs(1, "b9c7"));
+}
+
+TEST_F(GameTest, NavigationShowsEarlierPositionsAndTheNextAnswerGoesAtTheEnd) {
+    WriteEngineList({{"alpha", "moves=h9g7,b9c7\nthink_ms=300\n"}});
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(UserMove("h2e2"));
+    ASSERT_TRUE(WaitForPlies(2));
+    ASSERT_TRUE(UserMove("b0c2"));
+    theApp.OnFirstMove();  // while the engine thinks
+    EXPECT_EQ(g_position.GetCurrentIndex(), -1);
+    EXPECT_EQ(g_position.PieceAt(Square("h2")), RED_CANNON);
+    EXPECT_FALSE(theApp.IsCommandEnabled(ID_MOVE_PREV));
+    EXPECT_TRUE(theApp.IsCommandEnabled(ID_MOVE_NEXT));
+    theApp.OnNextMove();
+    EXPECT_EQ(g_position.GetCurrentIndex(), 0);
+    ASSERT_TRUE(WaitForPlies(4));
+    EXPECT_TRUE(PlyIs(3, "b9c7"));
+    EXPECT_TRUE(g_position.IsAtLastMove());
+    EXPECT_FALSE(theApp.IsCommandEnabled(ID_MOVE_NEXT));
+    EXPECT_FALSE(theApp.IsCommandEnabled(ID_MOVE_LAST));
+}
+
+TEST_F(GameTest, TheAnswerOfAStoppedPonderSearchIsNeverPlayed) {
+    // The stopped search answers with a move that would be illegal for black: played, it would end
+    // the game. The engine also says "readyok" first, as some do.
+    WriteEngineList({{"alpha", "moves=h9g7,a0a1,b9c7\nponder=b0c2\nreadyok=1\n"}});
+    theSettings.ponder = 1;
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(UserMove("h2e2"));
+    ASSERT_TRUE(WaitForPlies(2));
+    ASSERT_TRUE(WaitFor([&] { return Received("alpha").contains("go ponder"); }));
+    EXPECT_TRUE(Received("alpha").join('\n').contains(" moves b0c2"));
+    ASSERT_TRUE(UserMove("h0g2"));
+    ASSERT_TRUE(WaitForPlies(4));
+    EXPECT_TRUE(PlyIs(3, "b9c7"));
+    EXPECT_EQ(theApp.m_gameState, GAME_STATE_PLAYING);
+    const QStringList received = Received("alpha");
+    EXPECT_LT(received.lastIndexOf("stop"), received.lastIndexOf("go time 1000"));
+}
+
+TEST_F(GameTest, AnEngineThatFailsItsSideLosesTheGame) {
+    const struct {
+        const char* pszScript;
+        const char* pszWhat;
+    } cases[] = {
+        {"moves=\n", "no move with legal moves at hand"},
+        {"moves=h9g7\ndie_on_go=1\n", "the program ends"},
+        {"moves=a0a1\n", "an illegal move"},
+    };
+    for (const auto& c : cases) {
+        m_ui = gametest::RecordingUi();
+        WriteEngineList({{"alpha", c.pszScript}});
+        ASSERT_TRUE(Start()) << c.pszWhat;
+        ASSERT_TRUE(UserMove("h2e2")) << c.pszWhat;
+        ASSERT_TRUE(WaitForGameOver()) << c.pszWhat;
+        EXPECT_EQ(Result(), RESULT_RED_WINS) << c.pszWhat;
+        EXPECT_EQ(Reason(), qstrcmp(c.pszScript, "moves=a0a1\n") == 0 ? REASON_ILLEGAL_MOVE : REASON_ENGINE_FAILURE)
+            << c.pszWhat;
+        EXPECT_FALSE(theApp.CanHumanMove());
+        Stop();
+    }
+}
+
+TEST_F(GameTest, ResigningEndsTheGameAtOnce) {
+    WriteEngineList({{"alpha", "moves=h9g7\nthink_ms=60000\n"}});  // it would answer far too late
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(UserMove("h2e2"));
+    m_ui.answers = {Answer::Yes};
+    theApp.OnResign();
+    EXPECT_EQ(theApp.m_gameState, GAME_STATE_OVER);
+    EXPECT_EQ(Result(), RESULT_BLACK_WINS);  // the user plays red, though black is to move
+    EXPECT_EQ(Reason(), REASON_RESIGNATION);
+}
+
+TEST_F(GameTest, ADrawOfferIsAcceptedOrIgnoredAndTheUserMovesOn) {
+    for (const bool bAccepts : {true, false}) {
+        // The accepting engine offers a draw with every move; the user declines it the first time.
+        m_ui = gametest::RecordingUi();
+        WriteEngineList({{"alpha", bAccepts ? "moves=h9g7,b9c7\nsuffix=draw\n" : "moves=h9g7,b9c7\n"}});
+        ASSERT_TRUE(Start());
+        ASSERT_TRUE(UserMove("h2e2"));
+        ASSERT_TRUE(WaitForPlies(2));
+        EXPECT_EQ(m_ui.HasMessage("The engine request for draw, do you agree?"), bAccepts);
+        theApp.OnDrawOffer();
+        EXPECT_TRUE(m_ui.bWaitingShown);
+        EXPECT_EQ(g_position.GetSide(), SIDE_BLACK);
+        ASSERT_TRUE(WaitFor([&] { return !m_ui.bWaitingShown; }));
+        EXPECT_TRUE(Received("alpha").contains("go draw time 1000"));
+        EXPECT_EQ(g_position.GetMoveCount(), 2);
+        if (bAccepts) {
+            EXPECT_EQ(theApp.m_gameState, GAME_STATE_OVER);
+            EXPECT_EQ(Result(), RESULT_DRAW);
+            EXPECT_EQ(Reason(), REASON_AGREED_DRAW);
+        } else {
+            EXPECT_TRUE(m_ui.HasMessage("The Engine ignored your draw request."));
+            EXPECT_EQ(theApp.m_gameState, GAME_STATE_PLAYING);
+            EXPECT_EQ(g_position.GetSide(), SIDE_RED);
+            EXPECT_TRUE(UserMove("b0c2"));
+        }
+        Stop();
+    }
+}
+
+TEST_F(GameTest, SavedFilesTakeThePathChosenAndANewGameForgetsIt) {
+    WriteEngineList({{"alpha", "moves=h9g7\n"}});
+    theSettings.general.playerNickname = "a/b";
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(UserMove("h2e2"));
+    ASSERT_TRUE(WaitForPlies(2));
+    QTemporaryDir elsewhere;
+    m_ui.strSaveName = elsewhere.path() + "/mine.pgn";
+    theApp.OnFileSave();  // no file yet: Save As
+    EXPECT_FALSE(m_ui.lastProposedName.contains('/'));
+    ASSERT_TRUE(QFileInfo::exists(m_ui.strSaveName));
+    EXPECT_EQ(theApp.GetGamePath(), m_ui.strSaveName);
+    CPgnFile saved;
+    ASSERT_TRUE(saved.Load(m_ui.strSaveName));
+    EXPECT_EQ(saved.GetManualData().GetMoveCount(), 2);
+
+    // Saving again needs no dialog.
+    m_ui.lastProposedName.clear();
+    theApp.OnFileSave();
+    EXPECT_TRUE(m_ui.lastProposedName.isEmpty());
+
+    // A new game has no file yet, so Save asks again.
+    m_ui.nNewGameType = GAME_TYPE_SINGLE;
+    m_ui.answers = {Answer::Yes};  // leave the running game
+    m_ui.strSaveName.clear();      // and do not save it
+    theApp.OnNewGame();
+    EXPECT_EQ(g_position.GetMoveCount(), 0);
+    EXPECT_TRUE(theApp.GetGamePath().isEmpty());
+    m_ui.lastProposedName.clear();
+    theApp.OnFileSave();
+    EXPECT_FALSE(m_ui.lastProposedName.isEmpty());
+}
+
+TEST_F(GameTest, OpeningARecordLeavesTheRunningGameAlone) {
+    WriteEngineList({{"alpha", "moves=h9g7\n"}});
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(UserMove("h2e2"));
+    ASSERT_TRUE(WaitForPlies(2));
+    QTemporaryDir folder;
+    m_ui.strSaveName = folder.path() + "/game.pgn";
+    theApp.OnFileSaveAs();
+    CChessManualData* pRecord = theApp.GetGameRecord();
+    const CChessManualData before = *pRecord;
+    const int nRecords = theManualList.GetCount();
+
+    m_ui.strOpenName = m_ui.strSaveName;
+    theApp.OnOpenManual();
+    EXPECT_EQ(theManualList.GetCount(), nRecords + 1);
+    EXPECT_EQ(theManualList.GetLast()->GetMoveCount(), 2);
+    EXPECT_TRUE(*pRecord == before);
+    EXPECT_EQ(theApp.GetGameRecord(), pRecord);
+    EXPECT_EQ(g_position.GetMoveCount(), 2);
+
+    m_ui.strOpenName = folder.path() + "/missing.pgn";
+    theApp.OnOpenManual();
+    EXPECT_EQ(theManualList.GetCount(), nRecords + 1);
+}
+
+TEST_F(GameTest, ANewGameInTheMiddleOfOneAsksAndCanBeRefused) {
+    WriteEngineList({{"alpha", "moves=h9g7\n"}});
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(UserMove("h2e2"));
+    ASSERT_TRUE(WaitForPlies(2));
+
+    m_ui.answers = {Answer::No};
+    theApp.OnNewGame();
+    EXPECT_TRUE(m_ui.HasMessage("game is playing, continue?"));
+    EXPECT_EQ(g_position.GetMoveCount(), 2);
+
+    // The LAN game is not there: the running game goes on, and its type stays.
+    m_ui.nNewGameType = GAME_TYPE_LAN;
+    theApp.OnNewGame();
+    EXPECT_TRUE(m_ui.HasMessage("LAN type is still under development!"));
+    EXPECT_EQ(theSettings.gameType, GAME_TYPE_SINGLE);
+    EXPECT_EQ(g_position.GetMoveCount(), 2);
+    EXPECT_NE(theApp.GetCurrentGame(), nullptr);
+}
+
+TEST_F(GameTest, AutomaticNewGamesSwapTheColours) {
+    WriteEngineList({{"alpha", "moves=\n"}});
+    theSettings.other.autoNewgame = 1;
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(UserMove("h2e2"));
+    // The engine fails, the game ends and the next starts with the user on black.
+    ASSERT_TRUE(WaitFor([&] { return theSettings.humanSide[GAME_TYPE_SINGLE] == 1; }));
+    EXPECT_TRUE(m_ui.bRotated);
+    EXPECT_EQ(theSettings.redComputer, 1);
+    EXPECT_EQ(theApp.m_gameState, GAME_STATE_PLAYING);
+    theSettings.other.autoNewgame = 0;
+}
+
+TEST_F(GameTest, ALeagueOfEachModeIsPlayedToItsStatistics) {
+    // Every red engine answers without a move, so each game ends at once, won by black.
+    const std::vector<EngineEntry> engines = {
+        {"red1", "moves=\n", true}, {"red2", "moves=\n", true}, {"red3", "moves=\n", true}};
+    for (const int nMode : {LEAGUE_MODE_LOOP, LEAGUE_MODE_CHALLENGE}) {
+        m_ui = gametest::RecordingUi();
+        WriteEngineList(engines);
+        ASSERT_TRUE(Start());
+        theSettings.leagueMode = nMode;
+        theSettings.leagueLoops = 1;
+        theEngineManager.SetChallengerIndex(1);
+        m_ui.nNewGameType = GAME_TYPE_LEAGUE;
+        theApp.OnNewLeague();
+        ASSERT_TRUE(WaitFor([&] { return m_ui.nLeagueResultShown > 0; })) << nMode;
+        CLeague* pLeague = theApp.m_pLeague;
+        const int nGames = nMode == LEAGUE_MODE_LOOP ? 6 : 4;
+        ASSERT_EQ(pLeague->GetGameCount(), nGames);
+        EXPECT_TRUE(pLeague->IsOver());
+        CLeagueStatistics statistics;
+        statistics.AddGames(pLeague);
+        int nWins = 0;
+        for (int i = 0; i < statistics.GetCount(); ++i) {
+            nWins += statistics.GetWins(i);
+            EXPECT_EQ(statistics.GetWins(i), statistics.GetRow(i).nWinsAsBlack);
+        }
+        EXPECT_EQ(nWins, nGames);
+        EXPECT_TRUE(statistics.GetReport().startsWith("Statistics:\n"));
+        // The challenger meets every other engine twice.
+        if (nMode == LEAGUE_MODE_CHALLENGE) {
+            const auto* pRed = dynamic_cast<CAIPlayer*>(pLeague->GetGame(0)->GetPlayer(true));
+            EXPECT_EQ(pRed->GetEngine(), theEngineManager.GetEngine(1));
+        }
+        Stop();
+    }
+}
+
+TEST_F(GameTest, EachTimeControlAsksForASearchThatEnds) {
+    const struct {
+        TimeControlBlock block;
+        const char* pszGo;
+    } cases[] = {
+        {{0, 3, 0, 10, 20, 10, 10, 10, 10, 1, 1, 500, 1000, 2}, "go time 3000"},
+        {{1, 3, 0, 10, 20, 5, 10, 10, 10, 1, 1, 500, 1000, 2}, "go time 600000 movestogo 20"},
+        {{1, 3, 1, 10, 20, 5, 10, 10, 7, 1, 1, 500, 1000, 2}, "go time 600000 increment 7000"},
+        {{1, 3, 1, 10, 20, 5, 10, 0, 7, 5, 1, 500, 1000, 2}, "go time 5000 movestogo 1"},
+    };
+    for (const auto& c : cases) {
+        m_ui = gametest::RecordingUi();
+        theSettings.timeControl[GAME_TYPE_SINGLE] = c.block;
+        theSettings.humanSide[GAME_TYPE_SINGLE] = 1;  // the engine opens the game
+        WriteEngineList({{"alpha", "moves=h2e2\n"}});
+        ASSERT_TRUE(Start());
+        ASSERT_TRUE(WaitForPlies(1)) << c.pszGo;
+        EXPECT_TRUE(Received("alpha").contains(c.pszGo)) << Received("alpha").join('|').toStdString();
+        Stop();
+    }
+}
+
+TEST(BoardSquaresTest, TargetsStartWithCapturesAndCellsOffTheBoardAreNoSquare) {
+    CMyPosition position;
+    position.SetStartPosition();
+    std::vector<int> targets;
+    // The cannon takes the knight behind the other cannon first, then has its quiet moves.
+    ASSERT_GT(CMoravelApp::GetTargetSquares(position, Square("h2"), targets), 1);
+    EXPECT_EQ(targets.front(), Square("h9"));
+    EXPECT_NE(std::find(targets.begin(), targets.end(), Square("e2")), targets.end());
+    EXPECT_EQ(CMoravelApp::GetTargetSquares(position, Square("e4"), targets), 0);
+
+    EXPECT_EQ(CMoravelApp::CellToSquare(0, 0, false), 3 * 16 + 3);
+    EXPECT_EQ(CMoravelApp::CellToSquare(9, 8, false), 12 * 16 + 11);
+    EXPECT_EQ(CMoravelApp::CellToSquare(9, 0, true), 0);
+    EXPECT_EQ(CMoravelApp::CellToSquare(0, 9, true), 3 * 16 + 12);
+}
+
+TEST_F(GameTest, FloodingAndNoisyEnginesNeitherCrashNorFreezeTheProgram) {
+    // A flooding engine still has its move played amid its noise.
+    WriteEngineList({{"alpha", "flood=1\nmoves=h9g7\n"}});
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(UserMove("h2e2"));
+    ASSERT_TRUE(WaitForPlies(2));
+    EXPECT_GT(m_ui.nInfoLines, 0);
+    Stop();
+
+    // One that answers only noise costs its handshake's limit once, and the game waits for it
+    // while the user may still take back, browse and start again.
+    m_ui = gametest::RecordingUi();
+    WriteEngineList({{"alpha", "garbage=1\n"}});
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(Start());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(CEngine::HANDSHAKE_LIMIT_MS + 3000));
+    ASSERT_TRUE(UserMove("h2e2"));
+    Pump(200);
+    EXPECT_EQ(g_position.GetMoveCount(), 1);
+    EXPECT_EQ(theApp.m_gameState, GAME_STATE_PLAYING);
+    theApp.OnFirstMove();
+    EXPECT_EQ(g_position.GetCurrentIndex(), -1);
+}
+
+TEST_F(GameTest, TheUsersMatingMoveWinsTheGameWithOneMessage) {
+    WriteEngineList({{"alpha", "moves=\n"}});
+    ASSERT_TRUE(Start());
+    g_position.FromFen("4k4/1R7/9/9/9/9/9/9/R8/5K3 w");
+    theApp.ForgetRequests();
+    ASSERT_TRUE(UserMove("a1a9"));
+    EXPECT_EQ(theApp.m_gameState, GAME_STATE_OVER);
+    EXPECT_EQ(Result(), RESULT_RED_WINS);
+    EXPECT_EQ(Reason(), REASON_CHECKMATE);
+    ASSERT_EQ(m_ui.messages.size(), 1u);
+    EXPECT_EQ(m_ui.messages[0].strText, theApp.LoadString(IDS_WIN_MESSAGE));
+    EXPECT_FALSE(theApp.CanHumanMove());
+}
+
+TEST_F(GameTest, AnEngineWithoutMoveInAPositionThatNobodyCanWinDraws) {
+    WriteEngineList({{"alpha", "moves=\n"}});
+    ASSERT_TRUE(Start());
+    g_position.FromFen("4k4/9/9/9/9/9/9/9/9/3K5 w");
+    theApp.ForgetRequests();
+    theApp.OnComputerRed();  // the engine is to move, and has nothing to say
+    ASSERT_TRUE(WaitForGameOver());
+    EXPECT_EQ(Result(), RESULT_DRAW);
+}
+
+TEST_F(GameTest, RemovingTheEngineInUseLeavesNothingPointingAtIt) {
+    WriteEngineList({{"alpha", "moves=h9g7\n"}, {"beta", "moves=h9g7\n"}});
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(IsEngineRunning("alpha"));
+    const CEngineParam beta = theEngineManager.GetEngine(1)->GetParam();
+    // What the engine management dialog's OK does.
+    ASSERT_TRUE(theEngineManager.UpdateFrom({beta}));
+    EXPECT_EQ(theApp.m_pRedEngine, nullptr);
+    EXPECT_EQ(theApp.m_pAIPlayer->GetEngine(), nullptr);
+    theEngineManager.SetDefaultEngine(&beta);
+    theApp.UpdateDefaultEngine();
+    CEngine* pBeta = theEngineManager.GetEngine(0);
+    EXPECT_EQ(theApp.m_pRedEngine, pBeta);
+    EXPECT_EQ(theApp.m_pBlackEngine, pBeta);
+    EXPECT_EQ(theApp.m_pAIPlayer->GetEngine(), pBeta);
+    EXPECT_TRUE(WaitFor([&] { return !IsEngineRunning("alpha"); }, 5000));
+    ASSERT_TRUE(UserMove("h2e2"));
+    ASSERT_TRUE(WaitForPlies(2));
+    EXPECT_TRUE(Received("beta").contains("go time 1000"));
+}
+
+TEST_F(GameTest, EnginesThatQuitBecauseTheProgramClosesHaveNotFailed) {
+    WriteEngineList({{"alpha", "moves=h9g7\nthink_ms=60000\n"}});
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(UserMove("h2e2"));  // the engine thinks on it
+    theApp.QuitEngines();
+    EXPECT_TRUE(WaitFor([&] { return !IsEngineRunning("alpha"); }, 5000));
+    Pump(100);
+    EXPECT_TRUE(m_ui.messages.empty());
+    EXPECT_EQ(theApp.m_gameState, GAME_STATE_PLAYING);
+}
+
+TEST(LanguageTest, ALanguageOutsideTheFourIsSimplifiedChineseInTheSettings) {
+    int nLanguage = 7;
+    theSettings.language = 7;
+    theApp.LoadLanguageLibrary(nLanguage);
+    EXPECT_EQ(nLanguage, 0);
+    EXPECT_EQ(theSettings.language, 0);
+    EXPECT_EQ(CMoravelApp::MakeIconPath("/icons", "Orlo"), "/icons/Orlo.ico");
+    EXPECT_EQ(CMoravelApp::MakeIconPath("/icons/", "Orlo"), "/icons/Orlo.ico");
+}

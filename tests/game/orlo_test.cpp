@@ -1,0 +1,154 @@
+// Whole games against our own engine, through the real pipe library and the engine-reader thread.
+
+#include "base/resourceids.h"
+#include "base/utils.h"
+#include "engines/aiplayer.h"
+#include "engines/engine.h"
+#include "engines/league.h"
+#include "engines/leaguestatistics.h"
+#include "gametestsupport.h"
+
+using gametest::EngineEntry;
+using gametest::WaitFor;
+
+namespace {
+
+int Square(const char* pszText) {
+    return theUtils.IccsToSquare(std::string_view(pszText));
+}
+
+// Fast games: a tenth of a second a move, and a game ends after ten moves without a capture.
+void UseQuickTimeControl(int nGameType) {
+    TimeControlBlock& block = theSettings.timeControl[nGameType];
+    block[TC_TIME_MODE] = 1;
+    block[TC_MATCH_TIME_MODE] = 1;
+    block[TC_GAME_MINUTES] = 0;
+    block[TC_READ_SECONDS] = 0;
+    theSettings.general.naturalLimit = 10;
+}
+
+}  // namespace
+
+class OrloGameTest : public gametest::ProgramFixture {
+protected:
+    void SetUp() override {
+        ProgramFixture::SetUp();
+        if (!HasOrlo()) {
+            GTEST_SKIP() << "the engine is not built";
+        }
+    }
+};
+
+TEST_F(OrloGameTest, TheUserPlaysEitherColourAgainstTheEngine) {
+    for (const int nSide : {SIDE_RED, SIDE_BLACK}) {
+        m_ui = gametest::RecordingUi();
+        theSettings.humanSide[GAME_TYPE_SINGLE] = nSide;
+        WriteEngineList({{"Orlo", ""}});
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(theApp.m_pDefaultEngine->GetParam().m_strName, "Orlo 1.07");
+        if (nSide == SIDE_BLACK) {
+            // The engine opens the game.
+            EXPECT_TRUE(m_ui.bRotated);
+            ASSERT_TRUE(WaitForPlies(1));
+            ASSERT_TRUE(theApp.OnUserMove(Square("h7"), Square("e7")));
+        } else {
+            ASSERT_TRUE(theApp.OnUserMove(Square("h2"), Square("e2")));
+        }
+        ASSERT_TRUE(WaitForPlies(nSide == SIDE_BLACK ? 3 : 2));
+        EXPECT_EQ(theApp.m_gameState, GAME_STATE_PLAYING);
+        EXPECT_EQ(g_position.GetSide(), nSide);
+        EXPECT_EQ(theApp.GetGameRecord()->GetMoveCount(), g_position.GetMoveCount());
+        Stop();
+    }
+}
+
+TEST_F(OrloGameTest, TheEnginePlaysItselfToTheEndOfTheGame) {
+    UseQuickTimeControl(GAME_TYPE_SINGLE);
+    WriteEngineList({{"Orlo", ""}});
+    ASSERT_TRUE(Start());
+    theApp.OnComputerRed();  // now the computer plays both sides
+    EXPECT_FALSE(theApp.CanHumanMove());
+    ASSERT_TRUE(WaitForGameOver(120000));
+    EXPECT_NE(Result(), RESULT_UNKNOWN);
+    EXPECT_GT(g_position.GetMoveCount(), 0);
+    EXPECT_EQ(theApp.GetGameRecord()->GetMoveCount(), g_position.GetMoveCount());
+    EXPECT_TRUE(m_ui.HasMessage(QString::number(IDS_GAME_OVER)) || !m_ui.messages.empty());
+}
+
+TEST_F(OrloGameTest, PonderingNeverPlaysTheAnswerToAStoppedSearch) {
+    theSettings.ponder = 1;
+    WriteEngineList({{"Orlo", ""}});
+    ASSERT_TRUE(Start());
+    const char* const userMoves[][2] = {{"h2", "e2"}, {"b0", "c2"}, {"a0", "a1"}, {"i0", "i1"}};
+    int nPlies = 0;
+    for (const auto& move : userMoves) {
+        if (!theApp.OnUserMove(Square(move[0]), Square(move[1]))) {
+            break;  // the engine's reply made this move impossible; what has been played counts
+        }
+        nPlies = g_position.GetMoveCount() + 1;
+        ASSERT_TRUE(WaitForPlies(nPlies)) << "the game ended for reason " << Reason();
+        EXPECT_EQ(theApp.m_gameState, GAME_STATE_PLAYING) << "ply " << nPlies;
+        ASSERT_TRUE(WaitFor([] { return theApp.m_pDefaultEngine->IsPondering(); }, 5000));
+    }
+    EXPECT_GE(nPlies, 4);
+}
+
+TEST_F(OrloGameTest, AnalysisMoveNowAndADrawOffer) {
+    WriteEngineList({{"Orlo", ""}});
+    theSettings.timeControl[GAME_TYPE_SINGLE][TC_SECONDS_PER_STEP] = 60;
+    theSettings.engine.usingOpenbook = 0;  // a book move would answer at once
+    ASSERT_TRUE(Start());
+
+    // Analysis switched off answers with what the engine has found so far.
+    theApp.OnAnalysisMode();
+    EXPECT_EQ(theSettings.analysis, 1);
+    gametest::Pump(300);
+    theApp.OnAnalysisMode();
+    ASSERT_TRUE(WaitFor([&] { return m_ui.HasMessage(QString::fromUtf8("截至当前时点引擎分析到的最佳着法为: ")); }));
+    EXPECT_EQ(theSettings.analysis, 0);
+    EXPECT_EQ(g_position.GetMoveCount(), 0);
+
+    // A minute a move, but the user wants the move now.
+    ASSERT_TRUE(theApp.OnUserMove(Square("h2"), Square("e2")));
+    gametest::Pump(200);
+    EXPECT_TRUE(theApp.IsCommandEnabled(ID_ENGINE_MOVE_NOW));
+    theApp.OnMoveNow();
+    ASSERT_TRUE(WaitForPlies(2, 5000));
+
+    // The engine sees no reason to agree to a draw at the start of the game.
+    theSettings.timeControl[GAME_TYPE_SINGLE][TC_SECONDS_PER_STEP] = 1;
+    theApp.OnDrawOffer();
+    ASSERT_TRUE(WaitFor([&] { return !m_ui.bWaitingShown; }));
+    EXPECT_TRUE(m_ui.HasMessage("The Engine ignored your draw request."));
+    EXPECT_EQ(g_position.GetSide(), SIDE_RED);
+    EXPECT_TRUE(theApp.OnUserMove(Square("b0"), Square("c2")));
+}
+
+TEST_F(OrloGameTest, ALeagueOfEachModeIsPlayedToItsStatistics) {
+    UseQuickTimeControl(GAME_TYPE_LEAGUE);
+    for (const int nMode : {LEAGUE_MODE_CHALLENGE, LEAGUE_MODE_LOOP}) {
+        m_ui = gametest::RecordingUi();
+        WriteEngineList({{"OrloA", "", true}, {"OrloB", "", true}});
+        ASSERT_TRUE(Start());
+        theSettings.leagueMode = nMode;
+        theSettings.leagueLoops = 1;
+        theEngineManager.SetChallengerIndex(0);
+        m_ui.nNewGameType = GAME_TYPE_LEAGUE;
+        theApp.OnNewLeague();
+        EXPECT_TRUE(theApp.GetGameTitle().startsWith("League Match 001(Total 002) ("));
+        ASSERT_TRUE(WaitFor([&] { return m_ui.nLeagueResultShown > 0; }, 240000)) << nMode;
+        CLeagueStatistics statistics;
+        statistics.AddGames(theApp.m_pLeague);
+        ASSERT_EQ(statistics.GetCount(), 2);
+        EXPECT_EQ(statistics.GetTotal(0), 2);
+        EXPECT_EQ(statistics.GetTotal(1), 2);
+        EXPECT_EQ(statistics.GetScore(0) + statistics.GetScore(1), 4);
+        // The default engine gets its handshake again for the next single game.
+        m_ui.nNewGameType = GAME_TYPE_SINGLE;
+        theApp.OnNewGame();
+        EXPECT_TRUE(theApp.m_pDefaultEngine->IsInitialized());
+        ASSERT_TRUE(theApp.OnUserMove(Square("h2"), Square("e2")));
+        ASSERT_TRUE(WaitForPlies(2));
+        Stop();
+    }
+}

@@ -1,0 +1,91 @@
+// The preferences sheet on the program's own layouts, in each of the four languages: every page shown in
+// turn, no text cut off. With MORAVEL_SCREENSHOTS set to a folder, each page is saved there as a picture.
+#include "base/languagelibrary.h"
+#include "base/picturelibrary.h"
+#include "base/settings.h"
+#include "dialogs/layoutsource.h"
+#include "preferences/preferencesdlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QUiLoader>
+
+namespace {
+
+std::unique_ptr<QWidget> LoadFrom(const QString& strPath) {
+    QFile file(strPath);
+    if (strPath.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        return nullptr;
+    }
+    QUiLoader loader;
+    return std::unique_ptr<QWidget>(loader.load(&file));
+}
+
+QStringList ClippedTexts(const QWidget* pWindow) {
+    QStringList clipped;
+    for (const QWidget* pWidget : pWindow->findChildren<QWidget*>()) {
+        if (!pWidget->isVisibleTo(pWindow)) {
+            continue;
+        }
+        QString strText;
+        if (auto* pLabel = qobject_cast<const QLabel*>(pWidget); pLabel && !pLabel->wordWrap()) {
+            strText = pLabel->text();
+        } else if (auto* pButton = qobject_cast<const QAbstractButton*>(pWidget)) {
+            strText = pButton->text();
+        } else if (auto* pGroup = qobject_cast<const QGroupBox*>(pWidget)) {
+            strText = pGroup->title();
+        }
+        if (!strText.isEmpty() && pWidget->width() < pWidget->minimumSizeHint().width()) {
+            clipped << strText;
+        }
+    }
+    return clipped;
+}
+
+class SheetLanguagesTest : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        theSettings.SetDefaults();
+        theLanguageLibrary.SetFolder(QStringLiteral(MORAVEL_BIN_DIR));
+        thePictureLibrary.SetFolder(QStringLiteral(MORAVEL_BIN_DIR));
+        thePictureLibrary.Load();
+        int nLanguage = GetParam();
+        ASSERT_TRUE(theLanguageLibrary.Load(nLanguage)) << theLanguageLibrary.LastError().toStdString();
+        SetLayoutSource([](int nId, LayoutOrigin) { return LoadFrom(theLanguageLibrary.OwnTemplatePath(nId)); });
+    }
+    void TearDown() override {
+        SetLayoutSource({});
+        theLanguageLibrary.Unload();
+    }
+};
+
+TEST_P(SheetLanguagesTest, EveryPageFitsItsTexts) {
+    CPreferencesDlg sheet;
+    sheet.show();
+    QApplication::processEvents();
+    const QByteArray folder = qgetenv("MORAVEL_SCREENSHOTS");
+    const auto pages = sheet.Pages();
+    for (int i = 0; i < static_cast<int>(pages.size()); ++i) {
+        ASSERT_TRUE(sheet.SetActivePage(i));
+        sheet.adjustSize();
+        QApplication::processEvents();
+        EXPECT_TRUE(pages[i]->IsCreated()) << pages[i]->GetTemplateId();
+        EXPECT_EQ(ClippedTexts(&sheet), QStringList{}) << "page " << pages[i]->GetTemplateId();
+        if (!folder.isEmpty()) {
+            QDir().mkpath(QString::fromLocal8Bit(folder));
+            sheet.grab().save(QStringLiteral("%1/%2-%3.png")
+                                  .arg(QString::fromLocal8Bit(folder), CLanguageLibrary::LocaleName(GetParam()))
+                                  .arg(pages[i]->GetTemplateId()));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLanguages, SheetLanguagesTest, ::testing::Values(0, 1, 2, 3));
+
+}  // namespace

@@ -1,0 +1,158 @@
+#include "shellfixture.h"
+
+#include "base/settings.h"
+#include "board/moravelview.h"
+#include "game/moravelapp.h"
+#include "panes/chessmanualwnd.h"
+#include "rules/myposition.h"
+#include "shell/mainfrm.h"
+
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+// ICCS squares: file a-i from red's left, rank 0-9 from red's side.
+constexpr int Square(char file, int rank) {
+    return (12 - rank) * 16 + (file - 'a') + 3;
+}
+constexpr int kH2 = Square('h', 2);
+constexpr int kE2 = Square('e', 2);
+
+class BoardInputTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        ASSERT_TRUE(Start());
+        View().resize(900, 1000);
+    }
+
+    // Both sides played by the user, so that no engine answers.
+    void PlayBothSides() {
+        theSettings.redComputer = 0;
+        theSettings.blackComputer = 0;
+    }
+
+    void Click(int nSquare) { QTest::mouseClick(&View(), Qt::LeftButton, {}, PointOf(View(), nSquare)); }
+
+    void Drag(int nFrom, int nTo) {
+        QTest::mousePress(&View(), Qt::LeftButton, {}, PointOf(View(), nFrom));
+        MoveMouse(View(), (PointOf(View(), nFrom) + PointOf(View(), nTo)) / 2, Qt::LeftButton);
+        MoveMouse(View(), PointOf(View(), nTo), Qt::LeftButton);
+        QTest::mouseRelease(&View(), Qt::LeftButton, {}, PointOf(View(), nTo));
+    }
+
+    static bool LastMoveIs(int nFrom, int nTo) {
+        const CMoveRecord* pLast = g_position.GetLastMove();
+        return pLast != nullptr && pLast->from == nFrom && pLast->to == nTo;
+    }
+};
+
+TEST_F(BoardInputTest, ClickAndClickMovesAndTheEngineAnswers) {
+    theSettings.piece.pieceMoveStyle = CMoravelView::ClickClick;
+    Click(kH2);
+    EXPECT_EQ(View().GetPosFrom(), kH2);
+    // The cannon's targets are marked.
+    EXPECT_GT(View().GetViewState().GetLegalTargetCount(), 0);
+    Click(kE2);
+    EXPECT_TRUE(LastMoveIs(kH2, kE2));
+    EXPECT_EQ(View().GetViewState().GetLegalTargetCount(), 0);
+    ASSERT_TRUE(WaitFor([] { return g_position.GetMoveCount() >= 2; }, 30000));
+    EXPECT_EQ(Frame().GetChessManualWnd()->GetMoveList()->topLevelItemCount(), 3);
+}
+
+TEST_F(BoardInputTest, APressWithoutSelectionNeedsAPieceOfTheSideToMove) {
+    for (int sq : {Square('e', 4), Square('h', 7)}) {  // an empty square, a black cannon
+        Click(sq);
+        EXPECT_TRUE(View().HasNoSelection());
+    }
+}
+
+TEST_F(BoardInputTest, DraggingMovesAndEscOrAReleaseOffTheBoardPutsThePieceBack) {
+    theSettings.piece.pieceMoveStyle = CMoravelView::Drag;
+    PlayBothSides();
+    QTest::mousePress(&View(), Qt::LeftButton, {}, PointOf(View(), kH2));
+    MoveMouse(View(), PointOf(View(), kE2), Qt::LeftButton);
+    EXPECT_EQ(View().GetViewState().GetDragOrigin(), kH2);
+    EXPECT_EQ(View().GetViewState().GetDragPoint(), PointOf(View(), kE2));
+    QTest::keyClick(&View(), Qt::Key_Escape);
+    EXPECT_EQ(View().GetViewState().GetDraggedPiece(), 0);
+    EXPECT_TRUE(View().HasNoSelection());
+    QTest::mouseRelease(&View(), Qt::LeftButton, {}, PointOf(View(), kE2));
+    EXPECT_EQ(g_position.GetMoveCount(), 0);
+
+    QTest::mousePress(&View(), Qt::LeftButton, {}, PointOf(View(), kH2));
+    MoveMouse(View(), QPoint(-20, -20), Qt::LeftButton);
+    QTest::mouseRelease(&View(), Qt::LeftButton, {}, QPoint(-20, -20));
+    EXPECT_EQ(View().GetViewState().GetDraggedPiece(), 0);
+    EXPECT_EQ(g_position.GetMoveCount(), 0);
+
+    Drag(kH2, kE2);
+    EXPECT_TRUE(LastMoveIs(kH2, kE2));
+}
+
+TEST_F(BoardInputTest, ClickFollowMovesWithThePieceOnTheCursor) {
+    theSettings.piece.pieceMoveStyle = CMoravelView::ClickFollow;
+    PlayBothSides();
+    Click(kH2);
+    MoveMouse(View(), PointOf(View(), Square('f', 2)));
+    EXPECT_EQ(View().GetViewState().GetDragPoint(), PointOf(View(), Square('f', 2)));
+    Click(kE2);
+    EXPECT_TRUE(LastMoveIs(kH2, kE2));
+}
+
+// Under every mirror and rotation the user's clicks land on the squares shown under them.
+TEST_F(BoardInputTest, MovesLandRightUnderEveryMirrorAndRotation) {
+    theSettings.piece.pieceMoveStyle = CMoravelView::ClickClick;
+    PlayBothSides();
+    for (int nRotation : {0, 90, 180, 270}) {
+        for (int nMirror = 0; nMirror < 4; ++nMirror) {
+            View().GetViewState().SetRotation(nRotation);
+            View().GetViewState().SetMirrorFlags(nMirror);
+            const std::vector<CMoveRecord> moves = g_position.GenLegalMoves();
+            ASSERT_FALSE(moves.empty());
+            const CMoveRecord move = moves[(nRotation / 90 * 4 + nMirror) % moves.size()];
+            Click(move.from);
+            Click(move.to);
+            EXPECT_TRUE(LastMoveIs(move.from, move.to)) << "rotation " << nRotation << " mirror " << nMirror;
+        }
+    }
+}
+
+TEST_F(BoardInputTest, AMoveOnAnEarlierPositionAsksBeforeTheRestIsCut) {
+    theSettings.piece.pieceMoveStyle = CMoravelView::ClickClick;
+    PlayBothSides();
+    Click(kH2);
+    Click(kE2);
+    Click(Square('h', 9));
+    Click(Square('g', 7));
+    ASSERT_EQ(g_position.GetMoveCount(), 2);
+
+    // One ply back: the board takes no move.
+    theApp.OnPrevMove();
+    Click(Square('b', 2));
+    EXPECT_TRUE(View().HasNoSelection());
+
+    theApp.OnPrevMove();
+    {
+        CBoxAnswerer answerer(Qt::Key_N, Qt::AltModifier);
+        Click(Square('b', 2));
+        Click(Square('e', 2));
+        ASSERT_EQ(answerer.Texts().size(), 1);
+        EXPECT_EQ(answerer.Texts().front(), QStringLiteral("剩下的着法必须清除，继续吗？"));
+    }
+    EXPECT_TRUE(g_position.IsAtLastMove());
+    EXPECT_EQ(g_position.GetMoveCount(), 2);
+
+    theApp.OnPrevMove();
+    theApp.OnPrevMove();
+    {
+        CBoxAnswerer answerer(Qt::Key_Y, Qt::AltModifier);
+        Click(Square('b', 2));
+        Click(Square('d', 2));
+    }
+    EXPECT_EQ(g_position.GetMoveCount(), 1);
+    EXPECT_TRUE(LastMoveIs(Square('b', 2), Square('d', 2)));
+}
+
+}  // namespace

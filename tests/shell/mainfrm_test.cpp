@@ -1,0 +1,186 @@
+#include "shellfixture.h"
+
+#include "base/resourceids.h"
+#include "base/settings.h"
+#include "board/moravelview.h"
+#include "engines/engineinfo.h"
+#include "panes/chessmanualwnd.h"
+#include "panes/openbookinfownd.h"
+#include "panes/playertimewnd.h"
+#include "panes/thinkdetailwnd.h"
+#include "panes/trendcurvewnd.h"
+#include "rules/myposition.h"
+#include "shell/applooks.h"
+#include "shell/customizedlg.h"
+#include "shell/mainfrm.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include <set>
+
+namespace {
+
+class MainFrameTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        ASSERT_TRUE(Start());
+    }
+};
+
+TEST_F(MainFrameTest, PanesTabTogetherFloatAndKeepTheirPlaceForTheNextRun) {
+    const QList<QDockWidget*> tabbed = Frame().tabifiedDockWidgets(Frame().GetChessManualWnd());
+    EXPECT_TRUE(tabbed.contains(Frame().GetThinkDetailWnd()));
+    EXPECT_TRUE(tabbed.contains(Frame().GetOpenbookInfoWnd()));
+    EXPECT_EQ(Frame().dockWidgetArea(Frame().GetPlayerTimeWnd()), Qt::LeftDockWidgetArea);
+    EXPECT_EQ(Frame().dockWidgetArea(Frame().GetTrendCurveWnd()), Qt::RightDockWidgetArea);
+
+    Frame().GetTrendCurveWnd()->setFloating(true);
+    Frame().addDockWidget(Qt::BottomDockWidgetArea, Frame().GetPlayerTimeWnd());
+    Frame().SaveLayout();
+
+    CMainFrame next;
+    next.RestoreLayout();
+    EXPECT_TRUE(next.GetTrendCurveWnd()->isFloating());
+    EXPECT_EQ(next.dockWidgetArea(next.GetPlayerTimeWnd()), Qt::BottomDockWidgetArea);
+}
+
+TEST_F(MainFrameTest, UserToolbarsAreMadeFilledAndKept) {
+    CCustomizeDlg dialog(Frame());
+    QToolBar* pBar = dialog.NewToolBar(QStringLiteral("Mine"));
+    ASSERT_NE(pBar, nullptr);
+    dialog.AddCommand(ID_GAME_NEW);
+    dialog.AddCommand(ID_FLIP_LEFT_RIGHT);
+    EXPECT_EQ(pBar->actions().size(), 3);  // the customisation button, then the two commands
+    dialog.RemoveButton(1);
+    EXPECT_EQ(pBar->actions().size(), 2);
+    ASSERT_EQ(Frame().UserToolBars().size(), 1u);
+    Frame().SaveLayout();
+
+    CMainFrame next;
+    next.RestoreLayout();
+    ASSERT_EQ(next.UserToolBars().size(), 1u);
+    QToolBar* pKept = next.UserToolBars().front();
+    EXPECT_EQ(pKept->windowTitle(), QStringLiteral("Mine"));
+    ASSERT_EQ(pKept->actions().size(), 2);
+    EXPECT_EQ(pKept->actions().at(0)->data().toInt(), ID_VIEW_CUSTOMIZE);
+    EXPECT_EQ(pKept->actions().at(1)->data().toInt(), ID_FLIP_LEFT_RIGHT);
+}
+
+TEST_F(MainFrameTest, AToolbarButtonRunsItsCommand) {
+    QAction* pFlip = Frame().FindAction(ID_FLIP_LEFT_RIGHT);
+    ASSERT_NE(pFlip, nullptr);
+    pFlip->trigger();
+    EXPECT_EQ(View().GetViewState().GetMirrorFlags(), 1);
+    // On a board turned sideways the screen's left-right is the board's top-bottom.
+    View().RotateBy(90);
+    pFlip->trigger();
+    EXPECT_EQ(View().GetViewState().GetMirrorFlags(), 3);
+    View().RotateBy(270);
+    View().RotateBy(270);
+    View().RotateBy(270);
+    EXPECT_EQ(View().GetViewState().GetRotation(), 180);
+}
+
+TEST_F(MainFrameTest, FullScreenComesBackToTheWindowItLeft) {
+    theSettings.background.fullscreenShowToolbar = 0;
+    theSettings.background.fullscreenShowStatus = 1;
+    Frame().showNormal();
+    Frame().resize(1000, 700);
+    QTest::qWait(50);
+    const QSize before = Frame().size();
+    for (int i = 0; i < 2; ++i) {
+        Frame().OnFullScreen();
+        EXPECT_TRUE(Frame().IsFullScreen());
+        EXPECT_FALSE(Frame().GetToolBar()->isVisible());
+        EXPECT_TRUE(Frame().statusBar()->isVisible());
+        EXPECT_TRUE(Frame().FindAction(ID_VIEW_FULL_SCREEN)->isChecked());
+        Frame().OnFullScreen();
+        EXPECT_FALSE(Frame().IsFullScreen());
+        EXPECT_TRUE(Frame().GetToolBar()->isVisible());
+        QTest::qWait(50);
+        EXPECT_EQ(Frame().size(), before);
+    }
+    // Outside full screen the bars keep their state.
+    Frame().ShowToolBarInFullScreen(false);
+    EXPECT_TRUE(Frame().GetToolBar()->isVisible());
+}
+
+TEST_F(MainFrameTest, AlwaysOnTopTogglesTheWindowsBand) {
+    Frame().OnAlwaysOnTop();
+    EXPECT_TRUE(Frame().windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(Frame().isVisible());
+    Frame().OnAlwaysOnTop();
+    EXPECT_FALSE(Frame().windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+TEST_F(MainFrameTest, EveryLookIsVisiblyItsOwn) {
+    std::set<QRgb> windows;
+    const std::vector<int> looks = {205, 206, 207, 208, 209, 210, 215, 216, 217, 218, 219};
+    for (int nLook : looks) {
+        Frame().OnApplicationLook(nLook);
+        EXPECT_EQ(Frame().GetAppLook(), nLook);
+        EXPECT_TRUE(Frame().FindAction(nLook) == nullptr || Frame().FindAction(nLook)->isChecked() ||
+                    !Frame().FindAction(nLook)->isCheckable());
+        windows.insert(QApplication::palette().color(QPalette::Window).rgb());
+    }
+    EXPECT_EQ(windows.size(), looks.size());
+    EXPECT_EQ(AppLookOf(212).nId, AppLookOf(210).nId);
+}
+
+TEST_F(MainFrameTest, LanguagesSwitchWhileTheProgramRuns) {
+    std::set<QString> firstMenus;
+    for (int nLanguage = 0; nLanguage < 4; ++nLanguage) {
+        Frame().OnLanguage(nLanguage);
+        EXPECT_EQ(theSettings.language, nLanguage);
+        const QList<QAction*> menus = Frame().menuBar()->actions();
+        ASSERT_FALSE(menus.isEmpty());
+        firstMenus.insert(menus.front()->text());
+        EXPECT_TRUE(Frame().FindAction(ID_LANGUAGE_SIMPLIFIED_CHINESE + nLanguage)->isChecked());
+    }
+    // Simplified and traditional Chinese may share a word; English and Japanese do not.
+    EXPECT_GE(firstMenus.size(), 3u);
+}
+
+// The status bar shows the score of the side to move; a side the user plays sees it mirrored.
+TEST_F(MainFrameTest, EngineInfoReachesTheStatusBarAndTheThinkingPane) {
+    theSettings.redComputer = 0;
+    theSettings.blackComputer = 1;
+    CEngineInfo info;
+    info.SetScore(QStringLiteral("35"));
+    info.SetTime(QStringLiteral("250"));
+    info.SetNodes(QStringLiteral("1000000"));
+    info.SetDepth(QStringLiteral("7"));
+    Frame().OnEngineInfo(info, 1);
+    EXPECT_EQ(Frame().GetScore(1), 35);
+    EXPECT_EQ(Frame().GetScore(0), -35);
+    EXPECT_EQ(Frame().GetKiloNps(1), 4000);
+    EXPECT_EQ(Frame().GetStatusText(CMainFrame::PanePlayer), QStringLiteral("Current: Red"));
+    EXPECT_EQ(Frame().GetStatusText(CMainFrame::PaneScore), QStringLiteral("Score:-35"));
+    EXPECT_EQ(Frame().GetThinkDetailWnd()->GetList()->topLevelItem(0)->text(1), QStringLiteral("7"));
+
+    // A record that only names the move being searched shows it and changes nothing else.
+    CEngineInfo current;
+    current.SetCurrMove(QStringLiteral("h2e2"));
+    Frame().OnEngineInfo(current, 1);
+    EXPECT_EQ(Frame().GetStatusText(CMainFrame::PaneMessage), QStringLiteral("Current move:h2e2"));
+    EXPECT_EQ(g_position.GetShownMove().first, 10 * 16 + 10);
+    CEngineInfo empty;
+    Frame().OnEngineInfo(empty, 1);
+    EXPECT_EQ(Frame().GetStatusText(CMainFrame::PaneMessage), QStringLiteral("Current move:h2e2"));
+
+    CEngineInfo idle;
+    idle.SetTime(QStringLiteral("0"));
+    idle.SetNodes(QStringLiteral("5000"));
+    Frame().OnEngineInfo(idle, 1);
+    EXPECT_EQ(Frame().GetKiloNps(1), 0);
+    Frame().UpdateStatusBar(false);
+    EXPECT_TRUE(Frame().GetStatusText(CMainFrame::PaneScore).isEmpty());
+}
+
+}  // namespace

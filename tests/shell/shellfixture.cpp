@@ -1,0 +1,159 @@
+#include "shellfixture.h"
+
+#include "base/settings.h"
+#include "base/utils.h"
+#include "board/moravelview.h"
+#include "shell/mainfrm.h"
+#include "shell/moravel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QTemporaryDir& Home() {
+    static QTemporaryDir home;
+    return home;
+}
+
+// The application object, on a home of its own so that no real settings are read or touched.
+class ShellEnvironment : public testing::Environment {
+public:
+    void SetUp() override {
+        const QString home = Home().path();
+        for (const char* folder : {"data", "config", "runtime", "cache"}) {
+            QDir(home).mkpath(QString::fromLatin1(folder));
+        }
+        qputenv("XDG_DATA_HOME", (home + QStringLiteral("/data")).toUtf8());
+        qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/config")).toUtf8());
+        qputenv("XDG_RUNTIME_DIR", (home + QStringLiteral("/runtime")).toUtf8());
+        qputenv("XDG_CACHE_HOME", (home + QStringLiteral("/cache")).toUtf8());
+        QFile::setPermissions(home + QStringLiteral("/runtime"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        static int argc = 1;
+        static char name[] = "shell_tests";
+        static char* argv[] = {name, nullptr};
+        m_app = std::make_unique<QApplication>(argc, argv);
+        QCoreApplication::setOrganizationName(QStringLiteral("Moravel"));
+        QCoreApplication::setApplicationName(QStringLiteral("Moravel"));
+    }
+    void TearDown() override { m_app.reset(); }
+
+private:
+    std::unique_ptr<QApplication> m_app;
+};
+
+const auto* const s_environment = testing::AddGlobalTestEnvironment(new ShellEnvironment);
+
+}  // namespace
+
+QString ScratchHome() {
+    return Home().path();
+}
+
+struct CBoxAnswerer::Watch {
+    QTimer timer;
+};
+
+CBoxAnswerer::CBoxAnswerer(Qt::Key key, Qt::KeyboardModifiers modifiers)
+    : m_watch(std::make_unique<Watch>()), m_key(key), m_modifiers(modifiers) {
+    m_watch->timer.setInterval(20);
+    QObject::connect(&m_watch->timer, &QTimer::timeout, [this] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible() || box->property("answered").toBool()) {
+            return;
+        }
+        box->setProperty("answered", true);
+        m_texts << box->text();
+        // Keys reach the box as they reach a person's: in the window that is active.
+        box->activateWindow();
+        [[maybe_unused]] const bool bActive = QTest::qWaitForWindowActive(box, 5000);
+        QTest::keyClick(box, m_key, m_modifiers);
+        // A button pressed by its key shows itself pressed a moment before it acts.
+        QPointer<QMessageBox> alive(box);
+        [[maybe_unused]] const bool bClosed =
+            QTest::qWaitFor([&] { return alive.isNull() || !alive->isVisible(); }, 5000);
+        if (alive.isNull()) {
+            return;
+        }
+        // A box without the key's button is closed as a person would close it.
+        if (box->isVisible()) {
+            QTest::keyClick(box, Qt::Key_Escape);
+        }
+        if (box->isVisible()) {
+            box->done(0);
+        }
+    });
+    m_watch->timer.start();
+}
+
+CBoxAnswerer::~CBoxAnswerer() = default;
+
+bool WaitFor(const std::function<bool()>& condition, int nTimeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > nTimeoutMs) {
+            return condition();
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QTest::qWait(5);
+    }
+    return true;
+}
+
+void MoveMouse(QWidget& widget, const QPoint& pt, Qt::MouseButtons buttons) {
+    QMouseEvent event(QEvent::MouseMove, QPointF(pt), widget.mapToGlobal(QPointF(pt)), Qt::NoButton, buttons,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&widget, &event);
+}
+
+QPoint PointOf(CMoravelView& view, int nSquare) {
+    const double cell = view.GetViewDrawer().Geometry(view.rect(), view.GetViewState()).Cell();
+    return view.SquareToPoint(nSquare) + QPoint(static_cast<int>(cell / 2), static_cast<int>(cell / 2));
+}
+
+ShellTest::ShellTest() = default;
+ShellTest::~ShellTest() = default;
+
+void ShellTest::SetUp() {
+    m_program = std::make_unique<CMoravelProgram>();
+}
+
+void ShellTest::TearDown() {
+    if (m_program && m_program->GetMainFrame() != nullptr) {
+        // The program ends as a person ends it: the quit question, answered Yes.
+        CBoxAnswerer answerer;
+        m_program->GetMainFrame()->close();
+    }
+    m_program.reset();
+}
+
+bool ShellTest::Start() {
+    const bool bStarted = m_program->InitInstance();
+    return bStarted && QTest::qWaitForWindowExposed(&Frame());
+}
+
+CMainFrame& ShellTest::Frame() {
+    return *m_program->GetMainFrame();
+}
+
+CMoravelView& ShellTest::View() {
+    return *Frame().GetView();
+}
+
+QString ShellTest::SettingsFile() const {
+    return theUtils.GetSettingsXmlPath();
+}
+
+QString ShellTest::EnginesFile() const {
+    return theUtils.GetEnginesXmlPath();
+}

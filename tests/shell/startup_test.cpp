@@ -1,0 +1,140 @@
+#include "shellfixture.h"
+
+#include "base/languagelibrary.h"
+#include "base/resourceids.h"
+#include "base/settings.h"
+#include "base/utils.h"
+#include "board/moravelview.h"
+#include "game/moravelapp.h"
+#include "panes/chessmanualwnd.h"
+#include "panes/openbookinfownd.h"
+#include "panes/playertimewnd.h"
+#include "panes/thinkdetailwnd.h"
+#include "panes/trendcurvewnd.h"
+#include "platform/singleinstance.h"
+#include "rules/myposition.h"
+#include "shell/mainfrm.h"
+#include "shell/moravel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMenuBar>
+#include <QTreeWidget>
+
+namespace {
+
+QByteArray ReadAll(const QString& strPath) {
+    QFile file(strPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& strPath, const QByteArray& data) {
+    QDir().mkpath(QFileInfo(strPath).absolutePath());
+    QFile file(strPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(data);
+}
+
+TEST_F(ShellTest, StartsToABoardReadyForTheFirstMove) {
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(Frame().windowTitle().contains(QStringLiteral("Moravel")));
+    EXPECT_TRUE(Frame().isVisible());
+    for (QDockWidget* pane : std::initializer_list<QDockWidget*>{
+             Frame().GetPlayerTimeWnd(), Frame().GetOpenbookInfoWnd(), Frame().GetChessManualWnd(),
+             Frame().GetThinkDetailWnd(), Frame().GetTrendCurveWnd()}) {
+        EXPECT_FALSE(pane->isHidden()) << pane->objectName().toStdString();
+    }
+    EXPECT_FALSE(Frame().menuBar()->actions().isEmpty());
+    EXPECT_EQ(theApp.m_gameState, GAME_STATE_NONE);
+    EXPECT_EQ(g_position.ToFen(), QString::fromLatin1(START_FEN));
+    EXPECT_TRUE(theApp.CanHumanMove());
+    // The move list shows the new game's start row.
+    EXPECT_EQ(Frame().GetChessManualWnd()->GetMoveList()->topLevelItemCount(), 1);
+
+    m_program->ExitInstance();
+    EXPECT_TRUE(QFile::exists(SettingsFile()));
+}
+
+TEST_F(ShellTest, ASecondCopyIsRefusedAndLeavesTheFilesAlone) {
+    WriteAll(SettingsFile(), "<settings>kept</settings>");
+    WriteAll(EnginesFile(), "<engines>kept</engines>");
+    CSingleInstance first(QStringLiteral("Moravel"));
+    ASSERT_TRUE(first.Acquire());
+
+    CBoxAnswerer answerer(Qt::Key_Return, Qt::NoModifier);
+    EXPECT_FALSE(m_program->InitInstance());
+    EXPECT_EQ(m_program->GetFailure(), CMoravelProgram::StartFailure::AlreadyRunning);
+    ASSERT_EQ(answerer.Texts().size(), 1);
+    EXPECT_EQ(answerer.Texts().front(), theLanguageLibrary.LoadOwnString(IDS_ALREADY_RUNNING));
+    m_program->ExitInstance();
+    EXPECT_EQ(ReadAll(SettingsFile()), QByteArray("<settings>kept</settings>"));
+    EXPECT_EQ(ReadAll(EnginesFile()), QByteArray("<engines>kept</engines>"));
+}
+
+// A folder that lacks a library: the start says which, and changes no file.
+struct MissingLibrary {
+    QStringList present;  // the libraries the folder holds
+    CMoravelProgram::StartFailure failure;
+    const char* pszMessage;
+};
+
+class ShellMissingLibrary : public ShellTest, public testing::WithParamInterface<MissingLibrary> {};
+
+TEST_P(ShellMissingLibrary, IsReportedAndLeavesTheFilesAlone) {
+    const MissingLibrary c = GetParam();
+    WriteAll(SettingsFile(), "<settings>kept</settings>");
+    WriteAll(EnginesFile(), "<engines>kept</engines>");
+    QTemporaryDir folder;
+    for (const QString& name : c.present) {
+        ASSERT_TRUE(QFile::link(theUtils.GetAppDir() + QLatin1Char('/') + name, folder.filePath(name)));
+    }
+    m_program = std::make_unique<CMoravelProgram>(folder.path());
+    CBoxAnswerer answerer(Qt::Key_Return, Qt::NoModifier);
+    EXPECT_FALSE(m_program->InitInstance());
+    EXPECT_EQ(m_program->GetFailure(), c.failure);
+    ASSERT_EQ(answerer.Texts().size(), 1);
+    EXPECT_TRUE(answerer.Texts().front().startsWith(QString::fromLatin1(c.pszMessage)))
+        << answerer.Texts().front().toStdString();
+    // Beneath the message stand the library's path and the reason.
+    EXPECT_TRUE(answerer.Texts().front().contains(folder.path()));
+    m_program->ExitInstance();
+    EXPECT_EQ(ReadAll(SettingsFile()), QByteArray("<settings>kept</settings>"));
+    EXPECT_EQ(ReadAll(EnginesFile()), QByteArray("<engines>kept</engines>"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Libraries, ShellMissingLibrary,
+    testing::Values(MissingLibrary{{}, CMoravelProgram::StartFailure::ResourceLibrary, "Velmo.dll load failed!"},
+                    MissingLibrary{{QStringLiteral("Velmo.rcc")},
+                                   CMoravelProgram::StartFailure::LanguageLibrary,
+                                   "VelmoCn.dll load failed!"}),
+    [](const testing::TestParamInfo<MissingLibrary>& param) {
+        return param.param.failure == CMoravelProgram::StartFailure::ResourceLibrary ? std::string("Pictures")
+                                                                                     : std::string("Language");
+    });
+
+TEST_F(ShellTest, TheQuitQuestionTakesAltYInEveryLanguage) {
+    ASSERT_TRUE(Start());
+    for (int nLanguage = 0; nLanguage < 4; ++nLanguage) {
+        Frame().OnLanguage(nLanguage);
+        CBoxAnswerer answerer(Qt::Key_Y, Qt::AltModifier);
+        EXPECT_EQ(
+            Frame().ShowMessageBox(QStringLiteral("Moravel"), QStringLiteral("?"), Icon::Question, Buttons::YesNo),
+            Answer::Yes)
+            << nLanguage;
+    }
+    {
+        CBoxAnswerer answerer(Qt::Key_N, Qt::AltModifier);
+        Frame().close();
+        ASSERT_EQ(answerer.Texts().size(), 1);
+        EXPECT_EQ(answerer.Texts().front(), theLanguageLibrary.LoadOwnString(IDS_QUIT_QUESTION));
+        EXPECT_TRUE(Frame().isVisible());
+        EXPECT_NE(theApp.m_pendingAction, ACTION_CLOSING);
+    }
+    CBoxAnswerer answerer(Qt::Key_Y, Qt::AltModifier);
+    Frame().close();
+    EXPECT_FALSE(Frame().isVisible());
+    EXPECT_EQ(theApp.m_pendingAction, ACTION_CLOSING);
+}
+
+}  // namespace

@@ -189,6 +189,21 @@ TEST_F(PagesTest, HashSizesArePowersOfTwoUpToTheFreeMemory) {
     EXPECT_EQ(CPageEngine::ThreadItems(4), (QStringList{"1", "2", "3", "4"}));
 }
 
+TEST_F(PagesTest, HashSizeNoItemShowsIsKeptUntilAnItemIsChosen) {
+    theSettings.engine.hashSize = 100000;
+    auto page = Open<CPageEngine>();
+    EXPECT_EQ(page->Control<QComboBox>(1201)->currentText(), "1");
+    page->OnApply();
+    EXPECT_EQ(theSettings.engine.hashSize, 100000);
+    auto* pList = page->Control<QComboBox>(1201);
+    Click(page->Control(1214));
+    pList->setFocus();
+    QTest::keyClick(pList, Qt::Key_Down);  // "2"
+    EXPECT_TRUE(page->IsModified());
+    page->OnApply();
+    EXPECT_EQ(theSettings.engine.hashSize, 2);
+}
+
 TEST_F(PagesTest, EnginePageDefaultsAreItsOwnAndItsLogPathIsTrimmed) {
     theSettings.engine.hashType = 1;
     theSettings.engine.hashSize = 1;
@@ -319,6 +334,18 @@ TEST_F(PagesTest, PlayerAvatarFrameControlsFollowTheFrameKind) {
         EXPECT_FALSE(page->Control(nId)->isEnabled()) << nId;
     }
     EXPECT_TRUE(page->Control(1058)->isEnabled());
+}
+
+TEST_F(PagesTest, BackgroundPageTellsTheFullScreenBarsOnLoadAndOnApply) {
+    CPageBackgnd page;
+    std::vector<std::pair<bool, bool>> told;
+    QObject::connect(&page, &CPageBackgnd::fullScreenBarsChosen,
+                     [&told](bool bToolbar, bool bStatus) { told.emplace_back(bToolbar, bStatus); });
+    ASSERT_TRUE(page.CreateOn(LoadLayoutFile(page.GetTemplateId())));
+    page.show();
+    Click(page.Control(1109));
+    page.OnApply();
+    EXPECT_EQ(told, (std::vector<std::pair<bool, bool>>{{true, true}, {true, false}}));
 }
 
 TEST_F(PagesTest, MissingBackgroundFolderShowsTheWarning) {

@@ -34,9 +34,9 @@ void EnableControl(const QWidget* pRoot, int nId, bool bEnable);
 void SetControlText(const QWidget* pRoot, int nId, const QString& strText);
 QString GetControlText(const QWidget* pRoot, int nId);
 
-// Puts a widget of our own in the place of the layout's control of that number: it takes the number, the
-// place in the layout, the size limits and the tab position. Returns the new widget, now owned by the window;
-// null, with the widget dropped, when the layout has no such control.
+// Puts a control of the kit in the place of the layout's control of that number (the kit's subclassing):
+// it takes the number, the place in the layout, the size limits and the tab position. Returns the new
+// widget, now owned by the window; null, with the widget dropped, when the layout has no such control.
 QWidget* ReplaceControlWidget(QWidget* pRoot, int nId, std::unique_ptr<QWidget> pWidget);
 
 template <class T>

@@ -176,8 +176,7 @@ const char* CEngine::ReadLine(CSearchRequest* pAnswered) {
 
 bool CEngine::HasEnded() const {
     // The pipe library marks a channel whose far end has gone; a closed engine has no program to end.
-    constexpr std::int32_t kChannelEnded = -1;
-    return GetState() != ENGINE_STATE_CLOSED && m_channel.m_nPending == kChannelEnded && m_channel.m_nUsed == 0;
+    return GetState() != ENGINE_STATE_CLOSED && m_channel.Ended();
 }
 
 void CEngine::TrackState(const char* pszLine, CSearchRequest* pAnswered) {

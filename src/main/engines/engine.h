@@ -10,8 +10,8 @@
 // the list of open requests are guarded for that.
 
 #include "engines/engineparam.h"
-#include "engines/pipechannel.h"
 #include "engines/searchrequest.h"
+#include "pipe/pipechannel.h"
 
 #include <QByteArray>
 #include <QString>
@@ -31,8 +31,8 @@ enum EngineState {
 class CEngine {
 public:
     static constexpr int HANDSHAKE_LIMIT_MS = 10000;
-    static constexpr int HANDSHAKE_LINE_BYTES = 1024;  // longer lines of the handshake are cut
-    static constexpr int PATH_BYTES = 1024;            // the longest program path the pipe library takes
+    static constexpr int HANDSHAKE_LINE_BYTES = 1024;          // longer lines of the handshake are cut
+    static constexpr int PATH_BYTES = PipeChannel::kPathSize;  // the longest program path the pipe library takes
 
     // The engine of a program file; without one, the built-in engine.
     explicit CEngine(const QString& strExePath = QString());

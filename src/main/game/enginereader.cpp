@@ -1,7 +1,7 @@
 #include "game/enginereader.h"
 
 #include "engines/engine.h"
-#include "engines/pipechannel.h"
+#include "pipe/pipechannel.h"
 
 #include <chrono>
 #include <cstring>
@@ -88,7 +88,7 @@ bool CEngineReader::PassMayGoOn() {
 }
 
 void CEngineReader::Run() {
-    char szLine[PIPE_LINE_BYTES];
+    char szLine[PipeChannel::kLineSize];
     while (PassMayGoOn()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(PASS_PAUSE_MS));
         for (CEngine* const* ppSlot : {m_ppRed, m_ppBlack}) {
@@ -104,8 +104,8 @@ void CEngineReader::Run() {
             const char* pszLine = pEngine->ReadLine(&handOver.answered);
             if (pszLine != nullptr && pszLine[0] != '\0') {
                 // The library's buffer is shared by all engines: copy before anything else reads.
-                std::strncpy(szLine, pszLine, PIPE_LINE_BYTES - 1);
-                szLine[PIPE_LINE_BYTES - 1] = '\0';
+                std::strncpy(szLine, pszLine, PipeChannel::kLineSize - 1);
+                szLine[PipeChannel::kLineSize - 1] = '\0';
                 handOver.pEngine = pEngine;
                 handOver.line = szLine;
                 handOver.bAnswered =

@@ -409,6 +409,22 @@ TEST_F(GameTest, AnEngineWithoutMoveInAPositionThatNobodyCanWinDraws) {
     EXPECT_EQ(Result(), RESULT_DRAW);
 }
 
+TEST_F(GameTest, AGameThatFillsItsRecordIsDrawn) {
+    // The rooks go up and back again until the record is full; nothing else can end the game.
+    QByteArray moves = "moves=";
+    for (int i = 0; i < MAX_PLIES / 4; ++i) {
+        moves += "a0a1,a9a8,a1a0,a8a9,";
+    }
+    WriteEngineList({{"alpha", moves + "h2e2\nthink_ms=1\n"}});
+    theSettings.general.naturalLimit = MAX_PLIES;
+    ASSERT_TRUE(Start());
+    theApp.OnComputerRed();  // the engine plays both sides
+    ASSERT_TRUE(WaitForGameOver(60000));
+    EXPECT_EQ(g_position.GetMoveCount(), MAX_PLIES);
+    EXPECT_EQ(Result(), RESULT_DRAW);
+    EXPECT_NE(Reason(), REASON_ILLEGAL_MOVE);
+}
+
 TEST_F(GameTest, RemovingTheEngineInUseLeavesNothingPointingAtIt) {
     WriteEngineList({{"alpha", "moves=h9g7\n"}, {"beta", "moves=h9g7\n"}});
     ASSERT_TRUE(Start());

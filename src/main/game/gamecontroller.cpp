@@ -346,7 +346,7 @@ int CMoravelApp::OnEngineOutput(CEngine* pEngine, const char* pszLine, const CSe
     }
     switch (request.nPurpose) {
         case CSearchRequest::SEARCH_ANALYSIS:
-            HandleAnalysisAnswer(nKind);
+            HandleAnalysisAnswer(nKind, request);
             return 0;
         case CSearchRequest::SEARCH_DRAW_OFFER:
             HandleDrawAnswer(nKind);
@@ -372,10 +372,13 @@ void CMoravelApp::ShowEngineInfo(bool bBlackSide) {
     }
 }
 
-void CMoravelApp::HandleAnalysisAnswer(int nKind) {
+void CMoravelApp::HandleAnalysisAnswer(int nKind, const CSearchRequest& request) {
     if (nKind == CEngineReply::REPLY_BESTMOVE) {
-        CBestMove best = m_engineReply.GetBestMove();
-        const QString strText = g_position.GetMoveText(best.GetFrom(), best.GetTo(), theSettings.ICCS != 0);
+        const CBestMove best = m_engineReply.GetBestMove();
+        // The move is named on the position analysed, which the user may have browsed away from.
+        CMyPosition searched;
+        searched.FromFen(request.strFen);
+        const QString strText = searched.GetMoveText(best.GetFrom(), best.GetTo(), theSettings.ICCS != 0);
         const QString strIntro = theSettings.analysis != 0 ? QStringLiteral("当前局面引擎分析的最佳着法为: ")
                                                            : QStringLiteral("截至当前时点引擎分析到的最佳着法为: ");
         ShowMessage(strIntro + strText, Icon::Information);

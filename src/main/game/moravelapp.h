@@ -208,7 +208,7 @@ private:
     void HandleMessageBestmove();
     void HandleMessageNoBestmove();
     void HandleDrawAnswer(int nKind);
-    void HandleAnalysisAnswer(int nKind);
+    void HandleAnalysisAnswer(int nKind, const CSearchRequest& request);
     void ShowEngineInfo(bool bBlackSide);
     void SendSearch(CEngine* pEngine, const QString& strFen, const QByteArray& goLine, int nPurpose);
     void StartPondering(CEngine* pEngine);

@@ -95,6 +95,22 @@ TEST_F(GameTest, TheEngineAnswersTheUsersMoveAndAMoveCanBeTakenBack) {
     EXPECT_TRUE(PlyIs(1, "b9c7"));
 }
 
+TEST_F(GameTest, WhatAStoppedSearchStillReportsIsNotShownWithTheNextMove) {
+    theSettings.humanSide[GAME_TYPE_SINGLE] = 1;  // the engine opens the game
+    WriteEngineList({{"alpha",
+                      "moves=h2e2,h0g2\ninfo=info depth 7 score 200 time 16 pv h2e2\ninfo_once=1\n"
+                      "think_ms=60000\n"}});
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(WaitFor([&] { return Received("alpha").contains("go time 1000"); }));
+    theApp.OnComputerRed();  // the user takes red over: the search is stopped and its answer is stale
+    theApp.OnComputerRed();  // and hands it back before that answer has come: a new search
+    theApp.OnMoveNow();
+    ASSERT_TRUE(WaitForPlies(1));
+    EXPECT_TRUE(PlyIs(0, "h0g2"));
+    EXPECT_TRUE(m_ui.lastMoveSearch.m_strScore.isEmpty());
+    EXPECT_TRUE(theApp.GetGameRecord()->GetMoveEntry(0).texts[MANUAL_TEXT_SCORE].isEmpty());
+}
+
 TEST_F(GameTest, NavigationShowsEarlierPositionsAndTheNextAnswerGoesAtTheEnd) {
     WriteEngineList({{"alpha", "moves=h9g7,b9c7\nthink_ms=300\n"}});
     ASSERT_TRUE(Start());

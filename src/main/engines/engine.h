@@ -59,9 +59,9 @@ public:
     // The request that the next "go" line answers to.
     void SetNextRequest(const CSearchRequest& request);
     // One reply line, or null when no whole line is waiting. The text stays valid until the next read
-    // of any engine. When the line ends a search, *pAnswered gets the request it answers (purpose
-    // SEARCH_NONE when none was open).
-    const char* ReadLine(CSearchRequest* pAnswered = nullptr);
+    // of any engine. *pRequest gets the request the line belongs to: the one it answers when it ends
+    // a search, else the search the engine works on (purpose SEARCH_NONE when there is none).
+    const char* ReadLine(CSearchRequest* pRequest = nullptr);
     // The program has gone (ended, killed, or never started) and every line it printed has been read.
     // Asked by the thread that reads.
     bool HasEnded() const;
@@ -96,7 +96,7 @@ public:
 
 private:
     bool Handshake(int nProtocol);
-    void TrackState(const char* pszLine, CSearchRequest* pAnswered);
+    void TrackState(const char* pszLine, CSearchRequest* pRequest);
     bool EnsureOpen();
     void Greet(int nProtocol);
     void CopyFrom(const CEngine& other);

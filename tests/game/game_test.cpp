@@ -153,15 +153,24 @@ TEST_F(GameTest, AnEngineThatFailsItsSideLosesTheGame) {
     const struct {
         const char* pszScript;
         const char* pszWhat;
+        bool bRunnable;
     } cases[] = {
-        {"moves=\n", "no move with legal moves at hand"},
-        {"moves=h9g7\ndie_on_go=1\n", "the program ends"},
-        {"moves=a0a1\n", "an illegal move"},
+        {"moves=\n", "no move with legal moves at hand", true},
+        {"moves=h9g7\ndie_on_go=1\n", "the program ends", true},
+        {"moves=a0a1\n", "an illegal move", true},
+        {"moves=h9g7\n", "the program cannot be started", false},
     };
     for (const auto& c : cases) {
         m_ui = gametest::RecordingUi();
         WriteEngineList({{"alpha", c.pszScript}});
+        if (!c.bRunnable) {
+            QFile(EngineFolder("alpha") + "/alpha").setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        }
+        const auto start = std::chrono::steady_clock::now();
         ASSERT_TRUE(Start()) << c.pszWhat;
+        // A program that is not there costs no handshake's wait.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(CEngine::HANDSHAKE_LIMIT_MS))
+            << c.pszWhat;
         ASSERT_TRUE(UserMove("h2e2")) << c.pszWhat;
         ASSERT_TRUE(WaitForGameOver()) << c.pszWhat;
         EXPECT_EQ(Result(), RESULT_RED_WINS) << c.pszWhat;

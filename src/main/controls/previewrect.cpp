@@ -94,7 +94,7 @@ QRect CPreviewRect::FitRect(QSize bitmap, const QRect& target) {
         return QRect();
     }
     const double s = std::min(double(target.width()) / bitmap.width(), double(target.height()) / bitmap.height());
-    return QRect(0, 0, int(bitmap.width() * s + 0.5), int(bitmap.height() * s + 0.5));
+    return QRect(0, 0, int(std::lround(bitmap.width() * s)), int(std::lround(bitmap.height() * s)));
 }
 
 QImage CPreviewRect::ScaleBitmap(const QImage& source, const QRect& target) const {

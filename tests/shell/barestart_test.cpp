@@ -14,14 +14,30 @@ QByteArray ReadAll(const QString& strPath) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool HasPipeLibrary() {
-    return QFile::exists(theUtils.GetAppDir() + QStringLiteral("/Sluva.so"));
+QString ProgramFolderName() {
+    return QDir(theUtils.GetAppDir()).dirName();
 }
 
-// Runs only in the program folder without the pipe library, as the test below starts it there.
-TEST_F(ShellTest, BareStartStopsAtTheMissingPipeLibrary) {
-    if (HasPipeLibrary()) {
-        GTEST_SKIP() << "the program folder has its pipe library";
+// A program folder that lacks a part, and what the start says about it.
+struct LackingFolder {
+    const char* pszFolder;
+    const char* pszMessage;
+};
+const LackingFolder kLackingFolders[] = {
+    {"shell-bare", "sluva.dll not found. App will quit"},
+    {"shell-noengine", "No Engines Found, GUI will exit"},
+};
+
+// Runs only in a folder that lacks a part, as the test below starts it there.
+TEST_F(ShellTest, StartInALackingFolderStopsAndChangesNoFile) {
+    const LackingFolder* pLacking = nullptr;
+    for (const LackingFolder& folder : kLackingFolders) {
+        if (ProgramFolderName() == QString::fromLatin1(folder.pszFolder)) {
+            pLacking = &folder;
+        }
+    }
+    if (pLacking == nullptr) {
+        GTEST_SKIP() << "the program folder has all its parts";
     }
     QDir().mkpath(QFileInfo(SettingsFile()).absolutePath());
     for (const QString& strPath : {SettingsFile(), EnginesFile()}) {
@@ -33,25 +49,31 @@ TEST_F(ShellTest, BareStartStopsAtTheMissingPipeLibrary) {
     EXPECT_FALSE(m_program->InitInstance());
     EXPECT_EQ(m_program->GetFailure(), CMoravelProgram::StartFailure::Controller);
     ASSERT_FALSE(answerer.Texts().isEmpty());
-    EXPECT_TRUE(answerer.Texts().front().startsWith(QStringLiteral("sluva.dll not found. App will quit")));
+    EXPECT_TRUE(answerer.Texts().front().startsWith(QString::fromLatin1(pLacking->pszMessage)))
+        << answerer.Texts().front().toStdString();
     m_program->ExitInstance();
     EXPECT_EQ(ReadAll(SettingsFile()), QByteArray("kept"));
     EXPECT_EQ(ReadAll(EnginesFile()), QByteArray("kept"));
 }
 
-TEST_F(ShellTest, WithoutThePipeLibraryTheStartSaysSoAndChangesNoFile) {
-    if (!HasPipeLibrary()) {
-        GTEST_SKIP() << "this is the folder without the pipe library";
+TEST_F(ShellTest, WithoutThePipeLibraryOrAnEngineTheStartSaysSoAndChangesNoFile) {
+    if (ProgramFolderName() != QStringLiteral("shell-program")) {
+        GTEST_SKIP() << "this is a folder that lacks a part";
     }
-    const QString strBare = QDir(theUtils.GetAppDir()).filePath(QStringLiteral("../shell-bare/shell_tests"));
-    ASSERT_TRUE(QFile::exists(strBare));
-    QProcess bare;
-    bare.setProcessChannelMode(QProcess::MergedChannels);
-    bare.start(strBare, {QStringLiteral("--gtest_filter=ShellTest.BareStartStopsAtTheMissingPipeLibrary")});
-    ASSERT_TRUE(bare.waitForFinished(120000));
-    const QString strOutput = QString::fromLocal8Bit(bare.readAll());
-    EXPECT_EQ(bare.exitCode(), 0) << strOutput.toStdString();
-    EXPECT_TRUE(strOutput.contains(QStringLiteral("[  PASSED  ] 1 test"))) << strOutput.toStdString();
+    for (const LackingFolder& folder : kLackingFolders) {
+        const QString strProgram =
+            QDir(theUtils.GetAppDir())
+                .filePath(QStringLiteral("../%1/shell_tests").arg(QLatin1String(folder.pszFolder)));
+        ASSERT_TRUE(QFile::exists(strProgram)) << folder.pszFolder;
+        QProcess lacking;
+        lacking.setProcessChannelMode(QProcess::MergedChannels);
+        lacking.start(strProgram,
+                      {QStringLiteral("--gtest_filter=ShellTest.StartInALackingFolderStopsAndChangesNoFile")});
+        ASSERT_TRUE(lacking.waitForFinished(120000)) << folder.pszFolder;
+        const QString strOutput = QString::fromLocal8Bit(lacking.readAll());
+        EXPECT_EQ(lacking.exitCode(), 0) << strOutput.toStdString();
+        EXPECT_TRUE(strOutput.contains(QStringLiteral("[  PASSED  ] 1 test"))) << strOutput.toStdString();
+    }
 }
 
 }  // namespace

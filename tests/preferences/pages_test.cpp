@@ -1,6 +1,7 @@
 // The preference pages through their real layouts: clicks and typing change the controls, apply writes
 // the section into the settings, and the settings file keeps it across a restart.
 #include "base/settings.h"
+#include "controls/dialogtemplate.h"
 #include "controls/genericpicker.h"
 #include "controls/pickerkinds.h"
 #include "layoutfile.h"
@@ -58,7 +59,7 @@ protected:
     // A choice in a picker's grid, as its popup reports it when it closes.
     static void Pick(QWidget* pRoot, int nId, int nValue) {
         WritePicker(pRoot, nId, nValue);
-        emit GetDlgItem<CGenericPicker>(pRoot, nId)->closeUp();
+        emit CDialogTemplate::Control<CGenericPicker>(pRoot, nId)->closeUp();
     }
 };
 
@@ -263,7 +264,7 @@ TEST_F(PagesTest, BoardBorderControlsFollowTheBorderKindAndTheLineStyle) {
 TEST_F(PagesTest, BoardWidthIsStoredInWholeUnits) {
     auto page = Open<CPageBoard>();
     Click(page->Control(1174));
-    auto* pWidth = GetDlgItem<CPickerLineWidth>(page.get(), 1021);
+    auto* pWidth = CDialogTemplate::Control<CPickerLineWidth>(page.get(), 1021);
     ASSERT_NE(pWidth, nullptr);
     pWidth->SetLineWidth(2.5f);
     emit pWidth->closeUp();

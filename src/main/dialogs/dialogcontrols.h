@@ -3,6 +3,7 @@
 #pragma once
 
 #include "controls/controlid.h"
+#include "controls/dialogtemplate.h"
 
 #include <QButtonGroup>
 #include <QLayout>
@@ -13,12 +14,6 @@
 #include <memory>
 
 QString GroupName(int nFirstId);
-
-// The control of the number as the type asked for; null when missing or of another kind.
-template <class T = QWidget>
-T* GetDlgItem(const QWidget* pRoot, int nId) {
-    return qobject_cast<T*>(FindControl(pRoot, nId));
-}
 
 QButtonGroup* FindRadioGroup(const QObject* pRoot, int nFirstId);
 

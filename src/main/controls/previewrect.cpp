@@ -60,6 +60,9 @@ bool CPreviewRect::SetFromBits(int nWidth, int nHeight, const std::uint32_t* pBi
         return false;
     }
     QImage image(nWidth, nHeight, QImage::Format_RGB32);
+    if (image.isNull()) {
+        return false;  // no room for a picture of that size
+    }
     for (int y = 0; y < nHeight; ++y) {
         std::copy_n(pBits + std::size_t(y) * nWidth, nWidth, reinterpret_cast<std::uint32_t*>(image.scanLine(y)));
     }

@@ -63,7 +63,7 @@ bool CSortHeaderCtrl::LoadWidths(const QByteArray& bytes) {
     }
     // Everything is read and checked before any width changes, so a damaged record leaves the
     // list as its headings made it.
-    if (bytes.size() != int(sizeof(qint32)) * (nCount + 1)) {
+    if (bytes.size() != qsizetype(sizeof(qint32)) * (qsizetype(nCount) + 1)) {
         return false;
     }
     QVector<qint32> widths(nCount);

@@ -118,7 +118,7 @@ TEST(DialogHelpers, ComboAndCheckValuesTravelBothWays) {
     EXPECT_EQ(nValue, 0);
 }
 
-// Answers the folder dialog that the helper opens, once it is up.
+// Answers the folder dialog that BrowseForFolder opens, once it is up.
 class FolderDialogAnswer {
 public:
     explicit FolderDialogAnswer(std::function<void(QFileDialog&)> answer) : m_answer(std::move(answer)) {

@@ -83,6 +83,21 @@ void BM_RepaintWhileDragging1080p(benchmark::State& state) {
 }
 BENCHMARK(BM_RepaintWhileDragging1080p)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// The whole scene drawn afresh, as after a move: every still layer, every piece.
+void BM_RepaintAfterAChange1080p(benchmark::State& state) {
+    QImage frame(1920, 1080, QImage::Format_RGB32);
+    CMoravelView drawing;
+    drawing.resize(1920, 1080);
+    int n = 0;
+    for (auto _ : state) {
+        // A new set of marked targets makes the kept picture stale, as a move does.
+        drawing.GetViewState().SetLegalTargets(std::vector<int>{(n++ % 2) == 0 ? 0x77 : 0x78});
+        QPainter painter(&frame);
+        drawing.DrawScene(painter, QRect(0, 0, 1920, 1080));
+    }
+}
+BENCHMARK(BM_RepaintAfterAChange1080p)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 void BM_ResidentMemory(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(ResidentMegabytes());

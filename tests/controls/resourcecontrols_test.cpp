@@ -1,14 +1,22 @@
 // The controls that take pictures, icons and texts by number, over the built resource library.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "base/languagelibrary.h"
 #include "base/picturelibrary.h"
 #include "base/resourceids.h"
 #include "base/utils.h"
+#include "controls/controlid.h"
 #include "controls/iconbutton.h"
 #include "controls/imagestatic.h"
 #include "controls/pagetreesheet.h"
@@ -108,6 +116,41 @@ TEST(DialogHelpers, ComboAndCheckValuesTravelBothWays) {
     check.setChecked(false);
     theUtils.DDXButtonCheck(&check, nValue, true);
     EXPECT_EQ(nValue, 0);
+}
+
+// Answers the folder dialog that the helper opens, once it is up.
+void AnswerFolderDialog(const std::function<void(QFileDialog&)>& answer) {
+    QTimer::singleShot(0, [answer] {
+        if (auto* pDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            answer(*pDialog);
+        } else {
+            AnswerFolderDialog(answer);
+        }
+    });
+}
+
+TEST(DialogHelpers, FolderChooserStartsAtTheFieldAndKeepsItWhenCancelled) {
+    QTemporaryDir root;
+    ASSERT_TRUE(QDir(root.path()).mkdir("games"));
+    const QString strChosen = QDir(root.path()).filePath("games");
+    QWidget dialog;
+    auto* pEdit = new QLineEdit(root.path(), &dialog);
+    SetControlId(pEdit, 1058);
+
+    QString strStart;
+    AnswerFolderDialog([&](QFileDialog& chooser) {
+        strStart = chooser.directory().absolutePath();
+        chooser.reject();
+    });
+    EXPECT_EQ(theUtils.BrowseForFolder(&dialog, 1058, IDS_BROWSE), root.path());
+    EXPECT_EQ(strStart, QDir(root.path()).absolutePath());
+
+    AnswerFolderDialog([&](QFileDialog& chooser) {
+        chooser.setDirectory(strChosen);
+        static_cast<QDialog&>(chooser).accept();  // as the Choose button does
+    });
+    EXPECT_EQ(QDir(theUtils.BrowseForFolder(&dialog, 1058, IDS_BROWSE)).absolutePath(), QDir(strChosen).absolutePath());
+    EXPECT_EQ(pEdit->text(), root.path());  // the caller puts the answer into the field
 }
 
 }  // namespace

@@ -123,6 +123,9 @@ TEST_F(LanguageLibraryTest, QtsOwnButtonsFollowTheLanguage) {
     int japanese = 2;
     ASSERT_TRUE(theLanguageLibrary.Load(japanese));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8("キャンセル"));
+    // File dialogs are Qt's own, which speak the language, not the desktop's.
+    EXPECT_NE(QCoreApplication::translate("QFileDialog", "File &name:"), QString("File &name:"));
+    EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs));
     theLanguageLibrary.Unload();
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), english);
 }

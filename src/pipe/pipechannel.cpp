@@ -252,7 +252,10 @@ void PipeChannel::FillBuffer() {
             m_nPending = n >= m_nPending ? 0 : m_nPending - static_cast<std::int32_t>(n);
         }
     } else if (n == 0 || errno != EAGAIN) {
-        m_nPending = kEnded;  // end of input, or a descriptor that can no longer be read
+        // End of input, or a descriptor that can no longer be read. What is left is a line its writer
+        // never finished, and never will: it is dropped, so that the end shows.
+        m_nPending = kEnded;
+        m_nUsed = 0;
     }
 }
 

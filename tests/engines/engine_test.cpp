@@ -3,7 +3,9 @@
 #include "base/settings.h"
 #include "enginetestsupport.h"
 
+#include <atomic>
 #include <chrono>
+#include <cstring>
 
 using enginetest::ReadAnswer;
 using enginetest::ScriptedEngine;
@@ -46,13 +48,22 @@ TEST(EngineTest, HandshakeTakesWhatTheEngineSaysOfItselfAndSendsTheOptions) {
     theSettings.engine.RestoreDefaults();
 }
 
+std::atomic<int> s_nWaitHookCalls{0};
+
 TEST(EngineTest, HandshakeEndsAtItsLimitWhetherTheEngineIsMuteOrFloods) {
     for (const char* pszScript : {"mute=1\n", "flood=1\nnoucciok=1\n"}) {
         ScriptedEngine scripted("silent", pszScript);
         CEngine engine = EngineOf(scripted);
+        s_nWaitHookCalls = 0;
+        CEngine::SetWaitHook([] { ++s_nWaitHookCalls; });
         const auto start = std::chrono::steady_clock::now();
         EXPECT_FALSE(engine.Init()) << pszScript;
         const auto elapsed = std::chrono::steady_clock::now() - start;
+        CEngine::SetWaitHook(nullptr);
+        // Whoever waits for a mute engine is given its moments all through the wait, not once.
+        if (std::strcmp(pszScript, "mute=1\n") == 0) {
+            EXPECT_GE(s_nWaitHookCalls, CEngine::HANDSHAKE_LIMIT_MS / 100);
+        }
         EXPECT_GE(elapsed, std::chrono::milliseconds(CEngine::HANDSHAKE_LIMIT_MS)) << pszScript;
         EXPECT_LT(elapsed, std::chrono::milliseconds(CEngine::HANDSHAKE_LIMIT_MS + 2000)) << pszScript;
         EXPECT_FALSE(engine.IsInitialized());

@@ -109,17 +109,17 @@ TEST_F(ViewCommandsTest, TheBoardPictureIsWrittenOrReportedAsNotWritten) {
 
 TEST_F(ViewCommandsTest, PictureAndNotationCommandsAreKeptAndMarked) {
     struct Case {
-        int nCommand;
         const int* pSetting;
+        int nCommand;
         int nValue;
     };
     const Case cases[] = {
-        {ID_BOARD_STONE, &theSettings.resChessboardId, IDB_BOARD_STONE},
-        {ID_PIECES_CRYSTAL, &theSettings.resPiecesId, IDB_PIECES_CRYSTAL},
-        {ID_BACKGROUND_SCHOLAR, &theSettings.resBackgroundId, IDB_BACKGROUND_SCHOLAR},
-        {ID_BACKGROUND_NONE, &theSettings.resBackgroundId, BACKGROUND_NONE},
-        {ID_NOTATION_ICCS, &theSettings.ICCS, 1},
-        {ID_NOTATION_CHINESE, &theSettings.ICCS, 0},
+        {&theSettings.resChessboardId, ID_BOARD_STONE, IDB_BOARD_STONE},
+        {&theSettings.resPiecesId, ID_PIECES_CRYSTAL, IDB_PIECES_CRYSTAL},
+        {&theSettings.resBackgroundId, ID_BACKGROUND_SCHOLAR, IDB_BACKGROUND_SCHOLAR},
+        {&theSettings.resBackgroundId, ID_BACKGROUND_NONE, BACKGROUND_NONE},
+        {&theSettings.ICCS, ID_NOTATION_ICCS, 1},
+        {&theSettings.ICCS, ID_NOTATION_CHINESE, 0},
     };
     for (const Case& c : cases) {
         Frame().RunCommand(c.nCommand);

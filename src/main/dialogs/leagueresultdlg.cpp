@@ -3,6 +3,7 @@
 #include "base/resourceids.h"
 #include "controls/iconbutton.h"
 #include "controls/sortlistctrl.h"
+#include "controls/subclasscontrol.h"
 #include "dialogs/dialogtext.h"
 #include "dialogs/gameinfodlg.h"
 #include "engines/league.h"
@@ -26,14 +27,14 @@ CLeagueResultDlg::CLeagueResultDlg(CLeague* pLeague, QWidget* pParent)
 }
 
 bool CLeagueResultDlg::OnInitDialog() {
-    m_pList = ReplaceControl(this, IDC_GAME_LIST, std::make_unique<CSortListCtrl>());
+    m_pList = SubclassControl<CSortListCtrl>(this, IDC_GAME_LIST);
     m_pList->SetDlgCtrlID(IDC_GAME_LIST);
     m_pList->setRootIsDecorated(false);
     m_pList->SetColumnHeadings(QStringLiteral("No.,50;Red,120;Black,120;Result,220"));
     m_pList->LoadColumnWidths();
     connect(m_pList, &QTreeWidget::itemDoubleClicked, this, [this] { OnGameDoubleClick(); });
 
-    auto* pGoto = ReplaceControl(this, IDC_GOTO, std::make_unique<CIconButton>());
+    auto* pGoto = SubclassControl<CIconButton>(this, IDC_GOTO);
     pGoto->SetIcon(LoadIconById(IDI_LEAGUE_GAME));
     pGoto->SetFlat(false);
     pGoto->setAutoDefault(false);

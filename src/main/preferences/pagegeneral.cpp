@@ -3,6 +3,7 @@
 #include "base/resourceids.h"
 #include "base/utils.h"
 #include "controls/imagestatic.h"
+#include "controls/subclasscontrol.h"
 #include "dialogs/dialogtext.h"
 #include "preferences/pagerefresh.h"
 
@@ -38,7 +39,7 @@ enum AvatarType { AVATAR_MALE = 0, AVATAR_FEMALE = 1, AVATAR_CUSTOM = 2 };
 CPageGeneral::CPageGeneral(QWidget* pParent) : TRecordPage(IDD_PAGE_GENERAL, IDI_PAGE_GENERAL, pParent) {}
 
 void CPageGeneral::SetUpControls() {
-    m_pAvatar = ReplaceControl(this, IDC_AVATAR_PICTURE, std::make_unique<CImageStatic>());
+    m_pAvatar = SubclassControl<CImageStatic>(this, IDC_AVATAR_PICTURE);
     FillComboFromProgramTexts(Control<QComboBox>(IDC_RULE), {IDS_RULE_CHINESE_1999, IDS_RULE_ASIAN_2003}, 0);
     FillComboFromProgramTexts(Control<QComboBox>(IDC_NATURAL_LIMIT), {IDS_NATURAL_LIMIT_50, IDS_NATURAL_LIMIT_60}, 0);
     connect(Control<QPushButton>(IDC_BROWSE), &QPushButton::clicked, this, [this] { OnBrowse(); });

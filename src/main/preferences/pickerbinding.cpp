@@ -2,6 +2,7 @@
 
 #include "controls/genericpicker.h"
 #include "controls/pickerkinds.h"
+#include "controls/subclasscontrol.h"
 #include "dialogs/dialogcontrols.h"
 
 #include <cmath>
@@ -22,7 +23,7 @@ CGenericPicker* AttachPicker(QWidget* pRoot, int nId, PickerKind kind, int nStar
             picker = std::make_unique<CPickerFillStyle>();
             break;
     }
-    CGenericPicker* pPicker = ReplaceControl(pRoot, nId, std::move(picker));
+    auto* pPicker = static_cast<CGenericPicker*>(SubclassControl(pRoot, nId, picker.release()));
     WritePicker(pRoot, nId, nStart);
     return pPicker;
 }

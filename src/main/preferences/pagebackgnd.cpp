@@ -36,7 +36,7 @@ CustomAccess LayoutAccess(QWidget* pRoot) {
     CustomAccess access;
     access.read = [pRoot] { return GetRadioValue(pRoot, IDC_TILED); };
     access.write = [pRoot](int nStyle) { SetRadioValue(pRoot, IDC_TILED, nStyle == 1 || nStyle == 2 ? nStyle : 0); };
-    access.watch = [pRoot](std::function<void()> onChange) {
+    access.watch = [pRoot](const std::function<void()>& onChange) {
         if (QButtonGroup* pGroup = FindRadioGroup(pRoot, IDC_TILED)) {
             QObject::connect(pGroup, &QButtonGroup::idClicked, pRoot, [onChange](int) { onChange(); });
         }

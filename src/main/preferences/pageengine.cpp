@@ -118,7 +118,7 @@ TBindings<EngineValues> CPageEngine::MakeBindings() {
         return CustomAccess{.read = [pField] { return *pField; },
                             .write = [pList](int nValue) { SelectListValue(pList, nValue); },
                             .watch =
-                                [this, pList](std::function<void()> onChange) {
+                                [this, pList](const std::function<void()>& onChange) {
                                     connect(pList, &QComboBox::activated, this, [onChange](int) { onChange(); });
                                 }};
     };

@@ -70,7 +70,7 @@ TBindings<GeneralValues> CPageGeneral::MakeBindings() {
         .read = [this, pLimits] { return GetCopy().NaturalLimitFromIndex(pLimits->currentIndex()); },
         .write = [pLimits](int nLimit) { pLimits->setCurrentIndex(nLimit == GeneralValues{}.naturalLimit ? 0 : 1); },
         .watch =
-            [this, pLimits](std::function<void()> onChange) {
+            [this, pLimits](const std::function<void()>& onChange) {
                 connect(pLimits, &QComboBox::currentIndexChanged, this, [onChange](int) { onChange(); });
             }};
     return {
@@ -78,7 +78,7 @@ TBindings<GeneralValues> CPageGeneral::MakeBindings() {
         bind::Radio(IDC_AVATAR_MALE, &V::playerAvatarType, AVATAR_MALE, AVATAR_CUSTOM, Marking::Never),
         bind::Text(IDC_AVATAR_PATH, &V::playerCustomAvatar, MAX_AVATAR_PATH, false, Marking::Always),
         bind::Combo(IDC_RULE, &V::gameRule),
-        bind::Custom(IDC_NATURAL_LIMIT, &V::naturalLimit, std::move(limit)),
+        bind::Custom(IDC_NATURAL_LIMIT, &V::naturalLimit, limit),
         bind::Check(IDC_TIMEOUT_LOSE, &V::timeoutLose, Marking::Always),
     };
 }

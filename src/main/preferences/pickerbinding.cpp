@@ -6,6 +6,7 @@
 #include "dialogs/dialogcontrols.h"
 
 #include <cmath>
+#include <utility>
 
 CGenericPicker* AttachPicker(QWidget* pRoot, int nId, PickerKind kind, int nStart) {
     std::unique_ptr<CGenericPicker> picker;
@@ -64,7 +65,7 @@ CustomAccess PickerAccess(QWidget* pRoot, int nId) {
     access.write = [pRoot, nId](int nValue) { WritePicker(pRoot, nId, nValue); };
     access.watch = [pRoot, nId](std::function<void()> onChange) {
         if (auto* pPicker = qobject_cast<CGenericPicker*>(FindControl(pRoot, nId))) {
-            QObject::connect(pPicker, &CGenericPicker::closeUp, pRoot, onChange);
+            QObject::connect(pPicker, &CGenericPicker::closeUp, pRoot, std::move(onChange));
         }
     };
     return access;

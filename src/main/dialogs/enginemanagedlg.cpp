@@ -159,7 +159,7 @@ QIcon CEngineManageDlg::EngineIcon(const CEngineParam& param) const {
     const QString strIconFile = IconFileName(param.m_strName);
     // An icon once cached stays the engine's icon, even when its program's own icon changes later.
     if (theUtils.FileExists(strIconFile)) {
-        const QIcon cached(strIconFile);
+        QIcon cached(strIconFile);
         if (!cached.isNull()) {
             return cached;
         }
@@ -167,7 +167,7 @@ QIcon CEngineManageDlg::EngineIcon(const CEngineParam& param) const {
     if (param.m_strPath.isEmpty()) {
         return {};
     }
-    const QIcon programIcon = QFileIconProvider().icon(QFileInfo(param.m_strPath));
+    QIcon programIcon = QFileIconProvider().icon(QFileInfo(param.m_strPath));
     if (!programIcon.isNull()) {
         theUtils.SaveIconToFile(programIcon, strIconFile);
     }

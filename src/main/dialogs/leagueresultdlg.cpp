@@ -14,6 +14,9 @@
 
 #include <QScrollBar>
 
+#include <algorithm>
+#include <cstddef>
+
 namespace {
 enum : int { IDC_GAME_LIST = 1039, IDC_GOTO = 4, IDC_PROGRESS = 1243, IDC_STATISTICS = 3 };
 enum Column { COL_NUMBER = 0, COL_RED, COL_BLACK, COL_RESULT };
@@ -70,7 +73,8 @@ CGame* CLeagueResultDlg::RowGame(int nRow) const {
     if (!m_pList || nRow < 0 || nRow >= m_pList->GetItemCount()) {
         return nullptr;
     }
-    return reinterpret_cast<CGame*>(m_pList->GetItemData(nRow));
+    // A row's user value is its game's address, so that the row keeps its game through sorting.
+    return reinterpret_cast<CGame*>(m_pList->GetItemData(nRow));  // NOLINT(performance-no-int-to-ptr)
 }
 
 int CLeagueResultDlg::RowOfGame(const CGame* pGame) const {
@@ -88,6 +92,7 @@ void CLeagueResultDlg::FillGames() {
     }
     // Games that the league no longer holds must not stay in any window.
     std::vector<const CGame*> games;
+    games.reserve(static_cast<std::size_t>(std::max(0, m_pLeague->GetGameCount())));
     for (int i = 0; i < m_pLeague->GetGameCount(); ++i) {
         games.push_back(m_pLeague->GetGame(i));
     }

@@ -127,7 +127,8 @@ CEngineParam* CPageTypeLeague::RowRecord(int nRow) const {
     if (nRow < 0 || nRow >= m_pList->GetItemCount()) {
         return nullptr;
     }
-    return reinterpret_cast<CEngineParam*>(m_pList->GetItemData(nRow));
+    // A row's user value is its record's address, so that the row keeps its record through sorting.
+    return reinterpret_cast<CEngineParam*>(m_pList->GetItemData(nRow));  // NOLINT(performance-no-int-to-ptr)
 }
 
 int CPageTypeLeague::RowOfRecord(const CEngineParam* pRecord) const {

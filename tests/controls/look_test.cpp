@@ -1,6 +1,7 @@
 // The kit follows the palette of the chosen look: a dark look gives dark controls.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -36,7 +37,8 @@ TEST(Look, ControlsTakeTheirColoursFromTheLook) {
     QWidget dialog;
     dialog.setPalette(DarkLook());
     dialog.setAutoFillBackground(true);
-    auto* pLayout = new QVBoxLayout(&dialog);
+    auto* pLayout = new QVBoxLayout;
+    dialog.setLayout(pLayout);
     auto* pButton = new CIconButton("确定 OK", &dialog);
     pButton->SetFlat(false);
     auto* pLabel = new CStyledLabel("棋盘颜色 Board colour", &dialog);
@@ -61,6 +63,45 @@ TEST(Look, ControlsTakeTheirColoursFromTheLook) {
     const QImage label = Render(*pLabel);
     EXPECT_EQ(PixelAt(label, 1, label.height() / int(label.devicePixelRatio()) - 2), qRgb(56, 58, 64));
     EXPECT_EQ(pLink->palette().color(QPalette::WindowText), QColor(120, 180, 255));
+}
+
+// Tab walks the kit's controls in layout order, and each shows that it holds the focus: a dialog
+// can be worked without a mouse.
+TEST(Look, TabReachesEachControlAndEachShowsItsFocus) {
+    QWidget dialog;
+    auto* pLayout = new QVBoxLayout;
+    dialog.setLayout(pLayout);
+    auto* pButton = new CIconButton("确定 OK", &dialog);
+    pButton->SetFlat(false);
+    auto* pPicker = new CPickerDefaultColour(&dialog);
+    pPicker->SetColorIndex(20);
+    auto* pLink = new CHyperLink("moravel.example", &dialog);
+    pLink->SetUnderlineMode(CHyperLink::UNDERLINE_ALWAYS);
+    auto* pList = new CSortListCtrl(&dialog);
+    pList->SetColumnHeadings("序号,50;引擎,120");
+    pList->AddRow("1", "Orlo");
+    const QList<QWidget*> controls = {pButton, pPicker, pLink, pList};
+    for (QWidget* w : controls) {
+        pLayout->addWidget(w);
+    }
+    dialog.resize(260, 220);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    if (QWidget* pFocus = QApplication::focusWidget()) {
+        pFocus->clearFocus();  // the walk starts from the dialog itself
+    }
+
+    QList<QImage> unfocused;
+    for (QWidget* w : controls) {
+        unfocused << Render(*w);
+    }
+    for (int i = 0; i < controls.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &dialog, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), controls[i]) << "step " << i;
+        const QString strName = QStringLiteral("focus-%1").arg(controls[i]->metaObject()->className());
+        EXPECT_NE(Render(*controls[i], strName.toLower()), unfocused[i]) << strName.toStdString();
+    }
 }
 
 }  // namespace

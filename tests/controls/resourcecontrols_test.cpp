@@ -1,14 +1,22 @@
 // The controls that take pictures, icons and texts by number, over the built resource library.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "base/languagelibrary.h"
 #include "base/picturelibrary.h"
 #include "base/resourceids.h"
 #include "base/utils.h"
+#include "controls/controlid.h"
 #include "controls/iconbutton.h"
 #include "controls/imagestatic.h"
 #include "controls/pagetreesheet.h"
@@ -108,6 +116,50 @@ TEST(DialogHelpers, ComboAndCheckValuesTravelBothWays) {
     check.setChecked(false);
     theUtils.DDXButtonCheck(&check, nValue, true);
     EXPECT_EQ(nValue, 0);
+}
+
+// Answers the folder dialog that BrowseForFolder opens, once it is up.
+class FolderDialogAnswer {
+public:
+    explicit FolderDialogAnswer(std::function<void(QFileDialog&)> answer) : m_answer(std::move(answer)) {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (auto* pDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                m_timer.stop();
+                m_answer(*pDialog);
+            }
+        });
+        m_timer.start(0);
+    }
+
+private:
+    std::function<void(QFileDialog&)> m_answer;
+    QTimer m_timer;
+};
+
+TEST(DialogHelpers, FolderChooserStartsAtTheFieldAndKeepsItWhenCancelled) {
+    QTemporaryDir root;
+    ASSERT_TRUE(QDir(root.path()).mkdir("games"));
+    const QString strChosen = QDir(root.path()).filePath("games");
+    QWidget dialog;
+    auto* pEdit = new QLineEdit(root.path(), &dialog);
+    SetControlId(pEdit, 1058);
+
+    QString strStart;
+    {
+        const FolderDialogAnswer cancel([&](QFileDialog& chooser) {
+            strStart = chooser.directory().absolutePath();
+            chooser.reject();
+        });
+        EXPECT_EQ(theUtils.BrowseForFolder(&dialog, 1058, IDS_BROWSE), root.path());
+    }
+    EXPECT_EQ(strStart, QDir(root.path()).absolutePath());
+
+    const FolderDialogAnswer choose([&](QFileDialog& chooser) {
+        chooser.setDirectory(strChosen);
+        static_cast<QDialog&>(chooser).accept();  // as the Choose button does
+    });
+    EXPECT_EQ(QDir(theUtils.BrowseForFolder(&dialog, 1058, IDS_BROWSE)).absolutePath(), QDir(strChosen).absolutePath());
+    EXPECT_EQ(pEdit->text(), root.path());  // the caller puts the answer into the field
 }
 
 }  // namespace

@@ -176,6 +176,24 @@ TEST_F(EngineManageDlgTest, OkHandsTheListOnAndCancelKeepsTheOldOne) {
     EXPECT_EQ(theEngineManager.GetDefaultIndex(), 1);
 }
 
+TEST_F(EngineManageDlgTest, DetailsTakeTheNewAvatarOnOkOnly) {
+    ASSERT_TRUE(Start({"A", "B"}));
+    auto dialog = Open();
+    dialog->GetList()->SetSelectedRow(1);
+    for (bool bOk : {false, true}) {
+        m_ui.onDialog = [bOk](CLayoutDialog& detail) {
+            ASSERT_EQ(detail.GetTemplateId(), IDD_ENGINE_DETAIL);
+            QTest::mouseClick(detail.Control(1052), Qt::LeftButton, {}, QPoint(4, 4));
+            QTest::mouseClick(detail.Control(bOk ? 1 : 2), Qt::LeftButton);
+        };
+        const QRect row = dialog->GetList()->visualItemRect(dialog->GetList()->topLevelItem(1));
+        QTest::mouseDClick(dialog->GetList()->viewport(), Qt::LeftButton, {}, row.center());
+        EXPECT_EQ(dialog->GetRecords()[1].m_nAvatarType, bOk ? CEngineParam::AVATAR_FILE : CEngineParam::AVATAR_BITMAP)
+            << (bOk ? "OK" : "Cancel");
+    }
+    EXPECT_EQ(Names(*dialog), (QStringList{"A", "B"})) << "the details change the avatar only";
+}
+
 TEST_F(EngineManageDlgTest, IconFileStaysInTheCacheFolderWhateverTheEngineCallsItself) {
     const QString strCache = theUtils.GetCacheDir();
     for (const QString& strName :

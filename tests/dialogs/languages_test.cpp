@@ -18,50 +18,16 @@
 #include "dialogs/timemanager.h"
 #include "dialogs/waitingdlg.h"
 
+#include "layoutfile.h"
+
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QFile>
-#include <QGroupBox>
-#include <QLabel>
-#include <QUiLoader>
 
 #include <functional>
 
 namespace {
-
-std::unique_ptr<QWidget> LoadFrom(const QString& strPath) {
-    QFile file(strPath);
-    if (strPath.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        return nullptr;
-    }
-    QUiLoader loader;
-    return std::unique_ptr<QWidget>(loader.load(&file));
-}
-
-// The controls of the window whose text does not fit the room the layout gave them.
-QStringList ClippedTexts(const QWidget* pWindow) {
-    QStringList clipped;
-    for (const QWidget* pWidget : pWindow->findChildren<QWidget*>()) {
-        if (!pWidget->isVisibleTo(pWindow)) {
-            continue;
-        }
-        QString strText;
-        if (auto* pLabel = qobject_cast<const QLabel*>(pWidget); pLabel && !pLabel->wordWrap()) {
-            strText = pLabel->text();
-        } else if (auto* pButton = qobject_cast<const QAbstractButton*>(pWidget)) {
-            strText = pButton->text();
-        } else if (auto* pGroup = qobject_cast<const QGroupBox*>(pWidget)) {
-            strText = pGroup->title();
-        }
-        if (!strText.isEmpty() && pWidget->width() < pWidget->minimumSizeHint().width()) {
-            clipped << strText;
-        }
-    }
-    return clipped;
-}
 
 struct DialogCase {
     int nTemplateId;
@@ -72,7 +38,7 @@ template <class Dialog>
 DialogCase Case() {
     return {Dialog().GetTemplateId(), [] {
                 auto dialog = std::make_unique<Dialog>();
-                dialog->CreateOn(LoadFrom(theLanguageLibrary.TemplatePath(dialog->GetTemplateId())));
+                dialog->CreateOn(LoadLayoutFrom(theLanguageLibrary.TemplatePath(dialog->GetTemplateId())));
                 return std::unique_ptr<QDialog>(std::move(dialog));
             }};
 }
@@ -87,8 +53,8 @@ protected:
         int nLanguage = GetParam();
         ASSERT_TRUE(theLanguageLibrary.Load(nLanguage)) << theLanguageLibrary.LastError().toStdString();
         SetLayoutSource([](int nId, LayoutOrigin origin) {
-            return LoadFrom(origin == LayoutOrigin::Program ? theLanguageLibrary.OwnTemplatePath(nId)
-                                                            : theLanguageLibrary.TemplatePath(nId));
+            return LoadLayoutFrom(origin == LayoutOrigin::Program ? theLanguageLibrary.OwnTemplatePath(nId)
+                                                                  : theLanguageLibrary.TemplatePath(nId));
         });
     }
     void TearDown() override {
@@ -126,7 +92,7 @@ TEST_P(LanguagesTest, EveryDialogFitsItsTexts) {
 TEST_P(LanguagesTest, NewGameDialogFitsOnEachPage) {
     for (int nType : {GAME_TYPE_SINGLE, GAME_TYPE_LAN, GAME_TYPE_LEAGUE}) {
         CNewGameTypeDlg dialog(nType, nullptr);
-        ASSERT_TRUE(dialog.CreateOn(LoadFrom(theLanguageLibrary.TemplatePath(IDD_NEW_GAME))));
+        ASSERT_TRUE(dialog.CreateOn(LoadLayoutFrom(theLanguageLibrary.TemplatePath(IDD_NEW_GAME))));
         Check(dialog, IDD_NEW_GAME * 10 + nType);
     }
 }

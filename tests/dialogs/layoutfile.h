@@ -1,17 +1,48 @@
-// The dialogs' layouts as the sources hold them, for tests that build a dialog without the language files.
+// The dialogs' layouts for the tests: as the sources hold them (a dialog built without the language files),
+// or from a file of a language library, and a check that a built window has room for all its texts.
 #pragma once
 
+#include <QAbstractButton>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QStringList>
 #include <QUiLoader>
 #include <QWidget>
 
 #include <memory>
 
-inline std::unique_ptr<QWidget> LoadLayoutFile(int nTemplateId) {
-    QFile file(QStringLiteral(MORAVEL_SOURCE_DIR "/resources/layouts/%1.ui").arg(nTemplateId));
-    if (!file.open(QIODevice::ReadOnly)) {
+inline std::unique_ptr<QWidget> LoadLayoutFrom(const QString& strPath) {
+    QFile file(strPath);
+    if (strPath.isEmpty() || !file.open(QIODevice::ReadOnly)) {
         return nullptr;
     }
     QUiLoader loader;
     return std::unique_ptr<QWidget>(loader.load(&file));
+}
+
+inline std::unique_ptr<QWidget> LoadLayoutFile(int nTemplateId) {
+    return LoadLayoutFrom(QStringLiteral(MORAVEL_SOURCE_DIR "/resources/layouts/%1.ui").arg(nTemplateId));
+}
+
+// The texts of the window's controls that do not fit the room the layout gave them.
+inline QStringList ClippedTexts(const QWidget* pWindow) {
+    QStringList clipped;
+    for (const QWidget* pWidget : pWindow->findChildren<QWidget*>()) {
+        if (!pWidget->isVisibleTo(pWindow)) {
+            continue;
+        }
+        QString strText;
+        if (auto* pLabel = qobject_cast<const QLabel*>(pWidget); pLabel && !pLabel->wordWrap()) {
+            strText = pLabel->text();
+        } else if (auto* pButton = qobject_cast<const QAbstractButton*>(pWidget)) {
+            strText = pButton->text();
+        } else if (auto* pGroup = qobject_cast<const QGroupBox*>(pWidget)) {
+            strText = pGroup->title();
+        }
+        if (!strText.isEmpty() && pWidget->width() < pWidget->minimumSizeHint().width()) {
+            clipped << strText;
+        }
+    }
+    return clipped;
 }

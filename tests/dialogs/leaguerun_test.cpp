@@ -1,6 +1,7 @@
 // A league of three engines set up in the new-game dialog and played to its end by the real engine, in
 // each mode, with the result window and the statistics following it.
 #include "base/resourceids.h"
+#include "controls/dialogtemplate.h"
 #include "controls/sortlistctrl.h"
 #include "dialogs/dialogtext.h"
 #include "dialogs/layoutsource.h"
@@ -66,7 +67,7 @@ TEST_F(LeagueRunTest, ThreeEnginesPlayTheirLeagueToTheEndInEachMode) {
             page.OnSetChallenger();
             auto* pModes = page.Control<QComboBox>(1078);
             pModes->setCurrentIndex(pModes->findText(DialogText(c.nModeText)));
-            QTest::mouseClick(GetDlgItem<QPushButton>(&dialog, 1), Qt::LeftButton);
+            QTest::mouseClick(CDialogTemplate::Control<QPushButton>(&dialog, 1), Qt::LeftButton);
         };
         theApp.NewGameFlow(GAME_TYPE_LEAGUE);
         CLeague& league = *theApp.m_pLeague;

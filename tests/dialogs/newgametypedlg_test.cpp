@@ -1,5 +1,6 @@
 // The new-game dialog and its three pages on their real layouts, with the program's real engine list.
 #include "dialogs/newgametypedlg.h"
+#include "controls/dialogtemplate.h"
 
 #include "base/languagelibrary.h"
 #include "base/resourceids.h"
@@ -39,7 +40,7 @@ protected:
         return dialog;
     }
     static void PressOk(CNewGameTypeDlg& dialog) {
-        QTest::mouseClick(GetDlgItem<QPushButton>(&dialog, 1), Qt::LeftButton);
+        QTest::mouseClick(CDialogTemplate::Control<QPushButton>(&dialog, 1), Qt::LeftButton);
     }
     static void ChooseMode(CPageTypeLeague& page, int nStringId) {
         auto* pModes = page.Control<QComboBox>(1078);
@@ -71,8 +72,8 @@ TEST_F(NewGameTypeDlgTest, TypeRadiosShowTheirPageAndOkReportsIt) {
     auto dialog = Open(GAME_TYPE_LEAGUE);
     EXPECT_TRUE(dialog->GetLeaguePage()->isVisible());
     EXPECT_FALSE(dialog->GetSinglePage()->isVisible());
-    QTest::mouseClick(GetDlgItem<QRadioButton>(dialog.get(), 1124), Qt::LeftButton, {}, QPoint(4, 4));
-    EXPECT_TRUE(GetDlgItem<QWidget>(dialog.get(), 1126)->isVisible()) << "the network page shows";
+    QTest::mouseClick(CDialogTemplate::Control<QRadioButton>(dialog.get(), 1124), Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_TRUE(CDialogTemplate::Control<QWidget>(dialog.get(), 1126)->isVisible()) << "the network page shows";
     PressOk(*dialog);
     EXPECT_EQ(dialog->GetPageType(), GAME_TYPE_LAN);
 }

@@ -19,14 +19,14 @@ public:
         qputenv("XDG_CONFIG_HOME", (m_home->path() + "/config").toUtf8());
         qputenv("XDG_DATA_HOME", (m_home->path() + "/data").toUtf8());
         QCoreApplication::setOrganizationName("MoravelTests");
-        QCoreApplication::setApplicationName("dialogs_tests");
+        QCoreApplication::setApplicationName("window_tests");
         m_app = std::make_unique<QApplication>(m_argc, m_argv);
     }
     void TearDown() override { m_app.reset(); }
 
 private:
     int m_argc = 1;
-    char m_name[16] = "dialogs_tests";
+    char m_name[16] = "window_tests";
     char* m_argv[2] = {m_name, nullptr};
     std::unique_ptr<QTemporaryDir> m_home;
     std::unique_ptr<QApplication> m_app;

@@ -95,6 +95,22 @@ TEST_F(GameTest, TheEngineAnswersTheUsersMoveAndAMoveCanBeTakenBack) {
     EXPECT_TRUE(PlyIs(1, "b9c7"));
 }
 
+TEST_F(GameTest, WhatAStoppedSearchStillReportsIsNotShownWithTheNextMove) {
+    theSettings.humanSide[GAME_TYPE_SINGLE] = 1;  // the engine opens the game
+    WriteEngineList({{"alpha",
+                      "moves=h2e2,h0g2\ninfo=info depth 7 score 200 time 16 pv h2e2\ninfo_once=1\n"
+                      "think_ms=60000\n"}});
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(WaitFor([&] { return Received("alpha").contains("go time 1000"); }));
+    theApp.OnComputerRed();  // the user takes red over: the search is stopped and its answer is stale
+    theApp.OnComputerRed();  // and hands it back before that answer has come: a new search
+    theApp.OnMoveNow();
+    ASSERT_TRUE(WaitForPlies(1));
+    EXPECT_TRUE(PlyIs(0, "h0g2"));
+    EXPECT_TRUE(m_ui.lastMoveSearch.m_strScore.isEmpty());
+    EXPECT_TRUE(theApp.GetGameRecord()->GetMoveEntry(0).texts[MANUAL_TEXT_SCORE].isEmpty());
+}
+
 TEST_F(GameTest, NavigationShowsEarlierPositionsAndTheNextAnswerGoesAtTheEnd) {
     WriteEngineList({{"alpha", "moves=h9g7,b9c7\nthink_ms=300\n"}});
     ASSERT_TRUE(Start());
@@ -137,15 +153,24 @@ TEST_F(GameTest, AnEngineThatFailsItsSideLosesTheGame) {
     const struct {
         const char* pszScript;
         const char* pszWhat;
+        bool bRunnable;
     } cases[] = {
-        {"moves=\n", "no move with legal moves at hand"},
-        {"moves=h9g7\ndie_on_go=1\n", "the program ends"},
-        {"moves=a0a1\n", "an illegal move"},
+        {"moves=\n", "no move with legal moves at hand", true},
+        {"moves=h9g7\ndie_on_go=1\n", "the program ends", true},
+        {"moves=a0a1\n", "an illegal move", true},
+        {"moves=h9g7\n", "the program cannot be started", false},
     };
     for (const auto& c : cases) {
         m_ui = gametest::RecordingUi();
         WriteEngineList({{"alpha", c.pszScript}});
+        if (!c.bRunnable) {
+            QFile(EngineFolder("alpha") + "/alpha").setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        }
+        const auto start = std::chrono::steady_clock::now();
         ASSERT_TRUE(Start()) << c.pszWhat;
+        // A program that is not there costs no handshake's wait.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(CEngine::HANDSHAKE_LIMIT_MS))
+            << c.pszWhat;
         ASSERT_TRUE(UserMove("h2e2")) << c.pszWhat;
         ASSERT_TRUE(WaitForGameOver()) << c.pszWhat;
         EXPECT_EQ(Result(), RESULT_RED_WINS) << c.pszWhat;
@@ -192,6 +217,34 @@ TEST_F(GameTest, ADrawOfferIsAcceptedOrIgnoredAndTheUserMovesOn) {
             EXPECT_EQ(g_position.GetSide(), SIDE_RED);
             EXPECT_TRUE(UserMove("b0c2"));
         }
+        Stop();
+    }
+}
+
+TEST_F(GameTest, TheUsersMoveLeavesAnAnalysisOrADrawOfferThatWaitsForItsAnswer) {
+    for (const bool bAnalysis : {true, false}) {
+        // The engine answers only when stopped; its answer to the question left is dropped.
+        m_ui = gametest::RecordingUi();
+        WriteEngineList({{"alpha", "moves=h9g7,h0g2,b9c7\nthink_ms=60000\n"}});
+        ASSERT_TRUE(Start());
+        ASSERT_TRUE(UserMove("h2e2"));
+        theApp.OnMoveNow();
+        ASSERT_TRUE(WaitForPlies(2));
+        if (bAnalysis) {
+            theApp.OnAnalysisMode();
+        } else {
+            theApp.OnDrawOffer();
+            ASSERT_TRUE(UserMove("b7e7"));  // the user makes the move of the engine's side
+        }
+        ASSERT_TRUE(UserMove("b0c2"));
+        EXPECT_EQ(theSettings.analysis, 0);
+        EXPECT_FALSE(m_ui.bWaitingShown);
+        theApp.OnMoveNow();
+        const int nPlies = bAnalysis ? 4 : 5;
+        ASSERT_TRUE(WaitForPlies(nPlies));
+        EXPECT_TRUE(PlyIs(nPlies - 1, "b9c7"));
+        EXPECT_TRUE(m_ui.messages.empty());
+        EXPECT_EQ(theApp.m_gameState, GAME_STATE_PLAYING);
         Stop();
     }
 }
@@ -407,6 +460,22 @@ TEST_F(GameTest, AnEngineWithoutMoveInAPositionThatNobodyCanWinDraws) {
     theApp.OnComputerRed();  // the engine is to move, and has nothing to say
     ASSERT_TRUE(WaitForGameOver());
     EXPECT_EQ(Result(), RESULT_DRAW);
+}
+
+TEST_F(GameTest, AGameThatFillsItsRecordIsDrawn) {
+    // The rooks go up and back again until the record is full; nothing else can end the game.
+    QByteArray moves = "moves=";
+    for (int i = 0; i < MAX_PLIES / 4; ++i) {
+        moves += "a0a1,a9a8,a1a0,a8a9,";
+    }
+    WriteEngineList({{"alpha", moves + "h2e2\nthink_ms=1\n"}});
+    theSettings.general.naturalLimit = MAX_PLIES;
+    ASSERT_TRUE(Start());
+    theApp.OnComputerRed();  // the engine plays both sides
+    ASSERT_TRUE(WaitForGameOver(60000));
+    EXPECT_EQ(g_position.GetMoveCount(), MAX_PLIES);
+    EXPECT_EQ(Result(), RESULT_DRAW);
+    EXPECT_NE(Reason(), REASON_ILLEGAL_MOVE);
 }
 
 TEST_F(GameTest, RemovingTheEngineInUseLeavesNothingPointingAtIt) {

@@ -7,8 +7,11 @@
 #include "engines/league.h"
 #include "engines/leaguestatistics.h"
 #include "gametestsupport.h"
+#include "records/pgnfile.h"
 
-using gametest::EngineEntry;
+#include <QDir>
+#include <QFileInfo>
+
 using gametest::WaitFor;
 
 namespace {
@@ -25,6 +28,25 @@ void UseQuickTimeControl(int nGameType) {
     block[TC_GAME_MINUTES] = 0;
     block[TC_READ_SECONDS] = 0;
     theSettings.general.naturalLimit = 10;
+}
+
+// Whether a program started from the file is running; ended programs that wait to be reaped count
+// as gone.
+bool IsProgramRunning(const QString& strProgram) {
+    const QString strTarget = QFileInfo(strProgram).canonicalFilePath();
+    for (const QString& strPid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(strPid)).symLinkTarget() != strTarget) {
+            continue;
+        }
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(strPid));
+        if (stat.open(QIODevice::ReadOnly)) {
+            const QByteArray fields = stat.readAll();
+            if (fields.mid(fields.lastIndexOf(')') + 2, 1) != "Z") {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -72,7 +94,9 @@ TEST_F(OrloGameTest, TheEnginePlaysItselfToTheEndOfTheGame) {
     EXPECT_NE(Result(), RESULT_UNKNOWN);
     EXPECT_GT(g_position.GetMoveCount(), 0);
     EXPECT_EQ(theApp.GetGameRecord()->GetMoveCount(), g_position.GetMoveCount());
-    EXPECT_TRUE(m_ui.HasMessage(QString::number(IDS_GAME_OVER)) || !m_ui.messages.empty());
+    ASSERT_FALSE(m_ui.messages.empty());
+    EXPECT_EQ(m_ui.messages.back().strCaption, theApp.LoadString(IDS_GAME_OVER));
+    EXPECT_EQ(m_ui.messages.back().strText, theApp.GetCurrentGame()->GetGameResult().GetText());
 }
 
 TEST_F(OrloGameTest, PonderingNeverPlaysTheAnswerToAStoppedSearch) {
@@ -151,4 +175,60 @@ TEST_F(OrloGameTest, ALeagueOfEachModeIsPlayedToItsStatistics) {
         ASSERT_TRUE(WaitForPlies(2));
         Stop();
     }
+}
+
+TEST_F(OrloGameTest, TakeBackBrowsingSavingOpeningAndResigningWithTheNextGameStarting) {
+    theSettings.other.autoNewgame = 1;
+    WriteEngineList({{"Orlo", ""}});
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(IsProgramRunning(EngineFolder("Orlo") + "/Orlo"));
+    ASSERT_TRUE(theApp.OnUserMove(Square("h2"), Square("e2")));
+    ASSERT_TRUE(WaitForPlies(2));
+    ASSERT_TRUE(theApp.OnUserMove(Square("b0"), Square("c2")));
+    ASSERT_TRUE(WaitForPlies(4));
+
+    // Browsing leaves the game where it is.
+    theApp.OnFirstMove();
+    EXPECT_EQ(g_position.GetCurrentIndex(), -1);
+    theApp.OnNextMove();
+    EXPECT_EQ(g_position.GetCurrentIndex(), 0);
+    theApp.OnLastMove();
+    EXPECT_EQ(g_position.GetCurrentIndex(), 3);
+
+    // The user's last move and the engine's answer are taken back; the user moves again.
+    theApp.OnUndo();
+    EXPECT_EQ(g_position.GetMoveCount(), 2);
+    EXPECT_EQ(theApp.GetGameRecord()->GetMoveCount(), 2);
+    ASSERT_TRUE(theApp.OnUserMove(Square("h0"), Square("g2")));
+    ASSERT_TRUE(WaitForPlies(4));
+    EXPECT_EQ(theApp.GetGameRecord()->GetMoveCount(), 4);
+
+    // Saved, the game reads back with its moves, and opening it adds a record of its own.
+    QTemporaryDir folder;
+    m_ui.strSaveName = folder.path() + "/game.pgn";
+    theApp.OnFileSave();
+    CPgnFile saved;
+    ASSERT_TRUE(saved.Load(m_ui.strSaveName));
+    EXPECT_EQ(saved.GetManualData().GetMoveCount(), 4);
+    const int nRecords = theManualList.GetCount();
+    m_ui.strOpenName = m_ui.strSaveName;
+    theApp.OnOpenManual();
+    EXPECT_EQ(theManualList.GetCount(), nRecords + 1);
+    EXPECT_EQ(theApp.GetGameRecord()->GetMoveCount(), 4);
+
+    // The user resigns; the next game follows with the colours swapped, the engine opening it.
+    m_ui.answers = {Answer::Yes};
+    theApp.OnResign();
+    EXPECT_TRUE(m_ui.HasMessage("Are you sure to resign?"));
+    EXPECT_EQ(m_ui.messages.back().strCaption, theApp.LoadString(IDS_GAME_OVER));
+    EXPECT_EQ(theSettings.humanSide[GAME_TYPE_SINGLE], 1);
+    EXPECT_TRUE(m_ui.bRotated);
+    ASSERT_TRUE(WaitForPlies(1));
+    EXPECT_EQ(theApp.m_gameState, GAME_STATE_PLAYING);
+    EXPECT_EQ(g_position.GetSide(), SIDE_BLACK);
+    theSettings.other.autoNewgame = 0;
+
+    // No engine outlives the program.
+    Stop();
+    EXPECT_TRUE(WaitFor([&] { return !IsProgramRunning(EngineFolder("Orlo") + "/Orlo"); }, 5000));
 }

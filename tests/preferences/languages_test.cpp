@@ -6,47 +6,14 @@
 #include "dialogs/layoutsource.h"
 #include "preferences/preferencesdlg.h"
 
+#include "layoutfile.h"
+
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QFile>
-#include <QGroupBox>
-#include <QLabel>
-#include <QUiLoader>
 
 namespace {
-
-std::unique_ptr<QWidget> LoadFrom(const QString& strPath) {
-    QFile file(strPath);
-    if (strPath.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        return nullptr;
-    }
-    QUiLoader loader;
-    return std::unique_ptr<QWidget>(loader.load(&file));
-}
-
-QStringList ClippedTexts(const QWidget* pWindow) {
-    QStringList clipped;
-    for (const QWidget* pWidget : pWindow->findChildren<QWidget*>()) {
-        if (!pWidget->isVisibleTo(pWindow)) {
-            continue;
-        }
-        QString strText;
-        if (auto* pLabel = qobject_cast<const QLabel*>(pWidget); pLabel && !pLabel->wordWrap()) {
-            strText = pLabel->text();
-        } else if (auto* pButton = qobject_cast<const QAbstractButton*>(pWidget)) {
-            strText = pButton->text();
-        } else if (auto* pGroup = qobject_cast<const QGroupBox*>(pWidget)) {
-            strText = pGroup->title();
-        }
-        if (!strText.isEmpty() && pWidget->width() < pWidget->minimumSizeHint().width()) {
-            clipped << strText;
-        }
-    }
-    return clipped;
-}
 
 class SheetLanguagesTest : public ::testing::TestWithParam<int> {
 protected:
@@ -57,7 +24,7 @@ protected:
         thePictureLibrary.Load();
         int nLanguage = GetParam();
         ASSERT_TRUE(theLanguageLibrary.Load(nLanguage)) << theLanguageLibrary.LastError().toStdString();
-        SetLayoutSource([](int nId, LayoutOrigin) { return LoadFrom(theLanguageLibrary.OwnTemplatePath(nId)); });
+        SetLayoutSource([](int nId, LayoutOrigin) { return LoadLayoutFrom(theLanguageLibrary.OwnTemplatePath(nId)); });
     }
     void TearDown() override {
         SetLayoutSource({});

@@ -1,6 +1,7 @@
 // The preference pages through their real layouts: clicks and typing change the controls, apply writes
 // the section into the settings, and the settings file keeps it across a restart.
 #include "base/settings.h"
+#include "controls/dialogtemplate.h"
 #include "controls/genericpicker.h"
 #include "controls/pickerkinds.h"
 #include "layoutfile.h"
@@ -58,7 +59,7 @@ protected:
     // A choice in a picker's grid, as its popup reports it when it closes.
     static void Pick(QWidget* pRoot, int nId, int nValue) {
         WritePicker(pRoot, nId, nValue);
-        emit GetDlgItem<CGenericPicker>(pRoot, nId)->closeUp();
+        emit CDialogTemplate::Control<CGenericPicker>(pRoot, nId)->closeUp();
     }
 };
 
@@ -189,6 +190,21 @@ TEST_F(PagesTest, HashSizesArePowersOfTwoUpToTheFreeMemory) {
     EXPECT_EQ(CPageEngine::ThreadItems(4), (QStringList{"1", "2", "3", "4"}));
 }
 
+TEST_F(PagesTest, HashSizeNoItemShowsIsKeptUntilAnItemIsChosen) {
+    theSettings.engine.hashSize = 100000;
+    auto page = Open<CPageEngine>();
+    EXPECT_EQ(page->Control<QComboBox>(1201)->currentText(), "1");
+    page->OnApply();
+    EXPECT_EQ(theSettings.engine.hashSize, 100000);
+    auto* pList = page->Control<QComboBox>(1201);
+    Click(page->Control(1214));
+    pList->setFocus();
+    QTest::keyClick(pList, Qt::Key_Down);  // "2"
+    EXPECT_TRUE(page->IsModified());
+    page->OnApply();
+    EXPECT_EQ(theSettings.engine.hashSize, 2);
+}
+
 TEST_F(PagesTest, EnginePageDefaultsAreItsOwnAndItsLogPathIsTrimmed) {
     theSettings.engine.hashType = 1;
     theSettings.engine.hashSize = 1;
@@ -248,7 +264,7 @@ TEST_F(PagesTest, BoardBorderControlsFollowTheBorderKindAndTheLineStyle) {
 TEST_F(PagesTest, BoardWidthIsStoredInWholeUnits) {
     auto page = Open<CPageBoard>();
     Click(page->Control(1174));
-    auto* pWidth = GetDlgItem<CPickerLineWidth>(page.get(), 1021);
+    auto* pWidth = CDialogTemplate::Control<CPickerLineWidth>(page.get(), 1021);
     ASSERT_NE(pWidth, nullptr);
     pWidth->SetLineWidth(2.5f);
     emit pWidth->closeUp();
@@ -319,6 +335,18 @@ TEST_F(PagesTest, PlayerAvatarFrameControlsFollowTheFrameKind) {
         EXPECT_FALSE(page->Control(nId)->isEnabled()) << nId;
     }
     EXPECT_TRUE(page->Control(1058)->isEnabled());
+}
+
+TEST_F(PagesTest, BackgroundPageTellsTheFullScreenBarsOnLoadAndOnApply) {
+    CPageBackgnd page;
+    std::vector<std::pair<bool, bool>> told;
+    QObject::connect(&page, &CPageBackgnd::fullScreenBarsChosen,
+                     [&told](bool bToolbar, bool bStatus) { told.emplace_back(bToolbar, bStatus); });
+    ASSERT_TRUE(page.CreateOn(LoadLayoutFile(page.GetTemplateId())));
+    page.show();
+    Click(page.Control(1109));
+    page.OnApply();
+    EXPECT_EQ(told, (std::vector<std::pair<bool, bool>>{{true, true}, {true, false}}));
 }
 
 TEST_F(PagesTest, MissingBackgroundFolderShowsTheWarning) {

@@ -1,6 +1,7 @@
 // The preferences sheet with its nine pages on their real layouts: the tree, OK, Apply and Cancel, and the
 // check of every shown page before anything is stored.
 #include "preferences/preferencesdlg.h"
+#include "controls/dialogtemplate.h"
 
 #include "base/resourceids.h"
 #include "base/settings.h"
@@ -86,7 +87,7 @@ TEST_F(PreferencesDlgTest, ValueThatFailsItsCheckKeepsTheSheetOpenAndStoresNothi
     sheet.show();
     QApplication::processEvents();
     ShowPage(sheet, IDD_PAGE_BOARD);
-    QTest::mouseClick(GetDlgItem<QRadioButton>(&sheet, 1115), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(CDialogTemplate::Control<QRadioButton>(&sheet, 1115), Qt::LeftButton, {}, QPoint(4, 4));
     ShowPage(sheet, IDD_PAGE_PIECE);
     auto* pPiece = sheet.Pages()[2];
     EXPECT_TRUE(pPiece->isVisible());
@@ -105,12 +106,12 @@ TEST_F(PreferencesDlgTest, AppliedValuesStayAfterCancel) {
     sheet.show();
     QApplication::processEvents();
     ShowPage(sheet, IDD_PAGE_PIECE);
-    QTest::mouseClick(GetDlgItem<QRadioButton>(&sheet, 1117), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(CDialogTemplate::Control<QRadioButton>(&sheet, 1117), Qt::LeftButton, {}, QPoint(4, 4));
     QPushButton* pApply = Button(sheet, QDialogButtonBox::Apply);
     EXPECT_TRUE(pApply->isEnabled()) << "a changed page enables Apply";
     QTest::mouseClick(pApply, Qt::LeftButton);
     EXPECT_EQ(theSettings.piece.pieceMoveStyle, 1);
-    QTest::mouseClick(GetDlgItem<QRadioButton>(&sheet, 1116), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(CDialogTemplate::Control<QRadioButton>(&sheet, 1116), Qt::LeftButton, {}, QPoint(4, 4));
     QTest::mouseClick(Button(sheet, QDialogButtonBox::Cancel), Qt::LeftButton);
     EXPECT_EQ(sheet.result(), QDialog::Rejected);
     EXPECT_EQ(theSettings.piece.pieceMoveStyle, 1);

@@ -46,7 +46,7 @@ TEST_F(CommandActionsTest, EveryMenuCommandIsOneActionFoundByItsNumber) {
     EXPECT_EQ(window().menuBar()->actions()[0]->text(), QString("&Game"));
     QAction* newGame = commands->Find(ID_GAME_NEW);
     ASSERT_NE(newGame, nullptr);
-    EXPECT_EQ(newGame->text(), QString("&New..."));
+    EXPECT_EQ(newGame->text(), QString("&New...\tCtrl+N"));  // the key hint of its accelerator
     QSignalSpy chosen(commands.get(), &CCommandActions::CommandTriggered);
     newGame->trigger();
     ASSERT_EQ(chosen.count(), 1);

@@ -33,7 +33,7 @@ TEST_F(LanguageLibraryTest, EachLanguageSpeaksItsOwnWords) {
     } languages[] = {
         {0, "您真的想要退出吗？", "車马炮兵相士帅"},
         {1, "您確定要結束嗎？", "俥傌炮兵相仕帥"},
-        {2, "本当に終了しますか？", "車馬炮兵相仕帥"},
+        {2, "本当に終了しますか？", "俥傌炮兵相仕帥"},
         {3, "Do you really want to quit?", "RHCPEAK"},
     };
     for (const auto& language : languages) {
@@ -123,6 +123,9 @@ TEST_F(LanguageLibraryTest, QtsOwnButtonsFollowTheLanguage) {
     int japanese = 2;
     ASSERT_TRUE(theLanguageLibrary.Load(japanese));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8("キャンセル"));
+    // File dialogs are Qt's own, which speak the language, not the desktop's.
+    EXPECT_NE(QCoreApplication::translate("QFileDialog", "File &name:"), QString("File &name:"));
+    EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs));
     theLanguageLibrary.Unload();
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), english);
 }

@@ -6,11 +6,13 @@
 #include "shell/mainfrm.h"
 #include "shell/moravel.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -73,23 +75,25 @@ CBoxAnswerer::CBoxAnswerer(Qt::Key key, Qt::KeyboardModifiers modifiers)
         }
         box->setProperty("answered", true);
         m_texts << box->text();
-        // Keys reach the box as they reach a person's: in the window that is active.
-        box->activateWindow();
-        [[maybe_unused]] const bool bActive = QTest::qWaitForWindowActive(box, 5000);
-        QTest::keyClick(box, m_key, m_modifiers);
-        // A button pressed by its key shows itself pressed a moment before it acts.
-        QPointer<QMessageBox> alive(box);
-        [[maybe_unused]] const bool bClosed =
-            QTest::qWaitFor([&] { return alive.isNull() || !alive->isVisible(); }, 5000);
-        if (alive.isNull()) {
-            return;
+        // The button that the keys press: the one whose letter they name, or the default one for Return.
+        // Pressing it directly keeps the answer from depending on which window holds the focus, which
+        // tests sharing a display take from each other.
+        const QKeySequence keys(m_modifiers | m_key);
+        QAbstractButton* pPressed = nullptr;
+        for (QAbstractButton* pButton : box->buttons()) {
+            if (pButton->shortcut() == keys) {
+                pPressed = pButton;
+            }
         }
-        // A box without the key's button is closed as a person would close it.
-        if (box->isVisible()) {
-            QTest::keyClick(box, Qt::Key_Escape);
+        if (pPressed == nullptr && m_modifiers == Qt::NoModifier &&
+            (m_key == Qt::Key_Return || m_key == Qt::Key_Enter)) {
+            pPressed = box->defaultButton();
         }
-        if (box->isVisible()) {
-            box->done(0);
+        if (pPressed != nullptr) {
+            pPressed->click();
+        } else {
+            // A box without the keys' button is closed as a person would close it.
+            box->reject();
         }
     });
     m_watch->timer.start();

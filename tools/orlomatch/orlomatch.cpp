@@ -10,6 +10,9 @@
 //                                                 the positions whose capture search stays within
 //                                                 margin of their static score; "coarse" moves
 //                                                 each table as a whole
+//   orlomatch perturb <start tables> <openings> <out tables> <pairs> [nodes] [jobs]
+//                                                 moves each table as a whole by the results of
+//                                                 pairs of games between perturbed tables
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -23,6 +26,7 @@
 #include <fstream>
 #include <iostream>
 #include <mutex>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -538,6 +542,101 @@ int Tune(const std::vector<std::string>& args) {
     return WriteTables(args[2]) ? 0 : 1;
 }
 
+// Simultaneous perturbation: each pair of games pits the tables moved one way against the same tables
+// moved the other way, on every coarse group at once, and moves the groups toward the winner.
+int Perturb(const std::vector<std::string>& args) {
+    if (!ReadTables(args[0])) {
+        return 1;
+    }
+    std::vector<std::vector<std::string>> openings = LoadOpenings(args[1]);
+    const std::string outPath = args[2];
+    const int pairs = std::stoi(args[3]);
+    const int nodes = args.size() > 4 ? std::stoi(args[4]) : 20000;
+    const int jobs = args.size() > 5 ? std::stoi(args[5]) : 4;
+    constexpr double kStep = 4.0;  // how far each side of a pair is moved
+    constexpr double kLearn = 0.8;
+    const std::vector<Group> groups = MakeGroups(true);
+    std::uint8_t base[kStaticTableCount][kBoardSquares];
+    std::memcpy(base, g_staticTables, sizeof base);
+    std::vector<double> theta(groups.size(), 0.0);
+
+    char self[4096];
+    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0) {
+        return 1;
+    }
+    self[n] = '\0';
+    const std::string folder = std::string(self).substr(0, std::string(self).rfind('/'));
+    const std::string program = folder + "/orlotune";
+
+    std::mutex lock;
+    std::atomic<int> next{0};
+    auto tablesWith = [&](const std::vector<double>& shift, const std::string& path) {
+        std::lock_guard<std::mutex> guard(lock);
+        std::memcpy(g_staticTables, base, sizeof base);
+        for (size_t i = 0; i < groups.size(); ++i) {
+            int delta = static_cast<int>(std::lround(shift[i]));
+            for (int sq : groups[i].squares) {
+                g_staticTables[groups[i].table][sq] =
+                    static_cast<std::uint8_t>(std::clamp(base[groups[i].table][sq] + delta, 1, 255));
+            }
+        }
+        WriteTables(path);
+    };
+    auto worker = [&](int job) {
+        std::mt19937 random(static_cast<unsigned>(1000 + job));
+        const std::string plusPath = outPath + ".plus" + std::to_string(job);
+        const std::string minusPath = outPath + ".minus" + std::to_string(job);
+        for (int k; (k = next++) < pairs;) {
+            std::vector<double> delta(groups.size());
+            std::vector<double> plus, minus;
+            {
+                std::lock_guard<std::mutex> guard(lock);
+                plus = minus = theta;
+            }
+            for (size_t i = 0; i < groups.size(); ++i) {
+                delta[i] = random() & 1 ? 1.0 : -1.0;
+                plus[i] += kStep * delta[i];
+                minus[i] -= kStep * delta[i];
+            }
+            tablesWith(plus, plusPath);
+            tablesWith(minus, minusPath);
+            const std::vector<std::string>& opening = openings[static_cast<size_t>(k) % openings.size()];
+            double plusScore = 0;
+            for (int colour = 0; colour < 2; ++colour) {
+                Player a(program, plusPath);
+                Player b(program, minusPath);
+                Player* players[2] = {colour == 0 ? &a : &b, colour == 0 ? &b : &a};
+                Game game = PlayGame(opening, players, nodes);
+                plusScore += game.result == kDraw ? 0.5 : (game.result == kRedWins) == (colour == 0) ? 1.0 : 0.0;
+            }
+            std::lock_guard<std::mutex> guard(lock);
+            double gain = plusScore - 1.0;  // -1 to +1
+            for (size_t i = 0; i < groups.size(); ++i) {
+                theta[i] = std::clamp(theta[i] + kLearn * gain * delta[i], -24.0, 24.0);
+            }
+            if ((k + 1) % 50 == 0) {
+                std::fprintf(stderr, "%d pairs:", k + 1);
+                for (double t : theta) {
+                    std::fprintf(stderr, " %+.1f", t);
+                }
+                std::fprintf(stderr, "\n");
+            }
+        }
+        std::remove(plusPath.c_str());
+        std::remove(minusPath.c_str());
+    };
+    std::vector<std::thread> threads;
+    for (int j = 0; j < jobs; ++j) {
+        threads.emplace_back(worker, j);
+    }
+    for (std::thread& t : threads) {
+        t.join();
+    }
+    tablesWith(theta, outPath);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -552,10 +651,14 @@ int main(int argc, char** argv) {
     if (command == "play" && args.size() >= 4) {
         return Play(args);
     }
+    if (command == "perturb" && args.size() >= 4) {
+        return Perturb(args);
+    }
     if (command == "tune" && args.size() >= 3 && args.size() <= 6) {
         return Tune(args);
     }
     std::cerr << "usage: orlomatch dump <tables> | play <A> <B> <openings> <record> [games] [nodes] [jobs] [first] | "
-                 "tune <start> <record> <out> [drift] [margin] [coarse]\n";
+                 "tune <start> <record> <out> [drift] [margin] [coarse] | perturb <start> <openings> <out> <pairs> "
+                 "[nodes] [jobs]\n";
     return 2;
 }

@@ -116,6 +116,8 @@ bool CLanguageLibrary::Register(int index) {
 
 void CLanguageLibrary::InstallQtTranslation() {
     QLocale::setDefault(QLocale(LocaleName(m_loadedIndex)));
+    // A desktop's own file dialog speaks the desktop's language; the one that Qt draws speaks ours.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     if (QCoreApplication::instance() == nullptr)
         return;
     QFile file(kLanguagePrefix + QStringLiteral("qtbase.qm"));

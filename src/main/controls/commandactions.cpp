@@ -134,8 +134,8 @@ void CCommandActions::BuildToolBar(QToolBar* bar, int toolBarId) {
         const QString tip = theLanguageLibrary.LoadString(button.textId);
         if (action->text().isEmpty())
             action->setText(tip);
-        // A tooltip reads as plain words: no mnemonic marks, no trailing dots.
-        QString plain = tip;
+        // A tooltip reads as plain words: no mnemonic marks, no key hint after a tab, no trailing dots.
+        QString plain = tip.section(QLatin1Char('\t'), 0, 0);
         plain.remove(QLatin1Char('&'));
         if (plain.endsWith(QLatin1String("...")))
             plain.chop(3);

@@ -17,7 +17,7 @@ QList<QAbstractButton*> GroupButtons(const QWidget* pRoot, int nFirstId) {
         // The group's order is the layout's order of its buttons.
         return pGroup->buttons();
     }
-    if (auto* pButton = GetDlgItem<QAbstractButton>(pRoot, nFirstId)) {
+    if (auto* pButton = CDialogTemplate::Control<QAbstractButton>(pRoot, nFirstId)) {
         return {pButton};
     }
     return {};
@@ -100,7 +100,7 @@ void CDataExchange::Fail(QWidget* pControl, const QString& strMessage) {
 }
 
 void CDataExchange::Check(int nId, int& value) {
-    auto* pButton = GetDlgItem<QAbstractButton>(m_pRoot, nId);
+    auto* pButton = CDialogTemplate::Control<QAbstractButton>(m_pRoot, nId);
     if (!Active() || !pButton) {
         return;
     }
@@ -158,7 +158,7 @@ void CDataExchange::Int(int nId, int& value) {
 }
 
 void CDataExchange::Text(int nId, QString& value, int nMaxLength) {
-    auto* pEdit = GetDlgItem<QLineEdit>(m_pRoot, nId);
+    auto* pEdit = CDialogTemplate::Control<QLineEdit>(m_pRoot, nId);
     if (!Active() || !pEdit) {
         return;
     }
@@ -175,7 +175,7 @@ void CDataExchange::Text(int nId, QString& value, int nMaxLength) {
 }
 
 void CDataExchange::ComboIndex(int nId, int& value) {
-    auto* pCombo = GetDlgItem<QComboBox>(m_pRoot, nId);
+    auto* pCombo = CDialogTemplate::Control<QComboBox>(m_pRoot, nId);
     if (!Active() || !pCombo) {
         return;
     }
@@ -187,7 +187,7 @@ void CDataExchange::ComboIndex(int nId, int& value) {
 }
 
 void CDataExchange::Slider(int nId, int& value) {
-    auto* pSlider = GetDlgItem<QSlider>(m_pRoot, nId);
+    auto* pSlider = CDialogTemplate::Control<QSlider>(m_pRoot, nId);
     if (!Active() || !pSlider) {
         return;
     }

@@ -1,5 +1,7 @@
 #include "dialogs/dialogcontrols.h"
 
+#include "controls/subclasscontrol.h"
+
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
@@ -63,57 +65,8 @@ QString GetControlText(const QWidget* pRoot, int nId) {
     return {};
 }
 
-namespace {
-
-// The layout that holds the widget directly, searched from the window's top layout down.
-QLayout* FindHoldingLayout(QLayout* pLayout, QWidget* pWidget) {
-    if (!pLayout) {
-        return nullptr;
-    }
-    for (int i = 0; i < pLayout->count(); ++i) {
-        QLayoutItem* pItem = pLayout->itemAt(i);
-        if (pItem->widget() == pWidget) {
-            return pLayout;
-        }
-        if (QLayout* pFound = FindHoldingLayout(pItem->layout(), pWidget)) {
-            return pFound;
-        }
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 QWidget* ReplaceControlWidget(QWidget* pRoot, int nId, std::unique_ptr<QWidget> pWidget) {
-    QWidget* pOld = FindControl(pRoot, nId);
-    if (!pOld || !pWidget) {
-        return nullptr;
-    }
-    QWidget* pParent = pOld->parentWidget();
-    const bool bHidden = pOld->isHidden();
-    QLayout* pLayout = FindHoldingLayout(pParent ? pParent->layout() : nullptr, pOld);
-    QWidget* pNew = pWidget.release();
-    pNew->setParent(pParent);
-    pNew->setObjectName(pOld->objectName());
-    SetControlId(pNew, nId);
-    pNew->setMinimumSize(pOld->minimumSize());
-    pNew->setMaximumSize(pOld->maximumSize());
-    pNew->setSizePolicy(pOld->sizePolicy());
-    pNew->setEnabled(pOld->isEnabled());
-    pNew->setToolTip(pOld->toolTip());
-    if (pLayout) {
-        delete pLayout->replaceWidget(pOld, pNew);
-    } else {
-        pNew->setGeometry(pOld->geometry());
-    }
-    // The new control takes the old one's place in the tab chain.
-    QWidget::setTabOrder(pOld, pNew);
-    pOld->setObjectName(QString());
-    SetControlId(pOld, 0);
-    pOld->hide();
-    pOld->deleteLater();
-    pNew->setHidden(bHidden);
-    return pNew;
+    return SubclassControl(pRoot, nId, pWidget.release());
 }
 
 void AdoptLayout(QWidget* pHost, std::unique_ptr<QWidget> pLoaded) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "controls/controlid.h"
+#include "controls/dialogtemplate.h"
 
 #include <QButtonGroup>
 #include <QLayout>
@@ -13,12 +14,6 @@
 #include <memory>
 
 QString GroupName(int nFirstId);
-
-// The control of the number as the type asked for; null when missing or of another kind.
-template <class T = QWidget>
-T* GetDlgItem(const QWidget* pRoot, int nId) {
-    return qobject_cast<T*>(FindControl(pRoot, nId));
-}
 
 QButtonGroup* FindRadioGroup(const QObject* pRoot, int nFirstId);
 
@@ -34,9 +29,9 @@ void EnableControl(const QWidget* pRoot, int nId, bool bEnable);
 void SetControlText(const QWidget* pRoot, int nId, const QString& strText);
 QString GetControlText(const QWidget* pRoot, int nId);
 
-// Puts a widget of our own in the place of the layout's control of that number: it takes the number, the
-// place in the layout, the size limits and the tab position. Returns the new widget, now owned by the window;
-// null, with the widget dropped, when the layout has no such control.
+// Puts a control of the kit in the place of the layout's control of that number (the kit's subclassing):
+// it takes the number, the place in the layout, the size limits and the tab position. Returns the new
+// widget, now owned by the window; null, with the widget dropped, when the layout has no such control.
 QWidget* ReplaceControlWidget(QWidget* pRoot, int nId, std::unique_ptr<QWidget> pWidget);
 
 template <class T>

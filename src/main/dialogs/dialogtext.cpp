@@ -2,12 +2,15 @@
 
 #include "base/languagelibrary.h"
 #include "base/picturelibrary.h"
+#include "base/utils.h"
 #include "controls/imagestatic.h"
 #include "dialogs/dialogcontrols.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+
+#include <vector>
 
 QString DialogText(int nStringId) {
     return theLanguageLibrary.LoadString(nStringId);
@@ -37,11 +40,8 @@ void FillComboFromProgramTexts(QComboBox* pCombo, std::initializer_list<int> str
     if (!pCombo) {
         return;
     }
-    pCombo->clear();
-    for (int nId : stringIds) {
-        pCombo->addItem(ProgramText(nId));
-    }
-    pCombo->setCurrentIndex(nSelection);
+    const std::vector<unsigned> ids(stringIds.begin(), stringIds.end());
+    theUtils.FillComboBox(pCombo, ids.data(), static_cast<int>(ids.size()), nSelection);
 }
 
 void SetControlTexts(QWidget* pRoot, std::initializer_list<std::pair<int, int>> controlAndString) {

@@ -28,7 +28,7 @@ public:
 
     template <class T = QWidget>
     T* Control(int nId) const {
-        return GetDlgItem<T>(this, nId);
+        return CDialogTemplate::Control<T>(this, nId);
     }
 
     // Esc and the window's close button end here as well as button 2.

@@ -17,7 +17,7 @@ public:
 
     template <class T = QWidget>
     T* Control(int nId) const {
-        return GetDlgItem<T>(this, nId);
+        return CDialogTemplate::Control<T>(this, nId);
     }
 
     // The check of the page on the dialog's OK; true when it may close.

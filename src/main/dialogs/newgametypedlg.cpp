@@ -32,10 +32,10 @@ bool CNewGameTypeDlg::CreateOn(std::unique_ptr<QWidget> pLayout) {
     }
     AdoptLayout(this, std::move(pLayout));
     UseNumberBoxes(this);
-    if (auto* pOk = GetDlgItem<QPushButton>(this, ID_OK)) {
+    if (auto* pOk = CDialogTemplate::Control<QPushButton>(this, ID_OK)) {
         connect(pOk, &QPushButton::clicked, this, [this] { OnOK(); });
     }
-    if (auto* pCancel = GetDlgItem<QPushButton>(this, ID_CANCEL)) {
+    if (auto* pCancel = CDialogTemplate::Control<QPushButton>(this, ID_CANCEL)) {
         connect(pCancel, &QPushButton::clicked, this, [this] { reject(); });
     }
     if (QButtonGroup* pGroup = FindRadioGroup(this, IDC_TYPE_SINGLE)) {

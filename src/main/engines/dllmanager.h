@@ -4,7 +4,7 @@
 // from its own folder and takes its four entry points by name. The entry points are kept in four
 // process-wide pointers, which the engine client tests before every call.
 
-#include "engines/pipechannel.h"
+#include "pipe/pipechannel.h"
 #include "platform/sharedlibrary.h"
 
 #include <QString>

@@ -162,7 +162,7 @@ void CEngine::SetNextRequest(const CSearchRequest& request) {
     m_nextRequest = request;
 }
 
-const char* CEngine::ReadLine(CSearchRequest* pAnswered) {
+const char* CEngine::ReadLine(CSearchRequest* pRequest) {
     if (PipeLineRead == nullptr) {
         return nullptr;
     }
@@ -170,21 +170,24 @@ const char* CEngine::ReadLine(CSearchRequest* pAnswered) {
         return nullptr;
     }
     const char* pszLine = PipeLineRead(&m_channel);
-    TrackState(pszLine, pAnswered);
+    TrackState(pszLine, pRequest);
     return pszLine;
 }
 
 bool CEngine::HasEnded() const {
     // The pipe library marks a channel whose far end has gone; a closed engine has no program to end.
-    constexpr std::int32_t kChannelEnded = -1;
-    return GetState() != ENGINE_STATE_CLOSED && m_channel.m_nPending == kChannelEnded && m_channel.m_nUsed == 0;
+    return GetState() != ENGINE_STATE_CLOSED && m_channel.Ended();
 }
 
-void CEngine::TrackState(const char* pszLine, CSearchRequest* pAnswered) {
+void CEngine::TrackState(const char* pszLine, CSearchRequest* pRequest) {
     if (pszLine == nullptr) {
         return;
     }
     std::lock_guard lock(m_mutex);
+    // Any other line read comes from the search the engine works on now, the oldest one open.
+    if (pRequest != nullptr && !StartsWith(pszLine, "bestmove") && !StartsWith(pszLine, "nobestmove")) {
+        *pRequest = m_requests.empty() ? CSearchRequest() : m_requests.front();
+    }
     if (std::strcmp(pszLine, "readyok") == 0) {
         if (m_nReadyAwaited > 0) {
             --m_nReadyAwaited;
@@ -203,8 +206,8 @@ void CEngine::TrackState(const char* pszLine, CSearchRequest* pAnswered) {
             answered = m_requests.front();
             m_requests.pop_front();
         }
-        if (pAnswered != nullptr) {
-            *pAnswered = answered;
+        if (pRequest != nullptr) {
+            *pRequest = answered;
         }
         if (m_requests.empty()) {
             m_nState = ENGINE_STATE_IDLE;

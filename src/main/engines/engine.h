@@ -10,8 +10,8 @@
 // the list of open requests are guarded for that.
 
 #include "engines/engineparam.h"
-#include "engines/pipechannel.h"
 #include "engines/searchrequest.h"
+#include "pipe/pipechannel.h"
 
 #include <QByteArray>
 #include <QString>
@@ -31,8 +31,8 @@ enum EngineState {
 class CEngine {
 public:
     static constexpr int HANDSHAKE_LIMIT_MS = 10000;
-    static constexpr int HANDSHAKE_LINE_BYTES = 1024;  // longer lines of the handshake are cut
-    static constexpr int PATH_BYTES = 1024;            // the longest program path the pipe library takes
+    static constexpr int HANDSHAKE_LINE_BYTES = 1024;          // longer lines of the handshake are cut
+    static constexpr int PATH_BYTES = PipeChannel::kPathSize;  // the longest program path the pipe library takes
 
     // The engine of a program file; without one, the built-in engine.
     explicit CEngine(const QString& strExePath = QString());
@@ -59,9 +59,9 @@ public:
     // The request that the next "go" line answers to.
     void SetNextRequest(const CSearchRequest& request);
     // One reply line, or null when no whole line is waiting. The text stays valid until the next read
-    // of any engine. When the line ends a search, *pAnswered gets the request it answers (purpose
-    // SEARCH_NONE when none was open).
-    const char* ReadLine(CSearchRequest* pAnswered = nullptr);
+    // of any engine. *pRequest gets the request the line belongs to: the one it answers when it ends
+    // a search, else the search the engine works on (purpose SEARCH_NONE when there is none).
+    const char* ReadLine(CSearchRequest* pRequest = nullptr);
     // The program has gone (ended, killed, or never started) and every line it printed has been read.
     // Asked by the thread that reads.
     bool HasEnded() const;
@@ -96,7 +96,7 @@ public:
 
 private:
     bool Handshake(int nProtocol);
-    void TrackState(const char* pszLine, CSearchRequest* pAnswered);
+    void TrackState(const char* pszLine, CSearchRequest* pRequest);
     bool EnsureOpen();
     void Greet(int nProtocol);
     void CopyFrom(const CEngine& other);

@@ -1,7 +1,7 @@
 #include "game/enginereader.h"
 
 #include "engines/engine.h"
-#include "engines/pipechannel.h"
+#include "pipe/pipechannel.h"
 
 #include <chrono>
 #include <cstring>
@@ -88,7 +88,7 @@ bool CEngineReader::PassMayGoOn() {
 }
 
 void CEngineReader::Run() {
-    char szLine[PIPE_LINE_BYTES];
+    char szLine[PipeChannel::kLineSize];
     while (PassMayGoOn()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(PASS_PAUSE_MS));
         for (CEngine* const* ppSlot : {m_ppRed, m_ppBlack}) {
@@ -101,15 +101,13 @@ void CEngineReader::Run() {
                 continue;
             }
             HandOver handOver;
-            const char* pszLine = pEngine->ReadLine(&handOver.answered);
+            const char* pszLine = pEngine->ReadLine(&handOver.request);
             if (pszLine != nullptr && pszLine[0] != '\0') {
                 // The library's buffer is shared by all engines: copy before anything else reads.
-                std::strncpy(szLine, pszLine, PIPE_LINE_BYTES - 1);
-                szLine[PIPE_LINE_BYTES - 1] = '\0';
+                std::strncpy(szLine, pszLine, PipeChannel::kLineSize - 1);
+                szLine[PipeChannel::kLineSize - 1] = '\0';
                 handOver.pEngine = pEngine;
                 handOver.line = szLine;
-                handOver.bAnswered =
-                    std::strncmp(szLine, "bestmove", 8) == 0 || std::strncmp(szLine, "nobestmove", 10) == 0;
                 Deliver(std::move(handOver));
             } else if (pszLine == nullptr && !pEngine->m_bEndReported && pEngine->HasEnded()) {
                 pEngine->m_bEndReported = true;
@@ -152,7 +150,7 @@ void CEngineReader::Serve() {
     if (handOver.bEnded) {
         m_onEnd(handOver.pEngine);
     } else {
-        m_onLine(handOver.pEngine, handOver.line.c_str(), handOver.bAnswered ? &handOver.answered : nullptr);
+        m_onLine(handOver.pEngine, handOver.line.c_str(), &handOver.request);
     }
     {
         std::lock_guard lock(m_mutex);

@@ -25,9 +25,9 @@ class CEngine;
 
 class CEngineReader {
 public:
-    // A line (without line end, never empty) that an engine printed, with the request it answers
-    // when it ends a search.
-    using LineHandler = std::function<void(CEngine* pEngine, const char* pszLine, const CSearchRequest* pAnswered)>;
+    // A line (without line end, never empty) that an engine printed, with the request it belongs to:
+    // the one it answers when it ends a search, else the search it reports on.
+    using LineHandler = std::function<void(CEngine* pEngine, const char* pszLine, const CSearchRequest* pRequest)>;
     // The engine's program has gone.
     using EndHandler = std::function<void(CEngine* pEngine)>;
 
@@ -54,8 +54,7 @@ private:
     struct HandOver {
         CEngine* pEngine = nullptr;
         std::string line;
-        CSearchRequest answered;
-        bool bAnswered = false;
+        CSearchRequest request;
         bool bEnded = false;
         std::uint64_t nSequence = 0;
     };

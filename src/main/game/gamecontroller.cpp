@@ -270,6 +270,7 @@ bool CMoravelApp::OnUserMove(int nFrom, int nTo) {
     }
     // Whatever an engine was asked before this move belongs to another position now.
     ++m_nGeneration;
+    LeaveOpenQuestions();
     m_gameState = GAME_STATE_PLAYING;
     RecordMove(strText, nullptr);
     if (m_pUi != nullptr) {
@@ -309,7 +310,7 @@ bool CMoravelApp::IsAnswerCurrent(const CSearchRequest& request) const {
            m_gameState != GAME_STATE_OVER;
 }
 
-int CMoravelApp::OnEngineOutput(CEngine* pEngine, const char* pszLine, const CSearchRequest* pAnswered) {
+int CMoravelApp::OnEngineOutput(CEngine* pEngine, const char* pszLine, const CSearchRequest* pRequest) {
     if (pEngine == nullptr || pszLine == nullptr || pszLine[0] == '\0' || m_pendingAction == ACTION_CLOSING) {
         return 0;
     }
@@ -324,7 +325,11 @@ int CMoravelApp::OnEngineOutput(CEngine* pEngine, const char* pszLine, const CSe
         const bool bBackground = pEngine->IsPondering();
         info.SetKind(QString::fromUtf8(bBackground ? kBackgroundKind : kForegroundKind));
         m_engineReply.SetInfo(info);
-        if (!bBackground) {
+        // What a search that is over reports after its stop is not what the move played next was
+        // searched with.
+        const bool bOfMove =
+            pRequest == nullptr || (pRequest->nPurpose == CSearchRequest::SEARCH_MOVE && IsAnswerCurrent(*pRequest));
+        if (!bBackground && bOfMove) {
             m_searchInfo.MergeFrom(info);
         }
         ShowEngineInfo(bBlackSide);
@@ -337,7 +342,7 @@ int CMoravelApp::OnEngineOutput(CEngine* pEngine, const char* pszLine, const CSe
     if (m_pUi != nullptr) {
         m_pUi->UpdateStatusBar();
     }
-    const CSearchRequest request = pAnswered != nullptr ? *pAnswered : CSearchRequest();
+    const CSearchRequest request = pRequest != nullptr ? *pRequest : CSearchRequest();
     // An answer is applied only to the request and the position that it belongs to: not the one of
     // a stopped ponder search, nor one from before a take-back, a user's move or a new game.
     if (request.nPurpose == CSearchRequest::SEARCH_NONE || request.nPurpose == CSearchRequest::SEARCH_PONDER ||
@@ -346,7 +351,7 @@ int CMoravelApp::OnEngineOutput(CEngine* pEngine, const char* pszLine, const CSe
     }
     switch (request.nPurpose) {
         case CSearchRequest::SEARCH_ANALYSIS:
-            HandleAnalysisAnswer(nKind);
+            HandleAnalysisAnswer(nKind, request);
             return 0;
         case CSearchRequest::SEARCH_DRAW_OFFER:
             HandleDrawAnswer(nKind);
@@ -366,16 +371,34 @@ int CMoravelApp::OnEngineOutput(CEngine* pEngine, const char* pszLine, const CSe
     return 0;
 }
 
+// The analysis or the draw offer of a position that has left the board gets no answer any more:
+// neither goes on waiting for one.
+void CMoravelApp::LeaveOpenQuestions() {
+    if (theSettings.analysis != 0 || m_pendingAction == ACTION_ANALYSIS) {
+        theSettings.analysis = 0;
+        m_pendingAction = ACTION_NONE;
+    }
+    if (m_pendingAction == ACTION_DRAW_OFFERED) {
+        m_pendingAction = ACTION_NONE;
+        if (m_pUi != nullptr) {
+            m_pUi->ShowWaiting(QString(), false);
+        }
+    }
+}
+
 void CMoravelApp::ShowEngineInfo(bool bBlackSide) {
     if (m_pUi != nullptr) {
         m_pUi->ShowEngineInfo(m_engineReply.GetInfo(), bBlackSide);
     }
 }
 
-void CMoravelApp::HandleAnalysisAnswer(int nKind) {
+void CMoravelApp::HandleAnalysisAnswer(int nKind, const CSearchRequest& request) {
     if (nKind == CEngineReply::REPLY_BESTMOVE) {
-        CBestMove best = m_engineReply.GetBestMove();
-        const QString strText = g_position.GetMoveText(best.GetFrom(), best.GetTo(), theSettings.ICCS != 0);
+        const CBestMove best = m_engineReply.GetBestMove();
+        // The move is named on the position analysed, which the user may have browsed away from.
+        CMyPosition searched;
+        searched.FromFen(request.strFen);
+        const QString strText = searched.GetMoveText(best.GetFrom(), best.GetTo(), theSettings.ICCS != 0);
         const QString strIntro = theSettings.analysis != 0 ? QStringLiteral("当前局面引擎分析的最佳着法为: ")
                                                            : QStringLiteral("截至当前时点引擎分析到的最佳着法为: ");
         ShowMessage(strIntro + strText, Icon::Information);

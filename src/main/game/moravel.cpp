@@ -74,8 +74,8 @@ bool CMoravelApp::InitInstance(CMoravelUi& ui) {
     // 5. The engine-reader thread.
     m_reader.Start(
         m_pRedEngine, m_pBlackEngine,
-        [this](CEngine* pEngine, const char* pszLine, const CSearchRequest* pAnswered) {
-            OnEngineOutput(pEngine, pszLine, pAnswered);
+        [this](CEngine* pEngine, const char* pszLine, const CSearchRequest* pRequest) {
+            OnEngineOutput(pEngine, pszLine, pRequest);
         },
         [this](CEngine* pEngine) { OnEngineEnded(pEngine); });
     // 6. The first game is a single game, whatever was played last; it waits for the user.

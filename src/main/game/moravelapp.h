@@ -132,8 +132,9 @@ public:
     void StopClocks();
     void ResetClocks();
 
-    // One line that an engine printed (the engine-reader thread hands each over); always 0.
-    int OnEngineOutput(CEngine* pEngine, const char* pszLine, const CSearchRequest* pAnswered = nullptr);
+    // One line that an engine printed (the engine-reader thread hands each over), with the request it
+    // belongs to (CEngine::ReadLine); always 0.
+    int OnEngineOutput(CEngine* pEngine, const char* pszLine, const CSearchRequest* pRequest = nullptr);
     // An engine's program has ended or could not be started.
     void OnEngineEnded(CEngine* pEngine);
     // Reads and drops every waiting line of both engines; the reader must be held.
@@ -208,7 +209,8 @@ private:
     void HandleMessageBestmove();
     void HandleMessageNoBestmove();
     void HandleDrawAnswer(int nKind);
-    void HandleAnalysisAnswer(int nKind);
+    void HandleAnalysisAnswer(int nKind, const CSearchRequest& request);
+    void LeaveOpenQuestions();
     void ShowEngineInfo(bool bBlackSide);
     void SendSearch(CEngine* pEngine, const QString& strFen, const QByteArray& goLine, int nPurpose);
     void StartPondering(CEngine* pEngine);

@@ -242,11 +242,9 @@ int CMoravelApp::MakeGameResult(int nEndReason, int nLoser) const {
         case REASON_ENGINE_FAILURE:
         case REASON_TIMEOUT:
             return nLosing == SIDE_BLACK ? RESULT_RED_WINS : RESULT_BLACK_WINS;
-        case REASON_AGREED_DRAW:
-        case REASON_NO_CAPTURE_60:
-            return RESULT_DRAW;
         default:
-            // A game without a winner (no attacking pieces left, or a full record) ends drawn.
+            // An agreed draw, sixty moves without a capture, and a game that nobody can win (no
+            // attacking pieces left, or a full record) end drawn.
             return RESULT_DRAW;
     }
 }

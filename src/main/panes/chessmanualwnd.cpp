@@ -35,9 +35,11 @@ const char kStartMarks[] = "===";
 
 // The side marks of the rows: red's moves on odd rows, black's on even ones.
 QIcon SideMark(int nIndex) {
+    // The strip holds red's mark and black's side by side, at whatever resolution the library has.
     const QImage strip = thePictureLibrary.Bitmap(IDB_MANUAL_SIDE_MARKS);
-    if (!strip.isNull() && strip.width() >= 2 * kSideMarkSize) {
-        return QIcon(QPixmap::fromImage(strip.copy(nIndex * kSideMarkSize, 0, kSideMarkSize, strip.height())));
+    if (!strip.isNull() && strip.width() >= 2) {
+        const int nWidth = strip.width() / 2;
+        return QIcon(QPixmap::fromImage(strip.copy(nIndex * nWidth, 0, nWidth, strip.height())));
     }
     // Without the picture the marks are drawn: a red and a black stone.
     QPixmap mark(kSideMarkSize, kSideMarkSize);

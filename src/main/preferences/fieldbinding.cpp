@@ -14,24 +14,24 @@ namespace bindingdetail {
 int ReadControlInt(BindKind kind, const QWidget* pRoot, int nId) {
     switch (kind) {
         case BindKind::Check: {
-            auto* pButton = GetDlgItem<QAbstractButton>(pRoot, nId);
+            auto* pButton = CDialogTemplate::Control<QAbstractButton>(pRoot, nId);
             return pButton && pButton->isChecked() ? 1 : 0;
         }
         case BindKind::Radio:
             return GetRadioValue(pRoot, nId);
         case BindKind::Combo: {
-            auto* pCombo = GetDlgItem<QComboBox>(pRoot, nId);
+            auto* pCombo = CDialogTemplate::Control<QComboBox>(pRoot, nId);
             return pCombo ? pCombo->currentIndex() : -1;
         }
         case BindKind::Number: {
-            if (auto* pSpin = GetDlgItem<QSpinBox>(pRoot, nId)) {
+            if (auto* pSpin = CDialogTemplate::Control<QSpinBox>(pRoot, nId)) {
                 return pSpin->cleanText().trimmed().toInt();
             }
-            auto* pEdit = GetDlgItem<QLineEdit>(pRoot, nId);
+            auto* pEdit = CDialogTemplate::Control<QLineEdit>(pRoot, nId);
             return pEdit ? pEdit->text().trimmed().toInt() : 0;
         }
         case BindKind::Slider: {
-            auto* pSlider = GetDlgItem<QSlider>(pRoot, nId);
+            auto* pSlider = CDialogTemplate::Control<QSlider>(pRoot, nId);
             return pSlider ? pSlider->value() : 0;
         }
         case BindKind::Text:
@@ -42,7 +42,7 @@ int ReadControlInt(BindKind kind, const QWidget* pRoot, int nId) {
 }
 
 QString ReadControlText(const QWidget* pRoot, int nId, bool bTrimmed) {
-    auto* pEdit = GetDlgItem<QLineEdit>(pRoot, nId);
+    auto* pEdit = CDialogTemplate::Control<QLineEdit>(pRoot, nId);
     const QString strText = pEdit ? pEdit->text() : QString();
     return bTrimmed ? strText.trimmed() : strText;
 }
@@ -50,7 +50,7 @@ QString ReadControlText(const QWidget* pRoot, int nId, bool bTrimmed) {
 void WatchControl(BindKind kind, QWidget* pRoot, int nId, QObject* pContext, std::function<void()> onChange) {
     switch (kind) {
         case BindKind::Check:
-            if (auto* pButton = GetDlgItem<QAbstractButton>(pRoot, nId)) {
+            if (auto* pButton = CDialogTemplate::Control<QAbstractButton>(pRoot, nId)) {
                 QObject::connect(pButton, &QAbstractButton::clicked, pContext, onChange);
             }
             break;
@@ -60,26 +60,26 @@ void WatchControl(BindKind kind, QWidget* pRoot, int nId, QObject* pContext, std
             }
             break;
         case BindKind::Combo:
-            if (auto* pCombo = GetDlgItem<QComboBox>(pRoot, nId)) {
+            if (auto* pCombo = CDialogTemplate::Control<QComboBox>(pRoot, nId)) {
                 QObject::connect(pCombo, &QComboBox::currentIndexChanged, pContext, onChange);
             }
             break;
         case BindKind::Number:
-            if (auto* pSpin = GetDlgItem<QSpinBox>(pRoot, nId)) {
+            if (auto* pSpin = CDialogTemplate::Control<QSpinBox>(pRoot, nId)) {
                 // The box tells of values it is given, its edit of every key typed, also an empty box.
                 QObject::connect(pSpin, &QSpinBox::textChanged, pContext, onChange);
                 QObject::connect(NumberEdit(pSpin), &QLineEdit::textChanged, pContext, onChange);
-            } else if (auto* pEdit = GetDlgItem<QLineEdit>(pRoot, nId)) {
+            } else if (auto* pEdit = CDialogTemplate::Control<QLineEdit>(pRoot, nId)) {
                 QObject::connect(pEdit, &QLineEdit::textChanged, pContext, onChange);
             }
             break;
         case BindKind::Text:
-            if (auto* pEdit = GetDlgItem<QLineEdit>(pRoot, nId)) {
+            if (auto* pEdit = CDialogTemplate::Control<QLineEdit>(pRoot, nId)) {
                 QObject::connect(pEdit, &QLineEdit::textChanged, pContext, onChange);
             }
             break;
         case BindKind::Slider:
-            if (auto* pSlider = GetDlgItem<QSlider>(pRoot, nId)) {
+            if (auto* pSlider = CDialogTemplate::Control<QSlider>(pRoot, nId)) {
                 QObject::connect(pSlider, &QSlider::valueChanged, pContext, onChange);
             }
             break;

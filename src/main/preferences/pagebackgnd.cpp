@@ -8,7 +8,7 @@
 #include "preferences/pickerbinding.h"
 #include "preferences/sliderpair.h"
 
-#include <QFileDialog>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -78,6 +78,16 @@ TBindings<BackgndValues> CPageBackgnd::MakeBindings() {
 
 void CPageBackgnd::OnControlsLoaded() {
     UpdateFolderWarning();
+    TellFullScreenBars();
+}
+
+void CPageBackgnd::BeforeStore() {
+    TellFullScreenBars();
+}
+
+void CPageBackgnd::TellFullScreenBars() {
+    emit fullScreenBarsChosen(Control<QCheckBox>(IDC_SHOW_TOOLBAR)->isChecked(),
+                              Control<QCheckBox>(IDC_SHOW_STATUS)->isChecked());
 }
 
 void CPageBackgnd::OnControlChanged(int nId) {
@@ -99,12 +109,8 @@ void CPageBackgnd::UpdateFolderWarning() {
 }
 
 void CPageBackgnd::OnBrowse() {
-    auto* pEdit = Control<QLineEdit>(IDC_FOLDER);
-    const QString strFolder =
-        QFileDialog::getExistingDirectory(this, ProgramText(IDS_CHOOSE_RANDOM_FOLDER), pEdit->text());
-    if (!strFolder.isEmpty()) {
-        pEdit->setText(strFolder);
-    }
+    // The chosen folder, or the text as it stands when the browser is cancelled.
+    Control<QLineEdit>(IDC_FOLDER)->setText(theUtils.BrowseForFolder(this, IDC_FOLDER, IDS_CHOOSE_RANDOM_FOLDER));
 }
 
 void CPageBackgnd::Refresh() {

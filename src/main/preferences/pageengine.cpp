@@ -11,8 +11,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
-#include <QFileDialog>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QUrl>
@@ -112,10 +110,12 @@ void CPageEngine::FillLists() {
 
 TBindings<EngineValues> CPageEngine::MakeBindings() {
     using V = EngineValues;
-    // The two lists follow their selection only: a stored size that no item shows stays until one is chosen.
+    // The two lists follow their selection only: a stored size that no item shows stays until one is chosen,
+    // so reading the controls gives back the page's own field.
     auto listAccess = [this](int nId) {
         auto* pList = Control<QComboBox>(nId);
-        return CustomAccess{.read = [pList] { return pList->currentText().toInt(); },
+        int* pField = nId == IDC_HASH_SIZE ? &m_values.hashSize : &m_values.maxThreads;
+        return CustomAccess{.read = [pField] { return *pField; },
                             .write = [pList](int nValue) { SelectListValue(pList, nValue); },
                             .watch =
                                 [this, pList](std::function<void()> onChange) {
@@ -169,12 +169,8 @@ void CPageEngine::OnDefaults() {
 }
 
 void CPageEngine::OnBrowse() {
-    auto* pEdit = Control<QLineEdit>(IDC_LOG_PATH);
-    const QString strFolder =
-        QFileDialog::getExistingDirectory(this, ProgramText(IDS_CHOOSE_LOG_FOLDER), pEdit->text());
-    if (!strFolder.isEmpty()) {
-        pEdit->setText(strFolder);
-    }
+    // The chosen folder, or the text as it stands when the browser is cancelled.
+    Control<QLineEdit>(IDC_LOG_PATH)->setText(theUtils.BrowseForFolder(this, IDC_LOG_PATH, IDS_CHOOSE_LOG_FOLDER));
 }
 
 void CPageEngine::OnOpenLogFolder() {

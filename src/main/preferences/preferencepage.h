@@ -42,7 +42,7 @@ public:
 
     template <class T = QWidget>
     T* Control(int nId) const {
-        return GetDlgItem<T>(this, nId);
+        return CDialogTemplate::Control<T>(this, nId);
     }
 
 protected:

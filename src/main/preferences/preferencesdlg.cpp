@@ -31,6 +31,7 @@ CPreferencesDlg::CPreferencesDlg(QWidget* pParent) : CPageTreeSheet(pParent) {
         SetPageIcon(pPage, LoadIconById(pPage->GetIconId()));
         AddPage(pPage);
     }
+    connect(&m_pageBackgnd, &CPageBackgnd::fullScreenBarsChosen, this, &CPreferencesDlg::fullScreenBarsChosen);
     SetTreeMode(true, false, true);
     SetTreeWidth(TREE_WIDTH);
 }

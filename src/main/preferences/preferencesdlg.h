@@ -32,6 +32,10 @@ public:
     // nothing is stored. Then every shown page stores its section.
     bool OnCommand(int nCommandId) override;
 
+signals:
+    // The background page's full-screen choice of toolbar and status bar, for the main window.
+    void fullScreenBarsChosen(bool bToolbar, bool bStatusBar);
+
 protected:
     bool OnInitDialog() override;
     void done(int nResult) override;

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
 #include <QStatusBar>
@@ -454,6 +455,15 @@ void CMainFrame::UpdateAction(int nCommandId, QAction* pAction) {
     if (pAction->isCheckable()) {
         pAction->setChecked(bChecked);
     }
+}
+
+QMenu* CMainFrame::createPopupMenu() {
+    QMenu* pMenu = QMainWindow::createPopupMenu();
+    if (pMenu != nullptr) {
+        pMenu->addSeparator();
+        pMenu->addAction(ActionFor(ID_VIEW_CUSTOMIZE));
+    }
+    return pMenu;
 }
 
 void CMainFrame::OnViewCustomize() {

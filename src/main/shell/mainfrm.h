@@ -134,6 +134,9 @@ public:
     // Set once the user has confirmed closing.
     bool IsClosing() const { return m_bClosing; }
 
+    // The bars' and panes' context menu, with the toolbar customisation.
+    QMenu* createPopupMenu() override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -47,6 +47,10 @@ bool CMoravelProgram::Fail(StartFailure failure, const QString& strText, bool bW
     if (!strText.isEmpty()) {
         ShowStartMessage(strText, bWarning);
     }
+    // The controller lets go of what it bound, and of the window, before the window goes.
+    if (failure == StartFailure::Controller) {
+        theApp.ExitInstance();
+    }
     m_pFrame.reset();
     theLanguageLibrary.Unload();
     thePictureLibrary.Unload();
@@ -134,7 +138,7 @@ void CMoravelProgram::ShowMainWindow() {
 }
 
 void CMoravelProgram::ExitInstance() {
-    if (m_bControllerStarted || m_failure == StartFailure::Controller) {
+    if (m_bControllerStarted) {
         theApp.ExitInstance();
     }
     m_bControllerStarted = false;

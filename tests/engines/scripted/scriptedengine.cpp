@@ -13,6 +13,7 @@
 //   ponder=x         " ponder x" after each best move
 //   suffix=draw      appended to each best move line
 //   info=<line>      printed before each best move; without it no info line is printed
+//   info_once=1      the info line comes with the first best move only
 //   think_ms=N       a timed search answers after N ms (default 20)
 //   readyok=1        a stopped search says "readyok" before its best move
 //   die_on_go=1      exits at the first "go", as a crashed engine does
@@ -67,8 +68,10 @@ void Answer() {
         line.resize(4095, 'x');
         Say(line);
     }
-    if (!Get("info").empty()) {
+    static bool bInfoSaid = false;
+    if (!Get("info").empty() && !(On("info_once") && bInfoSaid)) {
         Say(Get("info"));
+        bInfoSaid = true;
     }
     const std::string move = g_nextMove < g_moves.size() ? g_moves[g_nextMove++] : "(none)";
     std::ostringstream line;

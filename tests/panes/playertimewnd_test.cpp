@@ -1,0 +1,52 @@
+#include "panes/playertimewnd.h"
+
+#include "base/settings.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PlayerTimePos, PicturesAreAsLargeAsThePaneAllows) {
+    CPlayerTimePos pos;
+    pos.m_nBorderWidth = 1;
+    pos.CalcLayout(QSize(400, 2000), 1, 1, 16);
+    EXPECT_EQ(pos.m_rcAvatar[0].width(), 256);
+    pos.CalcLayout(QSize(200, 2000), 1, 1, 16);
+    EXPECT_EQ(pos.m_rcAvatar[0].width(), 196);
+    // A low pane makes both boxes fit, one below the other.
+    pos.CalcLayout(QSize(400, 700), 1, 1, 16);
+    EXPECT_LE(pos.m_rcTime[1].bottom(), 700);
+    EXPECT_GT(pos.m_rcAvatar[1].top(), pos.m_rcTime[0].bottom());
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(pos.m_rcColorIcon[i].size(), QSize(32, 32));
+        EXPECT_GT(pos.m_rcColorIcon[i].top(), pos.m_rcAvatar[i].bottom());
+        EXPECT_GT(pos.m_rcTime[i].top(), pos.m_rcColorIcon[i].bottom());
+    }
+}
+
+// Which side the upper box shows: the user's side, the top-bottom mirror and the rotation.
+TEST(PlayerTimeWnd, TheUpperBoxFollowsTheUserAndTheBoard) {
+    struct Case {
+        int nHumanSide, nFlip, nRotation;
+        bool bRedOnTop;
+    };
+    const Case cases[] = {
+        {0, 0, 0, false},  {1, 0, 0, true},  {1, 2, 0, false},   {0, 2, 0, true},
+        {0, 0, 180, true}, {0, 0, 90, true}, {0, 0, 270, false}, {1, 0, 180, true},
+    };
+    const int nSavedType = theSettings.gameType;
+    const auto savedSides = theSettings.humanSide;
+    theSettings.gameType = GAME_TYPE_SINGLE;
+    CPlayerTimeWnd pane(QStringLiteral("玩家和时间信息"));
+    for (const Case& c : cases) {
+        theSettings.humanSide[GAME_TYPE_SINGLE] = c.nHumanSide;
+        pane.SetBoardFlip(c.nFlip);
+        pane.SetBoardRotation(c.nRotation);
+        pane.UpdateTopSide();
+        EXPECT_EQ(pane.IsRedOnTop(), c.bRedOnTop) << c.nHumanSide << " " << c.nFlip << " " << c.nRotation;
+    }
+    theSettings.gameType = nSavedType;
+    theSettings.humanSide = savedSides;
+}
+
+}  // namespace

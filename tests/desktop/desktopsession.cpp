@@ -20,6 +20,7 @@ const char kScreenSpec[] = "1280x900x24";
 constexpr int kToolMs = 30000;
 constexpr int kStartMs = 30000;
 constexpr int kPollMs = 100;
+constexpr int kDisplayAttempts = 3;
 // Keys and characters follow each other this far apart, so that a busy machine keeps their order.
 const char kKeyDelayMs[] = "120";
 const char kTypeDelayMs[] = "40";
@@ -127,6 +128,18 @@ DesktopSession::DesktopSession() : m_root(std::make_unique<QTemporaryDir>()) {
     }
     QFile::setPermissions(RuntimeFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
+    // A display whose window manager does not come up (a number that another server had just taken
+    // up, say) is given up for a fresh one.
+    for (int attempt = 0; attempt < kDisplayAttempts && !m_ready; ++attempt) {
+        m_ready = StartDisplay();
+        if (!m_ready) {
+            Stop(m_windowManager);
+            Stop(m_server);
+        }
+    }
+}
+
+bool DesktopSession::StartDisplay() {
     // The server picks a free display itself and names it on its output.
     m_server.setStandardErrorFile(QProcess::nullDevice());
     m_server.start(QStringLiteral("Xvfb"),
@@ -142,7 +155,7 @@ DesktopSession::DesktopSession() : m_root(std::make_unique<QTemporaryDir>()) {
         std::chrono::milliseconds(kStartMs));
     if (!named || !number.contains('\n')) {
         m_failure = QStringLiteral("the virtual display did not start");
-        return;
+        return false;
     }
     m_display = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
 
@@ -150,17 +163,23 @@ DesktopSession::DesktopSession() : m_root(std::make_unique<QTemporaryDir>()) {
     m_windowManager.setStandardOutputFile(QProcess::nullDevice());
     m_windowManager.setStandardErrorFile(QProcess::nullDevice());
     m_windowManager.start(QStringLiteral("openbox"), {});
-    if (!WaitFor(
-            [&] {
-                return Tool(QStringLiteral("xprop"),
-                            {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+    m_windowManager.waitForStarted(kStartMs);
+    bool managed = false;
+    WaitFor(
+        [&] {
+            managed =
+                m_windowManager.state() == QProcess::Running &&
+                Tool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
                     .contains("window id");
-            },
-            std::chrono::milliseconds(kStartMs))) {
+            return managed || m_windowManager.state() == QProcess::NotRunning;
+        },
+        std::chrono::milliseconds(kStartMs));
+    if (!managed) {
         m_failure = QStringLiteral("the window manager did not start");
-        return;
+        return false;
     }
-    m_ready = true;
+    m_failure.clear();
+    return true;
 }
 
 DesktopSession::~DesktopSession() {

@@ -79,6 +79,7 @@ public:
     QByteArray Tool(const QString& program, const QStringList& arguments, bool* ok = nullptr);
 
 private:
+    bool StartDisplay();
     QProcessEnvironment Environment() const;
     void Stop(QProcess& process);
 

@@ -19,7 +19,7 @@ void SettingsSave(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("settings.xml"));
     CSettings settings = FullSettings();
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         benchmark::DoNotOptimize(settings.SaveFile(path));
     }
 }
@@ -30,7 +30,7 @@ void SettingsLoad(benchmark::State& state) {
     const QString path = dir.filePath(QStringLiteral("settings.xml"));
     FullSettings().SaveFile(path);
     CSettings settings;
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         settings.LoadFile(path);
         benchmark::DoNotOptimize(settings.general.naturalLimit);
     }

@@ -93,6 +93,7 @@ void PrepareEngine() {
         RestoreStaticTables();
         g_settings.Reset(12345);
         g_settings.bUseBook = false;
+        g_settings.bBatch = true;  // no caller here: the searches read no commands, and end by their depth
         bReady = true;
     }
 }

@@ -39,7 +39,7 @@ QByteArray FullGame() {
 
 void LoadAndRebuild512Plies(benchmark::State& state) {
     const QByteArray bytes = FullGame();
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         CPgnFile file;
         file.LoadFromBytes(bytes);  // decodes, scans and rebuilds every move's squares
         benchmark::DoNotOptimize(file.GetManualData().GetMoveCount());
@@ -56,7 +56,7 @@ void Write512Plies(benchmark::State& state) {
     file.LoadFromBytes(bytes);
     const CChessManualData record = file.GetManualData();
     const CGame game;
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         benchmark::DoNotOptimize(WritePgn(game, record).size());
     }
 }

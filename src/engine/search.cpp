@@ -382,8 +382,10 @@ int SearchRootMoves(int depth) {
             g_search.bestMove = mv;
             PrintSearchInfo(depth, score);
             best = score;
+            // The noise draws from the seed even when the mask lets none of it through, so that the
+            // book's choices follow the same sequence whatever the selectivity.
             int mask = g_settings.selectivityMask;
-            if (score > -kWinBound && score < kWinBound && mask) {
+            if (score > -kWinBound && score < kWinBound) {
                 int r1 = static_cast<int>(NextRandom()) & mask;
                 int r2 = static_cast<int>(NextRandom()) & mask;
                 best = score + r1 - r2;

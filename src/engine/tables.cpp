@@ -55,9 +55,13 @@ void BuildZobrist() {
 }
 
 void BuildLineBits() {
-    for (int sq = 0; sq < kBoardSquares; ++sq) {
-        g_bitFile[sq] = kInBoard[sq] ? static_cast<std::uint16_t>(1 << (FileOf(sq) - kFileLeft)) : 0;
-        g_bitRank[sq] = kInBoard[sq] ? static_cast<std::uint16_t>(1 << (RankOf(sq) - kRankTop)) : 0;
+    std::memset(g_bitFile, 0, sizeof g_bitFile);
+    std::memset(g_bitRank, 0, sizeof g_bitRank);
+    for (int rank = kRankTop; rank <= kRankBottom; ++rank) {
+        for (int file = kFileLeft; file <= kFileRight; ++file) {
+            g_bitFile[MakeSquare(file, rank)] = static_cast<std::uint16_t>(1u << (file - kFileLeft));
+            g_bitRank[MakeSquare(file, rank)] = static_cast<std::uint16_t>(1u << (rank - kRankTop));
+        }
     }
 }
 

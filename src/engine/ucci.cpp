@@ -248,16 +248,15 @@ void SetBookPath(int argc, char** argv) {
     ssize_t n = readlink("/proc/self/exe", szProgram, sizeof szProgram - 1);
     if (n > 0) {
         szProgram[n] = '\0';
-    } else if (argc >= 1 && argv[0] && std::strlen(argv[0]) < sizeof szProgram) {
-        std::strcpy(szProgram, argv[0]);
+    } else if (argc >= 1 && argv[0]) {
+        std::snprintf(szProgram, sizeof szProgram, "%s", argv[0]);
     }
     const char* slash = std::strrchr(szProgram, '/');
-    size_t folder = slash ? static_cast<size_t>(slash - szProgram + 1) : 0;
+    int folder = slash ? static_cast<int>(slash - szProgram + 1) : 0;
     if (folder + std::strlen(kBookFileName) >= sizeof g_settings.szBookPath) {
-        folder = 0;
+        folder = 0;  // a folder too long for the path: the book is looked for where the engine was started
     }
-    std::memcpy(g_settings.szBookPath, szProgram, folder);
-    std::strcpy(g_settings.szBookPath + folder, kBookFileName);
+    std::snprintf(g_settings.szBookPath, sizeof g_settings.szBookPath, "%.*s%s", folder, szProgram, kBookFileName);
 }
 
 bool WaitUcciLine() {
@@ -311,10 +310,15 @@ void ApplyOption(const UcciCommand& command) {
     }
 }
 
+// The move of the i-th four-character text of a command's list.
+int ListedMove(const UcciCommand& command, int i) {
+    return MoveFromText(command.szMoveTexts + static_cast<std::ptrdiff_t>(i) * kMoveTextStride);
+}
+
 void SetPosition(const UcciCommand& command) {
     g_gamePosition.LoadFen(command.szFen);
     for (int i = 0; i < command.moveCount; ++i) {
-        int mv = MoveFromText(command.szMoveTexts + i * kMoveTextStride);
+        int mv = ListedMove(command, i);
         if (mv == 0 || !g_gamePosition.IsLegalMove(mv) || !g_gamePosition.MakeMove(mv)) {
             break;
         }
@@ -325,7 +329,7 @@ void SetPosition(const UcciCommand& command) {
 void SetBannedMoves(const UcciCommand& command) {
     g_bannedCount = 0;
     for (int i = 0; i < command.moveCount; ++i) {
-        BanMove(MoveFromText(command.szMoveTexts + i * kMoveTextStride));
+        BanMove(ListedMove(command, i));
     }
 }
 
@@ -355,9 +359,9 @@ void Go(const UcciCommand& command) {
 
 int MoveFromText(const char* szText) {
     int squares[2];
-    for (int i = 0; i < 2; ++i) {
-        int file = szText[2 * i] - 'a';
-        int rank = szText[2 * i + 1] - '0';
+    for (int i = 0; i < 2; ++i, szText += 2) {
+        int file = szText[0] - 'a';
+        int rank = szText[1] - '0';
         if (file < 0 || file > 8 || rank < 0 || rank > 9) {
             return 0;
         }
@@ -414,7 +418,8 @@ int ReadIdleLine(UcciCommand& command, char* szLine, bool bDebug) {
 int ReadBusyLine(bool bDebug) {
     char szLine[kLineSize];
     if (!g_channel.ReadLine(szLine)) {
-        return kCommandNone;
+        // A caller that has gone can no longer stop the search: it ends as if told to quit.
+        return g_channel.Ended() ? kCommandQuit : kCommandNone;
     }
     if (bDebug) {
         std::printf("info busyline [%s]\n", szLine);

@@ -8,6 +8,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -107,10 +108,12 @@ PipeChannel* PipeChannel::Open(const char* szPath) {
 void PipeChannel::StartProgram(const char* szFileDir, const char* szFileName) {
     // The program is started by exactly the path given: no search, no shell. The file is named relative
     // to its own folder, which becomes the program's current folder, and only the program's.
+    // Both buffers hold the name with room to spare: Open refused any path of kPathSize bytes or more.
+    const size_t nName = std::strlen(szFileName);
     char szCommand[kPathSize + 2] = "./";
-    std::strcat(szCommand, szFileName);
+    std::copy_n(szFileName, nName + 1, szCommand + 2);
     char szArg0[kPathSize];
-    std::strcpy(szArg0, szFileName);
+    std::copy_n(szFileName, nName + 1, szArg0);
     char* argv[] = {szArg0, nullptr};
 
     int toProgram[2];
@@ -182,7 +185,7 @@ int PipeChannel::WriteLine(const char* szText) {
         return 0;
     }
     char szWriteBuffer[kLineSize];
-    std::memcpy(szWriteBuffer, szText, nText);
+    std::copy_n(szText, nText, szWriteBuffer);
     szWriteBuffer[nText] = kCarriageReturn;
     szWriteBuffer[nText + 1] = kLineFeed;
     size_t nTotal = nText + 2;
@@ -249,7 +252,10 @@ void PipeChannel::FillBuffer() {
             m_nPending = n >= m_nPending ? 0 : m_nPending - static_cast<std::int32_t>(n);
         }
     } else if (n == 0 || errno != EAGAIN) {
-        m_nPending = kEnded;  // end of input, or a descriptor that can no longer be read
+        // End of input, or a descriptor that can no longer be read. What is left is a line its writer
+        // never finished, and never will: it is dropped, so that the end shows.
+        m_nPending = kEnded;
+        m_nUsed = 0;
     }
 }
 
@@ -275,11 +281,11 @@ void PipeChannel::SplitPath(char* szFileDir, char* szFileName, const char* szPat
     const char* pSlash = std::strrchr(szPath, '/');
     if (pSlash == nullptr) {
         szFileDir[0] = '\0';
-        std::strcpy(szFileName, szPath);
+        std::copy_n(szPath, std::strlen(szPath) + 1, szFileName);
         return;
     }
     size_t nDir = pSlash == szPath ? 1 : static_cast<size_t>(pSlash - szPath);  // "/prog" lives in "/"
     std::memcpy(szFileDir, szPath, nDir);
     szFileDir[nDir] = '\0';
-    std::strcpy(szFileName, pSlash + 1);
+    std::copy_n(pSlash + 1, std::strlen(pSlash + 1) + 1, szFileName);
 }

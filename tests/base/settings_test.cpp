@@ -359,7 +359,7 @@ TEST(Settings, RandomFolderThatHasGoneBecomesThePictureFolder) {
 }
 
 TEST(Settings, DamagedOrHostileFilesGiveTheDefaults) {
-    QByteArray binary(64 * 1024, '\0');
+    QByteArray binary(qsizetype{64} * 1024, '\0');
     QRandomGenerator generator(12345);
     for (char& byte : binary) {
         byte = static_cast<char>(generator.bounded(256));

@@ -121,12 +121,15 @@ TEST_F(IconButtonTest, MenuReportsTheChosenCommand) {
     pMenu->addAction("Second")->setData(32002);
     m_button.SetMenu(pMenu);
     QSignalSpy commands(&m_button, &CIconButton::menuCommand);
-    QTimer::singleShot(0, pMenu, [pMenu] {
+    QTimer chooser;  // chooses the second item once the menu is up
+    chooser.setSingleShot(true);
+    QObject::connect(&chooser, &QTimer::timeout, pMenu, [pMenu] {
         EXPECT_TRUE(pMenu->isVisible());
         QTest::keyClick(pMenu, Qt::Key_Down);
         QTest::keyClick(pMenu, Qt::Key_Down);
         QTest::keyClick(pMenu, Qt::Key_Return);
     });
+    chooser.start(0);
     m_button.click();
     ASSERT_EQ(commands.count(), 1);
     EXPECT_EQ(commands[0][0].toInt(), 32002);

@@ -11,7 +11,7 @@ namespace {
 class ImageStaticTest : public ::testing::Test {
 protected:
     QString WriteImage(const QString& strName, const QImage& image) {
-        const QString strPath = m_dir.filePath(strName);
+        QString strPath = m_dir.filePath(strName);
         EXPECT_TRUE(image.save(strPath));
         return strPath;
     }

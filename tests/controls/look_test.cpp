@@ -37,7 +37,8 @@ TEST(Look, ControlsTakeTheirColoursFromTheLook) {
     QWidget dialog;
     dialog.setPalette(DarkLook());
     dialog.setAutoFillBackground(true);
-    auto* pLayout = new QVBoxLayout(&dialog);
+    auto* pLayout = new QVBoxLayout;
+    dialog.setLayout(pLayout);
     auto* pButton = new CIconButton("确定 OK", &dialog);
     pButton->SetFlat(false);
     auto* pLabel = new CStyledLabel("棋盘颜色 Board colour", &dialog);
@@ -68,7 +69,8 @@ TEST(Look, ControlsTakeTheirColoursFromTheLook) {
 // can be worked without a mouse.
 TEST(Look, TabReachesEachControlAndEachShowsItsFocus) {
     QWidget dialog;
-    auto* pLayout = new QVBoxLayout(&dialog);
+    auto* pLayout = new QVBoxLayout;
+    dialog.setLayout(pLayout);
     auto* pButton = new CIconButton("确定 OK", &dialog);
     pButton->SetFlat(false);
     auto* pPicker = new CPickerDefaultColour(&dialog);

@@ -118,16 +118,23 @@ TEST(DialogHelpers, ComboAndCheckValuesTravelBothWays) {
     EXPECT_EQ(nValue, 0);
 }
 
-// Answers the folder dialog that the helper opens, once it is up.
-void AnswerFolderDialog(const std::function<void(QFileDialog&)>& answer) {
-    QTimer::singleShot(0, [answer] {
-        if (auto* pDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            answer(*pDialog);
-        } else {
-            AnswerFolderDialog(answer);
-        }
-    });
-}
+// Answers the folder dialog that BrowseForFolder opens, once it is up.
+class FolderDialogAnswer {
+public:
+    explicit FolderDialogAnswer(std::function<void(QFileDialog&)> answer) : m_answer(std::move(answer)) {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (auto* pDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                m_timer.stop();
+                m_answer(*pDialog);
+            }
+        });
+        m_timer.start(0);
+    }
+
+private:
+    std::function<void(QFileDialog&)> m_answer;
+    QTimer m_timer;
+};
 
 TEST(DialogHelpers, FolderChooserStartsAtTheFieldAndKeepsItWhenCancelled) {
     QTemporaryDir root;
@@ -138,14 +145,16 @@ TEST(DialogHelpers, FolderChooserStartsAtTheFieldAndKeepsItWhenCancelled) {
     SetControlId(pEdit, 1058);
 
     QString strStart;
-    AnswerFolderDialog([&](QFileDialog& chooser) {
-        strStart = chooser.directory().absolutePath();
-        chooser.reject();
-    });
-    EXPECT_EQ(theUtils.BrowseForFolder(&dialog, 1058, IDS_BROWSE), root.path());
+    {
+        const FolderDialogAnswer cancel([&](QFileDialog& chooser) {
+            strStart = chooser.directory().absolutePath();
+            chooser.reject();
+        });
+        EXPECT_EQ(theUtils.BrowseForFolder(&dialog, 1058, IDS_BROWSE), root.path());
+    }
     EXPECT_EQ(strStart, QDir(root.path()).absolutePath());
 
-    AnswerFolderDialog([&](QFileDialog& chooser) {
+    const FolderDialogAnswer choose([&](QFileDialog& chooser) {
         chooser.setDirectory(strChosen);
         static_cast<QDialog&>(chooser).accept();  // as the Choose button does
     });

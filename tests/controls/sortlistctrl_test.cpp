@@ -8,6 +8,7 @@
 #include <random>
 
 #include "controls/sortheaderctrl.h"
+#include "rendering.h"
 
 namespace {
 
@@ -24,6 +25,38 @@ void ClickHeading(CSortListCtrl& list, int nColumn) {
     const QPoint centre(pHeader->sectionViewportPosition(nColumn) + pHeader->sectionSize(nColumn) / 2,
                         pHeader->height() / 2);
     QTest::mouseClick(pHeader->viewport(), Qt::LeftButton, {}, centre);
+}
+
+// The dark pixels in each row of the right third of a heading, where the sort arrow stands.
+QList<int> ArrowRows(const CSortListCtrl& list, int nColumn) {
+    const QHeaderView* pHeader = list.header();
+    const int nWidth = pHeader->sectionSize(nColumn);
+    const QImage image =
+        pHeader->viewport()
+            ->grab(QRect(pHeader->sectionViewportPosition(nColumn) + nWidth * 2 / 3, 0, nWidth / 3, pHeader->height()))
+            .toImage();
+    QList<int> rows;
+    for (int y = 0; y < image.height(); ++y) {
+        int nDark = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            nDark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+        }
+        if (nDark > 0) {
+            rows << nDark;
+        }
+    }
+    return rows;
+}
+
+// An arrow that points up is narrow at its top and wide at its foot.
+bool ArrowPointsUp(const CSortListCtrl& list, int nColumn) {
+    const QList<int> rows = ArrowRows(list, nColumn);
+    return rows.size() >= 2 && rows.first() < rows.last();
+}
+
+bool ArrowPointsDown(const CSortListCtrl& list, int nColumn) {
+    const QList<int> rows = ArrowRows(list, nColumn);
+    return rows.size() >= 2 && rows.first() > rows.last();
 }
 
 TEST(SortListCtrl, HeadingTextDeclaresColumnsPairByPair) {
@@ -128,22 +161,28 @@ TEST(SortListCtrl, MixedColumnSortsToOneOrderWithoutLosingRows) {
 
 TEST(SortListCtrl, HeadingClicksSortAndFlipTheDirection) {
     CSortListCtrl list;
-    list.SetColumnHeadings("Name,80;Score,60");
-    list.AddRow("b", "3");
-    list.AddRow("a", "10");
-    list.AddRow("c", "2");
-    list.resize(200, 120);
+    list.SetColumnHeadings("棋手 Name,110;Score,90");
+    list.AddRow("b 乙", "3");
+    list.AddRow("a 甲", "10");
+    list.AddRow("c 丙", "2");
+    list.resize(220, 120);
     list.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    Render(list, "sortlist-unsorted");
+    EXPECT_TRUE(ArrowRows(list, 1).isEmpty());
 
     ClickHeading(list, 1);
     EXPECT_EQ(Column(list, 1), QStringList({"2", "3", "10"}));
     EXPECT_TRUE(list.IsAscending());
+    Render(list, "sortlist-ascending");
+    EXPECT_TRUE(ArrowPointsUp(list, 1));  // the smallest value stands at the top
     ClickHeading(list, 1);
     EXPECT_EQ(Column(list, 1), QStringList({"10", "3", "2"}));
     EXPECT_FALSE(list.IsAscending());
+    Render(list, "sortlist-descending");
+    EXPECT_TRUE(ArrowPointsDown(list, 1));
     ClickHeading(list, 0);
-    EXPECT_EQ(Column(list, 0), QStringList({"a", "b", "c"}));
+    EXPECT_EQ(Column(list, 0), QStringList({"a 甲", "b 乙", "c 丙"}));
     EXPECT_EQ(list.GetHeaderCtrl()->GetSortColumn(), 0);
     EXPECT_TRUE(list.GetHeaderCtrl()->IsAscending());
     EXPECT_EQ(list.header()->sortIndicatorSection(), 0);

@@ -81,6 +81,10 @@ TEST(PreviewRect, FailedLoadLeavesTheControlEmpty) {
     EXPECT_TRUE(preview.HasBitmap());
     EXPECT_FALSE(preview.LoadFromFile(dir.filePath("none.bmp")));
     EXPECT_FALSE(preview.HasBitmap());
+
+    ASSERT_TRUE(preview.SetFromBits(2, 2, bits));
+    EXPECT_FALSE(preview.SetFromBits(0x40000000, 2, bits));  // too large to hold: refused, not copied
+    EXPECT_FALSE(preview.HasBitmap());
 }
 
 }  // namespace

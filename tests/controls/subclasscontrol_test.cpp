@@ -38,6 +38,7 @@ TEST(SubclassControl, KitControlTakesThePlaceOfTheLayoutControl) {
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     pFirst->setFocus();
     ASSERT_TRUE(pFirst->hasFocus());
     QTest::keyClick(pFirst, Qt::Key_Tab);

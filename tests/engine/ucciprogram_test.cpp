@@ -52,16 +52,29 @@ TEST(OrloProgram, LeavesSilentlyWithoutTheGreeting) {
 }
 
 TEST(OrloProgram, EndsAtTheEndOfItsInputAfterFinishingItsLines) {
-    OrloProcess engine;
-    engine.Send("setoption usebook false");
-    engine.Send("setoption batch on");
-    engine.Send("position startpos");
-    engine.Send("go depth 5");
-    engine.CloseInput();  // all that a caller that goes away does
-    auto lines = engine.WaitFor("bye");
-    ASSERT_TRUE(lines);
-    EXPECT_TRUE(FindLine(*lines, "bestmove "));
-    EXPECT_TRUE(engine.WaitEnded());
+    // The lines still waiting are handled first; a search that only a caller could stop is ended by
+    // the caller's going, as by "quit".
+    // Red, a rook short, never sees a score that would settle the deepening before depth 14.
+    const std::string behind = "position fen rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABN1 w";
+    const std::vector<std::vector<std::string>> cases = {
+        {"setoption batch on", "position startpos", "go depth 5"},
+        {behind, "go infinite"},
+        {behind, "go ponder time 100000"},
+    };
+    for (const auto& commands : cases) {
+        SCOPED_TRACE(commands.back());
+        OrloProcess engine;
+        engine.Send("setoption usebook false");
+        for (const std::string& command : commands) {
+            engine.Send(command);
+        }
+        engine.CloseInput();  // all that a caller that goes away does
+        auto lines = engine.WaitFor("bye");
+        ASSERT_TRUE(lines);
+        ASSERT_GE(lines->size(), 2u);
+        EXPECT_TRUE(IsMoveLine((*lines)[lines->size() - 2]));
+        EXPECT_TRUE(engine.WaitEnded());
+    }
 }
 
 TEST(OrloProgram, AcceptsEveryOptionWithoutReply) {

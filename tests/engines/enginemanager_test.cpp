@@ -3,7 +3,10 @@
 #include "enginetestsupport.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
+
+#include <vector>
 
 namespace {
 
@@ -21,14 +24,14 @@ QByteArray EngineElement(const QString& strName, const QString& strPath, const c
 class EngineManagerTest : public ::testing::Test {
 protected:
     QString Write(const QByteArray& body) {
-        const QString strPath = m_dir.path() + QStringLiteral("/engines.xml");
+        QString strPath = m_dir.path() + QStringLiteral("/engines.xml");
         QFile file(strPath);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(body);
         return strPath;
     }
     QString Program(const QString& strName) {
-        const QString strPath = m_dir.path() + QLatin1Char('/') + strName;
+        QString strPath = m_dir.path() + QLatin1Char('/') + strName;
         QFile file(strPath);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         return strPath;
@@ -164,4 +167,37 @@ TEST_F(EngineManagerTest, AMissingOrEmptyFileGivesTheBuiltInEngineWhenThereIsOne
     EXPECT_FALSE(m_manager.LoadFromFile(m_dir.path() + QStringLiteral("/missing.xml")));
     EXPECT_FALSE(m_manager.LoadFromFile(Write("<engines><default>0</default></engines>")));
     EXPECT_EQ(m_manager.GetDefaultEngine(), nullptr);
+}
+
+namespace {
+
+struct DamagedList {
+    const char* name;
+    QByteArray tail;  // what follows a whole first engine
+    bool bGb18030;    // the whole file in the other encoding of Chinese text
+    int nEngines;
+    const char* pszLastName;
+};
+
+}  // namespace
+
+// The XML library steps over a character by the length its first byte announces: a file that ended
+// inside one took it past the end of its buffer. A file nested deep enough would exhaust the stack.
+TEST_F(EngineManagerTest, ADamagedOrHostileFileGivesWhatItHoldsAndNoMore) {
+    const QString strProgram = Program("engine");
+    const QByteArray first = "<engines><default>0</default>" + EngineElement("First", strProgram);
+    const std::vector<DamagedList> cases = {
+        {"cut inside a character", "<engine><name>Orlo</name><protocal>ucc\xCF", false, 1, "First"},
+        {"nested beyond any engine list", QByteArray("<a>").repeated(100000), false, 0, nullptr},
+        {"a name in GB18030", EngineElement(QStringLiteral("象棋"), strProgram) + "</engines>", true, 2, "象棋"},
+    };
+    for (const DamagedList& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray body = first + c.tail;
+        m_manager.LoadFromFile(Write(c.bGb18030 ? QStringEncoder("GB18030").encode(QString::fromUtf8(body)) : body));
+        ASSERT_EQ(m_manager.GetCount(), c.nEngines);
+        if (c.pszLastName != nullptr) {
+            EXPECT_EQ(m_manager.GetEngine(c.nEngines - 1)->GetParam().m_strName, QString::fromUtf8(c.pszLastName));
+        }
+    }
 }

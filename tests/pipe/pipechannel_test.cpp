@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "pipe/sluva.h"
 
@@ -238,6 +239,59 @@ TEST_F(SluvaTest, AClosedOrRefusedChannelIsInert) {
     m_close(&blank);
     EXPECT_NE(fcntl(STDIN_FILENO, F_GETFD), -1);
     EXPECT_NE(fcntl(STDOUT_FILENO, F_GETFD), -1);
+}
+
+}  // namespace
+
+namespace {
+
+// A channel on a pipe whose writer has already written everything and gone.
+PipeChannel ChannelOnStream(const std::string& stream) {
+    int ends[2];
+    EXPECT_EQ(pipe(ends), 0);
+    EXPECT_EQ(write(ends[1], stream.data(), stream.size()), static_cast<ssize_t>(stream.size()));
+    close(ends[1]);
+    PipeChannel channel{};
+    channel.m_hRead = ends[0];
+    channel.m_hWrite = -1;
+    return channel;
+}
+
+struct EndedStream {
+    const char* name;
+    std::string stream;
+    std::vector<std::string> lines;
+};
+
+// An end in the middle of a line used to leave the half line in the buffer for good: the channel never
+// counted as ended, so a reader waiting for the end (the engine at the end of its input, the program
+// watching an engine that died) waited forever.
+TEST(PipeChannelEnd, AWriterThatGoesMidLineEndsTheChannel) {
+    const std::vector<EndedStream> cases = {
+        {"whole lines, then half of one",
+         "position fen 4kar2/4a2rn/4bc3/RN1c5/2bC5/9/4p4/9/4p4/3p1K3 w - - 0 1\n"
+         "poqition fen 8kar2/4a2rn/N/3cb1R4c5/2bC5/9/4p4/9/4p4/3p1K6 ",
+         {"position fen 4kar2/4a2rn/4bc3/RN1c5/2bC5/9/4p4/9/4p4/3p1K3 w - - 0 1"}},
+        {"a last command without its line end", "isready\r\nquit", {"isready"}},
+        {"a run longer than the buffer",
+         std::string(PipeChannel::kLineSize + 10, 'x'),
+         {std::string(PipeChannel::kLineSize - 1, 'x')}},
+    };
+    constexpr int kReadsAllowed = 100;  // far more than any of these streams needs
+    for (const EndedStream& c : cases) {
+        SCOPED_TRACE(c.name);
+        PipeChannel channel = ChannelOnStream(c.stream);
+        std::vector<std::string> lines;
+        char szLine[PipeChannel::kLineSize];
+        for (int i = 0; i < kReadsAllowed && !channel.Ended(); ++i) {
+            if (channel.ReadLine(szLine)) {
+                lines.emplace_back(szLine);
+            }
+        }
+        EXPECT_TRUE(channel.Ended());
+        EXPECT_EQ(lines, c.lines);
+        channel.Close();
+    }
 }
 
 }  // namespace

@@ -133,15 +133,15 @@ TEST(PgnRoundTrip, TheFileHoldsTheTagsInOrderAndMovesInSimplifiedChinese) {
 
 TEST(PgnRoundTrip, EveryResultIsWrittenAsTheMarkerTheReaderKnows) {
     const struct {
-        int result;
         const char* marker;
+        int result;
         int read;
     } cases[] = {
-        {RESULT_UNKNOWN, "*", MANUAL_RESULT_UNKNOWN},
-        {RESULT_RED_WINS, "1-0", MANUAL_RESULT_RED_WINS},
-        {RESULT_DRAW, "1/2-1/2", MANUAL_RESULT_DRAW},
-        {RESULT_BLACK_WINS, "0-1", MANUAL_RESULT_BLACK_WINS},
-        {42, "*", MANUAL_RESULT_UNKNOWN},
+        {"*", RESULT_UNKNOWN, MANUAL_RESULT_UNKNOWN},
+        {"1-0", RESULT_RED_WINS, MANUAL_RESULT_RED_WINS},
+        {"1/2-1/2", RESULT_DRAW, MANUAL_RESULT_DRAW},
+        {"0-1", RESULT_BLACK_WINS, MANUAL_RESULT_BLACK_WINS},
+        {"*", 42, MANUAL_RESULT_UNKNOWN},
     };
     for (const auto& c : cases) {
         CGame current;

@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         ASSERT_TRUE(Start());
-        View().resize(900, 1000);
+        ASSERT_TRUE(ResizeFrame(QSize(1600, 1100)));
     }
 
     // Both sides played by the user, so that no engine answers.

@@ -15,9 +15,11 @@
 #include "shell/mainfrm.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -109,6 +111,27 @@ TEST_F(MainFrameTest, FullScreenComesBackToTheWindowItLeft) {
     // Outside full screen the bars keep their state.
     Frame().ShowToolBarInFullScreen(false);
     EXPECT_TRUE(Frame().GetToolBar()->isVisible());
+}
+
+// The bars that the preferences choose for full screen show while the window is in it.
+TEST_F(MainFrameTest, ThePreferencesShowTheFullScreenBarsAtOnce) {
+    theSettings.background.fullscreenShowToolbar = 0;
+    theSettings.background.fullscreenShowStatus = 1;
+    Frame().OnFullScreen();
+    ASSERT_FALSE(Frame().GetToolBar()->isVisible());
+    theSettings.background.fullscreenShowToolbar = 1;
+    theSettings.background.fullscreenShowStatus = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (auto* pDialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            pDialog->reject();
+        }
+    });
+    closer.start(20);
+    Frame().RunPreferencesDialog(IDD_PAGE_BACKGND);
+    EXPECT_TRUE(Frame().GetToolBar()->isVisible());
+    EXPECT_FALSE(Frame().statusBar()->isVisible());
+    Frame().OnFullScreen();
 }
 
 TEST_F(MainFrameTest, AlwaysOnTopTogglesTheWindowsBand) {

@@ -141,9 +141,28 @@ void ShellTest::TearDown() {
     m_program.reset();
 }
 
+namespace {
+
+// The panes take their sizes, and the board its place, in posted layout events: settled is when a
+// pass over them leaves the board where it was.
+bool LayoutSettled(const QWidget& widget) {
+    const QRect before = widget.geometry();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+    return widget.geometry() == before;
+}
+
+}  // namespace
+
 bool ShellTest::Start() {
     const bool bStarted = m_program->InitInstance();
-    return bStarted && QTest::qWaitForWindowExposed(&Frame());
+    return bStarted && QTest::qWaitForWindowExposed(&Frame()) && WaitFor([this] { return LayoutSettled(View()); });
+}
+
+bool ShellTest::ResizeFrame(const QSize& size) {
+    Frame().showNormal();
+    Frame().resize(size);
+    return WaitFor([this] { return LayoutSettled(View()); });
 }
 
 CMainFrame& ShellTest::Frame() {

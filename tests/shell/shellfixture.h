@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -52,8 +53,11 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Starts the program; false when the start failed.
+    // Starts the program; false when the start failed. The window's layout has settled when it returns.
     bool Start();
+    // Gives the window a size and waits until its layout has settled, so that a point measured on the
+    // board is still the same point when the click arrives.
+    bool ResizeFrame(const QSize& size);
     CMainFrame& Frame();
     CMoravelView& View();
     QString SettingsFile() const;

@@ -8,11 +8,14 @@
 #include "rules/myposition.h"
 #include "shell/mainfrm.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPrinter>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -49,6 +52,21 @@ TEST_F(ViewCommandsTest, ACopiedPositionPastesBackAsANewGameFromThatPosition) {
     // Cancel keeps the game as it is.
     {
         CBoxAnswerer answerer(Qt::Key_C, Qt::AltModifier);
+        View().OnPasteFen();
+        EXPECT_EQ(answerer.Texts(), QStringList{QStringLiteral("The position is changed, save?")});
+    }
+    EXPECT_EQ(g_position.GetMoveCount(), 1);
+
+    // So does a save that was asked for and not made: here the file's name is not given.
+    {
+        CBoxAnswerer answerer(Qt::Key_Y, Qt::AltModifier);
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [] {
+            if (auto* pDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                pDialog->reject();
+            }
+        });
+        closer.start(20);
         View().OnPasteFen();
         EXPECT_EQ(answerer.Texts(), QStringList{QStringLiteral("The position is changed, save?")});
     }

@@ -16,7 +16,7 @@ namespace {
 // allow, clicked on the board, then the engine's answer awaited.
 TEST_F(ShellTest, APersonPlaysOrloToTheEnd) {
     ASSERT_TRUE(Start());
-    View().resize(900, 1000);
+    ASSERT_TRUE(ResizeFrame(QSize(1600, 1100)));
     CBoxAnswerer answerer(Qt::Key_Return, Qt::NoModifier);
     constexpr int kMostPlies = 300;
     while (theApp.m_gameState != GAME_STATE_OVER && g_position.GetMoveCount() < kMostPlies) {

@@ -22,7 +22,7 @@ void Put64(QByteArray& b, int at, std::uint64_t v) {
 }
 
 QByteArray EmptyDisk() {
-    return QByteArray(CPartitionSource::kSectorsNeeded * kSector, '\0');
+    return QByteArray(qsizetype(CPartitionSource::kSectorsNeeded) * kSector, '\0');
 }
 
 QByteArray MbrDisk() {
@@ -99,6 +99,28 @@ TEST(PartitionReport, NoReadableDiskIsAnError) {
     EXPECT_EQ(ParseDriveLayout(QByteArray(100, '\0'), kSector).style, PartitionStyle::Unknown);
 }
 
+TEST(PartitionReport, DamagedGptHeaderNamesNoEntryOutsideTheBytesRead) {
+    struct Damage {
+        std::uint64_t nEntriesLba;
+        std::uint32_t nEntryCount, nEntrySize;
+    };
+    const Damage kDamages[] = {
+        {std::uint64_t(1) << 54, 0xFFFFFFFF, 128},  // a byte offset beyond a signed 64-bit number
+        {std::uint64_t(1) << 55, 128, 128},         // one that wraps round to the disk's first byte
+        {2, 0xFFFFFFFF, 0x80000000},                // entries so large that the second lies past the end
+        {40, 128, 128},                             // a table past the sectors read
+    };
+    for (const Damage& damage : kDamages) {
+        QByteArray disk = GptDisk();
+        Put64(disk, kSector + 72, damage.nEntriesLba);
+        Put32(disk, kSector + 80, damage.nEntryCount);
+        Put32(disk, kSector + 84, damage.nEntrySize);
+        const DriveLayout layout = ParseDriveLayout(disk, kSector);
+        EXPECT_EQ(layout.style, PartitionStyle::Gpt);
+        EXPECT_LE(layout.partitions.size(), 1) << damage.nEntriesLba;
+    }
+}
+
 // A drive's answers: an IDE hard drive with two attributes.
 class RecordedDrive : public CSmartSource {
 public:
@@ -153,15 +175,15 @@ public:
     }
 
 private:
-    static void Word(SmartReply& r, int w, int v) {
+    static void Word(SmartReply& r, std::size_t w, int v) {
         r.data[2 * w] = std::uint8_t(v);
         r.data[2 * w + 1] = std::uint8_t(v >> 8);
     }
     // Identify texts hold two characters a word, the first in the high byte.
-    static void Text(SmartReply& r, int w, int nWords, const char* text) {
+    static void Text(SmartReply& r, std::size_t w, std::size_t nWords, const char* text) {
         std::string padded(text);
-        padded.resize(std::size_t(2 * nWords), ' ');
-        for (int i = 0; i < nWords; ++i) {
+        padded.resize(2 * nWords, ' ');
+        for (std::size_t i = 0; i < nWords; ++i) {
             r.data[2 * (w + i)] = std::uint8_t(padded[2 * i + 1]);
             r.data[2 * (w + i) + 1] = std::uint8_t(padded[2 * i]);
         }

@@ -11,7 +11,7 @@ namespace {
 
 TEST(MachineTexts, MemoryTextsSayTotalFreeAndLoad) {
     platform::PhysicalMemory memory;
-    memory.nTotalBytes = 8ull * 1024 * 1024 * 1024 + 600 * 1024;  // over half a megabyte more: 8193 MB
+    memory.nTotalBytes = 8ull * 1024 * 1024 * 1024 + 600ull * 1024;  // over half a megabyte more: 8193 MB
     memory.nAvailableBytes = 3000ull * 1024;
     memory.nLoadPercent = 63;
     QString strText;

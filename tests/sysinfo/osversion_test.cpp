@@ -27,7 +27,7 @@ public:
 };
 
 RecordedOsVersion Ex(int nPlatform, int nMajor, int nMinor, int nBuild, const char* csd = "",
-                     std::optional<QString> type = std::nullopt, QStringList suite = {}) {
+                     const std::optional<QString>& type = std::nullopt, const QStringList& suite = {}) {
     RecordedOsVersion source;
     source.versionEx = std::make_pair(true, COsVersionSource::VersionEx{nPlatform, nMajor, nMinor, nBuild, csd});
     source.productType = type;

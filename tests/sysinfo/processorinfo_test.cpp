@@ -12,7 +12,7 @@ namespace {
 
 using platform::CpuidRegisters;
 
-ProcessorInfo::CpuidQuery Recorded(QMap<std::uint32_t, CpuidRegisters> leaves) {
+ProcessorInfo::CpuidQuery Recorded(const QMap<std::uint32_t, CpuidRegisters>& leaves) {
     return [leaves](std::uint32_t nLeaf) -> std::optional<CpuidRegisters> {
         if (!leaves.contains(nLeaf)) {
             return std::nullopt;

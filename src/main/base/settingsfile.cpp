@@ -8,11 +8,9 @@
 #include "base/logwriter.h"
 #include "base/settings.h"
 #include "base/utils.h"
+#include "base/xmlfile.h"
 
-#include <QFile>
 #include <QSaveFile>
-#include <QStringDecoder>
-#include <QUtf8StringView>
 
 #include <tinyxml.h>
 
@@ -170,11 +168,6 @@ constexpr char TEXT_TRUE[] = "true";
 constexpr char TEXT_FALSE[] = "false";
 constexpr int MAX_AVATAR_TYPE = 2;
 
-// A settings file is a few kilobytes. Anything far beyond that is not one, and the XML library parses
-// nested elements by recursion, so the number of tags bounds how deep a hostile file can make it go.
-constexpr qint64 MAX_FILE_BYTES = qint64{8} * 1024 * 1024;
-constexpr qsizetype MAX_TAG_COUNT = 4096;
-
 // --- Reading texts -----------------------------------------------------------------------------------------
 
 // Leading blanks, an optional sign, digits; the first other character ends the number, no digits give 0.
@@ -327,26 +320,10 @@ bool CSettings::ReadXmlFile(const QString& path) {
     for (auto& row : xmlText) {
         row.fill(std::nullopt);
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MAX_FILE_BYTES) {
-        return false;
-    }
-    QByteArray bytes = file.read(MAX_FILE_BYTES);
-    // This program writes UTF-8; a file edited by hand in the other encoding of Chinese text is taken as that.
-    if (!QUtf8StringView(bytes).isValidUtf8()) {
-        QStringDecoder decoder("GB18030");
-        if (decoder.isValid()) {
-            bytes = QString(decoder(bytes)).toUtf8();
-        }
-    }
-    if (bytes.count('<') > MAX_TAG_COUNT) {
-        return false;
-    }
-    // Blanks inside texts are the user's: names and paths may hold runs of them.
-    TiXmlBase::SetCondenseWhiteSpace(false);
     TiXmlDocument document;
-    // What the library built is read whatever it reported: a file cut short still gives its first sections.
-    document.Parse(bytes.constData(), nullptr, TIXML_ENCODING_UTF8);
+    if (!LoadXmlFile(path, document)) {
+        return false;
+    }
 
     const TiXmlElement* root = document.RootElement();
     if (root == nullptr) {

@@ -2,6 +2,7 @@
 
 #include "base/languagelibrary.h"
 #include "base/logwriter.h"
+#include "base/productinfo.h"
 #include "base/resourceids.h"
 #include "base/settings.h"
 #include "base/soundevent.h"
@@ -41,9 +42,6 @@ namespace {
 // A slide takes this many frames, this far apart, so that the eye can follow it.
 constexpr int kAnimationFrames = 5;
 constexpr int kAnimationFrameMs = 28;
-
-// The product's web site.
-const char kWebSite[] = "https://moravel.org";
 
 // A FEN as the copy command writes it has two fields; the move counters make it whole.
 const char kFenCounters[] = " - - 0 1";
@@ -402,19 +400,16 @@ void CMoravelView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void CMoravelView::contextMenuEvent(QContextMenuEvent* event) {
-    // The editing popup of the program's menus; the board carries out none of its commands.
+    // The editing popup of the program's own menus, in their own words, whatever language is active;
+    // the board carries out none of its commands.
     QMenu menu(this);
-    const CMenuData& menus = theLanguageLibrary.Menus();
-    const std::vector<CMenuItem>* pPopups = menus.Menu(IDR_POPUP_EDIT);
-    if (pPopups == nullptr) {
-        pPopups = theLanguageLibrary.OwnMenus().Menu(IDR_POPUP_EDIT);
-    }
+    const std::vector<CMenuItem>* pPopups = theLanguageLibrary.OwnMenus().Menu(IDR_POPUP_EDIT);
     if (pPopups != nullptr && !pPopups->empty()) {
         for (const CMenuItem& item : pPopups->front().children) {
             if (item.kind == CMenuItem::Kind::Separator) {
                 menu.addSeparator();
             } else if (item.kind == CMenuItem::Kind::Command) {
-                menu.addAction(theLanguageLibrary.LoadString(item.textId))->setEnabled(false);
+                menu.addAction(theLanguageLibrary.LoadOwnString(item.textId))->setEnabled(false);
             }
         }
     }
@@ -492,7 +487,7 @@ bool CMoravelView::OnCommand(int nCommandId) {
             OnPositionEdit();
             return true;
         case ID_HELP_WEB_SITE:
-            QDesktopServices::openUrl(QUrl(QString::fromLatin1(kWebSite)));
+            QDesktopServices::openUrl(QUrl(QString::fromLatin1(kProductWebSite)));
             return true;
         case ID_FILE_PRINT:
         case ID_FILE_PRINT_DIRECT:
@@ -719,8 +714,9 @@ void CMoravelView::OnPasteFen() {
         if (box.clickedButton() != pYes && box.clickedButton() != pNo) {
             return;
         }
-        if (box.clickedButton() == pYes) {
-            theApp.OnFileSave();
+        // A save that was asked for and did not happen keeps the game, as Cancel does.
+        if (box.clickedButton() == pYes && !theApp.SaveCurrentGame()) {
+            return;
         }
     }
     theApp.StartNewGame(GAME_TYPE_SINGLE);

@@ -49,8 +49,12 @@ void CGenericPicker::SetCell(PICKERCELL cell) {
     repaint();
 }
 
-QSize CGenericPicker::minimumSizeHint() const {
+QSize CGenericPicker::LeastSize() {
     return QSize(2 * kEdge + 2 * kArrowSide, kArrowSide + 2 * kEdge);
+}
+
+QSize CGenericPicker::minimumSizeHint() const {
+    return LeastSize();
 }
 
 QSize CGenericPicker::sizeHint() const {
@@ -59,7 +63,7 @@ QSize CGenericPicker::sizeHint() const {
 
 void CGenericPicker::AdjustSize() {
     // A button too small for its arrow grows to hold it.
-    const QSize least = minimumSizeHint();
+    const QSize least = LeastSize();
     setMinimumSize(least);
     resize(size().expandedTo(least));
     m_arrowRect = QRect(QPoint(width() - kArrowSide - kEdge, kEdge), QPoint(width() - kEdge - 1, height() - kEdge - 1));

@@ -82,6 +82,8 @@ protected:
 private:
     friend class CGenericPickerPopup;
     void OnClicked();
+    // Room for two arrows across and one down, inside the edges.
+    static QSize LeastSize();
     void AdjustSize();
     void OnHover(PICKERCELL cell);
     void OnSelEndOk(PICKERCELL cell);

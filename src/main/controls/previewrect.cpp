@@ -60,6 +60,9 @@ bool CPreviewRect::SetFromBits(int nWidth, int nHeight, const std::uint32_t* pBi
         return false;
     }
     QImage image(nWidth, nHeight, QImage::Format_RGB32);
+    if (image.isNull()) {
+        return false;  // no room for a picture of that size
+    }
     for (int y = 0; y < nHeight; ++y) {
         std::copy_n(pBits + std::size_t(y) * nWidth, nWidth, reinterpret_cast<std::uint32_t*>(image.scanLine(y)));
     }
@@ -94,7 +97,7 @@ QRect CPreviewRect::FitRect(QSize bitmap, const QRect& target) {
         return QRect();
     }
     const double s = std::min(double(target.width()) / bitmap.width(), double(target.height()) / bitmap.height());
-    return QRect(0, 0, int(bitmap.width() * s + 0.5), int(bitmap.height() * s + 0.5));
+    return QRect(0, 0, int(std::lround(bitmap.width() * s)), int(std::lround(bitmap.height() * s)));
 }
 
 QImage CPreviewRect::ScaleBitmap(const QImage& source, const QRect& target) const {

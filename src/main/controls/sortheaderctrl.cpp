@@ -3,6 +3,7 @@
 #include <QDataStream>
 #include <QDebug>
 #include <QIODevice>
+#include <QStyleOptionHeader>
 #include <QVector>
 
 namespace {
@@ -26,6 +27,14 @@ void CSortHeaderCtrl::SetSortArrow(int nColumn, bool bAscending) {
     setSortIndicatorShown(nColumn >= 0);
     setSortIndicator(nColumn, bAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
     viewport()->update();
+}
+
+void CSortHeaderCtrl::initStyleOptionForIndex(QStyleOptionHeader* pOption, int nLogicalIndex) const {
+    QHeaderView::initStyleOptionForIndex(pOption, nLogicalIndex);
+    // The view's own mapping shows an ascending order as a downward arrow; ours is the other way.
+    if (nLogicalIndex == m_nSortColumn) {
+        pOption->sortIndicator = m_bAscending ? QStyleOptionHeader::SortUp : QStyleOptionHeader::SortDown;
+    }
 }
 
 QByteArray CSortHeaderCtrl::SaveWidths() const {
@@ -54,7 +63,7 @@ bool CSortHeaderCtrl::LoadWidths(const QByteArray& bytes) {
     }
     // Everything is read and checked before any width changes, so a damaged record leaves the
     // list as its headings made it.
-    if (bytes.size() != int(sizeof(qint32)) * (nCount + 1)) {
+    if (bytes.size() != qsizetype(sizeof(qint32)) * (qsizetype(nCount) + 1)) {
         return false;
     }
     QVector<qint32> widths(nCount);

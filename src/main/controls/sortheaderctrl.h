@@ -22,6 +22,10 @@ public:
     // is damaged (short, too long, a width no column can have), changes nothing and gives false.
     bool LoadWidths(const QByteArray& bytes);
 
+protected:
+    // The sorted column's arrow points up while ascending: the smallest value at the top.
+    void initStyleOptionForIndex(QStyleOptionHeader* pOption, int nLogicalIndex) const override;
+
 private:
     int m_nSortColumn = -1;
     bool m_bAscending = true;

@@ -29,7 +29,17 @@ constexpr IdentityLine kIdentityLines[] = {
     {"id author ", &CEngineParam::m_strAuthor},
 };
 
+// How often a waiting handshake calls the wait hook: often enough that a covered window is painted
+// again at once, seldom enough that the handshake is not slowed.
+constexpr auto kWaitHookInterval = std::chrono::milliseconds(20);
+
 }  // namespace
+
+std::atomic<CEngine::WaitHook> CEngine::s_pWaitHook{nullptr};
+
+void CEngine::SetWaitHook(WaitHook pHook) {
+    s_pWaitHook = pHook;
+}
 
 CEngine::CEngine(const QString& strExePath) {
     m_param.m_strPath = strExePath.isEmpty() ? theUtils.GetDefaultEnginePath() : strExePath;
@@ -249,6 +259,7 @@ bool CEngine::Handshake(int nProtocol) {
     Greet(nProtocol);
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
+    Clock::time_point lastHook = start;
     // The limit holds whether lines come or not: an engine that floods us must not hold the
     // program beyond it either.
     while (Clock::now() - start <= std::chrono::milliseconds(HANDSHAKE_LIMIT_MS)) {
@@ -256,6 +267,10 @@ bool CEngine::Handshake(int nProtocol) {
         if (pszLine == nullptr) {
             if (HasEnded()) {
                 return false;
+            }
+            if (const WaitHook pHook = s_pWaitHook; pHook != nullptr && Clock::now() - lastHook >= kWaitHookInterval) {
+                lastHook = Clock::now();
+                pHook();
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             continue;

@@ -16,6 +16,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
 #include <deque>
 #include <mutex>
 
@@ -42,6 +43,11 @@ public:
     ~CEngine();
 
     bool IsSameEngine(const CEngine* pOther) const;
+
+    // Called now and then while a handshake waits for its lines, so that whoever waits on the
+    // interface thread can keep its windows painted; none by default. Pass nullptr to remove it.
+    using WaitHook = void (*)();
+    static void SetWaitHook(WaitHook pHook);
 
     // Starts the program; false when the pipe library is not bound or the path is empty or too long.
     bool Open();
@@ -106,6 +112,8 @@ private:
     PipeChannel m_channel{};
     int m_nState = ENGINE_STATE_CLOSED;
     QString m_strPonderMove;
+
+    static std::atomic<WaitHook> s_pWaitHook;
 
     mutable std::mutex m_mutex;  // m_nState, m_requests and m_nextRequest
     std::deque<CSearchRequest> m_requests;

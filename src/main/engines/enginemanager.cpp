@@ -2,6 +2,7 @@
 
 #include "base/logwriter.h"
 #include "base/utils.h"
+#include "base/xmlfile.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -118,9 +119,8 @@ bool CEngineManager::LoadFromFile(const QString& strPath) {
         theLogWriter.WriteLine(LOG_DEBUG, "engine config file engines.xml does not exist");
         return LoadDefaultEngine();
     }
-    TiXmlBase::SetCondenseWhiteSpace(false);
     TiXmlDocument document;
-    document.LoadFile(strPath.toLocal8Bit().constData());
+    LoadXmlFile(strPath, document);
     const TiXmlElement* pRoot = document.RootElement();
     const TiXmlElement* pCandidate = nullptr;
     if (pRoot != nullptr) {

@@ -65,28 +65,32 @@ void CMoravelApp::OnOpenManual() {
 }
 
 void CMoravelApp::OnFileSave() {
+    SaveCurrentGame();
+}
+
+bool CMoravelApp::SaveCurrentGame() {
     CGame* pGame = GetCurrentGame();
     if (pGame == nullptr) {
-        return;
+        return false;
     }
     if (m_strGamePath.isEmpty() || !theUtils.FileExists(m_strGamePath)) {
-        SaveGameAs(pGame);
-        return;
+        return SaveGameAs(pGame);
     }
     if (m_pGameRecord != nullptr && pGame->SavePgn(m_strGamePath, *m_pGameRecord)) {
         ShowMessage(QStringLiteral("Pgn file was saved successfully."), Icon::Information);
-    } else {
-        ShowMessage(QStringLiteral("Failed to save Pgn file!"), Icon::Error);
+        return true;
     }
+    ShowMessage(QStringLiteral("Failed to save Pgn file!"), Icon::Error);
+    return false;
 }
 
 void CMoravelApp::OnFileSaveAs() {
     SaveGameAs(GetCurrentGame());
 }
 
-void CMoravelApp::SaveGameAs(CGame* pGame) {
+bool CMoravelApp::SaveGameAs(CGame* pGame) {
     if (pGame == nullptr || m_pUi == nullptr || m_pGameRecord == nullptr) {
-        return;
+        return false;
     }
     const QString strFolder = theUtils.GetManualsDir();
     theUtils.CreateDirPath(strFolder);
@@ -97,7 +101,7 @@ void CMoravelApp::SaveGameAs(CGame* pGame) {
     }
     QString strPath = m_pUi->AskSaveFileName(strFolder, strName, LoadString(IDS_PGN_FILTER));
     if (strPath.isEmpty()) {
-        return;
+        return false;
     }
     if (QFileInfo(strPath).isRelative()) {
         strPath = QDir(strFolder).filePath(strPath);
@@ -105,9 +109,10 @@ void CMoravelApp::SaveGameAs(CGame* pGame) {
     if (pGame->SavePgn(strPath, *m_pGameRecord)) {
         m_strGamePath = strPath;
         ShowMessageById(IDS_PGN_SAVED, Icon::Information);
-    } else {
-        ShowMessageById(IDS_PGN_SAVE_FAILED, Icon::Error);
+        return true;
     }
+    ShowMessageById(IDS_PGN_SAVE_FAILED, Icon::Error);
+    return false;
 }
 
 void CMoravelApp::OnEditGameInfo() {
@@ -362,6 +367,7 @@ void CMoravelApp::OnUndo() {
     }
     // Answers to requests about the positions taken back are stale.
     ++m_nGeneration;
+    LeaveOpenQuestions();
     StopEngines();
     g_position.UndoMove();
     g_position.UndoMove();
@@ -385,6 +391,7 @@ void CMoravelApp::OnUndo() {
 
 void CMoravelApp::ForgetRequests() {
     ++m_nGeneration;
+    LeaveOpenQuestions();
     StopEngines();
 }
 

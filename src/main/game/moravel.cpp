@@ -111,6 +111,8 @@ void CMoravelApp::ExitInstance() {
     m_pBlackEngine = nullptr;
     theEngineManager.SetObserver(nullptr);
     m_pipeLibrary.Unload();
+    // The window goes after this; nothing may reach it afterwards.
+    m_pUi = nullptr;
     m_bStarted = false;
 }
 

@@ -147,8 +147,11 @@ public:
     void OnNewLeague();
     void OnOpenManual();
     void OnFileSave();
+    // Saves the running game where it was last saved, or asks where; true once it is written.
+    bool SaveCurrentGame();
     void OnFileSaveAs();
-    void SaveGameAs(CGame* pGame);
+    // False when the name was not given or the file could not be written.
+    bool SaveGameAs(CGame* pGame);
     void OnEditGameInfo();
     void OnEngineManage();
     void OnTimeAllotment();
@@ -210,6 +213,7 @@ private:
     void HandleMessageNoBestmove();
     void HandleDrawAnswer(int nKind);
     void HandleAnalysisAnswer(int nKind, const CSearchRequest& request);
+    void LeaveOpenQuestions();
     void ShowEngineInfo(bool bBlackSide);
     void SendSearch(CEngine* pEngine, const QString& strFen, const QByteArray& goLine, int nPurpose);
     void StartPondering(CEngine* pEngine);

@@ -5,6 +5,7 @@
 #include "base/picturelibrary.h"
 #include "base/resourceids.h"
 #include "base/settings.h"
+#include "controls/commandactions.h"
 #include "engines/bestmove.h"
 #include "engines/engineinfo.h"
 #include "game/moravelapp.h"
@@ -350,17 +351,14 @@ void CChessManualWnd::OnCommentChanged() {
 }
 
 void CChessManualWnd::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu menu(this);
-    menu.addAction(QStringLiteral("打开(&O)"));
-    menu.addAction(QStringLiteral("打开方式(&W)...."));
-    menu.addAction(QStringLiteral("编译(&C)"));
-    menu.addSeparator();
-    menu.addAction(QStringLiteral("剪切(&T)\tCtrl+X"));
-    menu.addAction(QStringLiteral("复制(&C)\tCtrl+C"));
-    menu.addAction(QStringLiteral("删除(&R)"));
-    menu.addSeparator();
-    QAction* pProperties = menu.addAction(QStringLiteral("属性(&P)..."));
-    if (menu.exec(event->globalPos()) == pProperties) {
+    // Only Properties acts; the other items of the popup are there to be seen.
+    CCommandActions commands(this);
+    const std::unique_ptr<QMenu> pMenu = commands.BuildPopup(IDR_MANUAL_POPUP, 0, this);
+    if (pMenu == nullptr) {
+        return;
+    }
+    const QAction* pChosen = pMenu->exec(event->globalPos());
+    if (pChosen != nullptr && pChosen->data().toInt() == ID_MANUAL_POPUP_PROPERTIES) {
         theApp.ShowMessage(QStringLiteral("属性...."), Icon::Information);
     }
 }

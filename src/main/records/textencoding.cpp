@@ -18,7 +18,7 @@ constexpr char UTF8[] = "UTF-8";
 // so a damaged file still yields every character that can be read.
 QByteArray Convert(const QByteArray& input, const char* from, const char* to, const QByteArray& replacement) {
     iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
+    if (cd == reinterpret_cast<iconv_t>(-1)) {  // NOLINT(performance-no-int-to-ptr): the library's failure value
         return {};
     }
     QByteArray output;
@@ -94,7 +94,7 @@ QString DecodeRecordText(const QByteArray& bytes) {
     const QByteArray bom = QByteArrayLiteral("\xEF\xBB\xBF");
     const QByteArray body = bytes.startsWith(bom) ? bytes.mid(bom.size()) : bytes;
     QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8(body);
+    QString text = utf8(body);
     if (!utf8.hasError()) {
         return text;
     }

@@ -112,7 +112,7 @@ QChar OrderWord(const CMoveTextWords& words, int side, int kind, int at, int cou
 }  // namespace
 
 QString CMyPosition::GetChineseMoveText(int nFrom, int nTo, const CMoveTextWords& words) const {
-    const QString base = BaseChineseText(nFrom, nTo, words);
+    QString base = BaseChineseText(nFrom, nTo, words);
     const int code = PieceAt(nFrom);
     if (base.isEmpty()) {
         return base;
@@ -145,7 +145,7 @@ QString CMyPosition::GetChineseMoveText(int nFrom, int nTo, const CMoveTextWords
         return QString(OrderWord(words, side, kind, static_cast<int>(at), static_cast<int>(like.size()))) + plain[0] +
                plain.mid(2);
     };
-    const QString text = ordered(nFrom, nTo);
+    QString text = ordered(nFrom, nTo);
     // Pawns crowd more than one file: when another file's pawn would read alike, name the file too.
     const bool stillAmbiguous = std::any_of(legal.begin(), legal.end(), [&](const CMoveRecord& move) {
         return isOther(move) && ColOf(move.from) != ColOf(nFrom) &&

@@ -61,6 +61,11 @@ bool CMainFrame::RunNewGameDialog(int nPreselectedType, int& nChosenType, int& n
 bool CMainFrame::RunPreferencesDialog(int nStartPage) {
     CPreferencesDlg dialog(this);
     dialog.SetStartPage(nStartPage);
+    // The bars chosen for full screen show at once, while the window is in it.
+    connect(&dialog, &CPreferencesDlg::fullScreenBarsChosen, this, [this](bool bToolbar, bool bStatusBar) {
+        ShowToolBarInFullScreen(bToolbar);
+        ShowStatusBarInFullScreen(bStatusBar);
+    });
     const bool bApplied = dialog.exec() == QDialog::Accepted;
     m_pView->GetViewState().ChooseRiverBitmap();
     m_pView->update();

@@ -9,6 +9,7 @@
 #include "board/moravelview.h"
 #include "controls/dialogtemplate.h"
 #include "dialogs/layoutsource.h"
+#include "engines/engine.h"
 #include "game/moravelapp.h"
 #include "platform/singleinstance.h"
 #include "shell/mainfrm.h"
@@ -41,6 +42,7 @@ CMoravelProgram::~CMoravelProgram() {
 
 bool CMoravelProgram::Fail(StartFailure failure, const QString& strText, bool bWarning) {
     m_failure = failure;
+    CEngine::SetWaitHook(nullptr);
     if (m_pSplash) {
         m_pSplash->HideSplash();
     }
@@ -75,6 +77,8 @@ bool CMoravelProgram::InitInstance() {
     m_pSplash = std::make_unique<CSplashWnd>();
     m_pSplash->SetBitmapResource(IDB_SPLASH);
     m_pSplash->ShowSplash();
+    // A slow engine handshake gives the window system its moments too.
+    CEngine::SetWaitHook(&CSplashWnd::KeepPainted);
 
     // 4. The settings, and the log folder.
     theSettings.Load();
@@ -109,6 +113,7 @@ bool CMoravelProgram::InitInstance() {
     m_pFrame->UpdateCommandStates();
 
     // 7. The splash goes; the board is ready.
+    CEngine::SetWaitHook(nullptr);
     m_pSplash->HideSplash();
     m_pSplash.reset();
     m_pFrame->activateWindow();

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr std::uint64_t kMiB = 1024 * 1024;
+constexpr std::uint64_t kMiB = std::uint64_t{1024} * 1024;
 constexpr std::uint64_t kGiB = kMiB * 1024;
 // The geometry a disk of this size is addressed by: the usual translation of large disks.
 constexpr int kTracksPerCylinder = 255;

@@ -58,13 +58,16 @@ bool ParseGpt(const QByteArray& bytes, std::uint32_t nSectorBytes, DriveLayout& 
     if (nEntrySize < 128 || nEntriesLba == 0) {
         return true;
     }
-    // The entries that are in use have a type; what lies beyond the bytes read is not counted.
-    for (std::uint32_t i = 0; i < nEntryCount; ++i) {
-        const qsizetype nAt = qsizetype(nEntriesLba * nSectorBytes + std::uint64_t(i) * nEntrySize);
-        if (nAt + 16 > bytes.size()) {
-            break;
-        }
-        if (bytes.mid(nAt, 16) != QByteArray(16, '\0')) {
+    // The entries that are in use have a type; what lies beyond the bytes read is not counted. A
+    // damaged header may name any place at all, so the place is checked before it is computed.
+    const std::uint64_t nRead = std::uint64_t(bytes.size());
+    if (nEntriesLba >= nRead / nSectorBytes) {
+        return true;
+    }
+    const std::uint64_t nTable = nEntriesLba * nSectorBytes;
+    for (std::uint32_t i = 0; i < nEntryCount && std::uint64_t(i) * nEntrySize + 16 <= nRead - nTable; ++i) {
+        const std::uint64_t nAt = nTable + std::uint64_t(i) * nEntrySize;
+        if (bytes.mid(qsizetype(nAt), 16) != QByteArray(16, '\0')) {
             layout.partitions << PartitionEntry{int(i) + 1, PartitionStyle::Gpt};
         }
     }

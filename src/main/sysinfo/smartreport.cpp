@@ -41,7 +41,8 @@ std::string RegisterLines(const IdeRegisters& r) {
 }
 
 int Word(const std::array<std::uint8_t, 512>& data, int nWord) {
-    return data[2 * nWord] | data[2 * nWord + 1] << 8;
+    const std::size_t nAt = 2 * std::size_t(nWord);
+    return data[nAt] | data[nAt + 1] << 8;
 }
 
 struct AttributeName {
@@ -131,7 +132,8 @@ const char* SmartAttributeName(int nId) {
 
 std::string IdentifyString(const std::array<std::uint8_t, 512>& data, int nFirstWord, int nWords) {
     std::string text;
-    for (int w = nFirstWord; w < nFirstWord + nWords && 2 * w + 1 < int(data.size()); ++w) {
+    for (std::size_t w = std::size_t(nFirstWord);
+         w < std::size_t(nFirstWord) + std::size_t(nWords) && 2 * w + 1 < data.size(); ++w) {
         text += char(data[2 * w + 1]);
         text += char(data[2 * w]);
     }

@@ -53,10 +53,11 @@ function(moravel_folder_library)
 endfunction()
 
 # One GoogleTest program a test folder, made of every source in it; tests find the built program
-# folder through MORAVEL_BIN_DIR and run from a scratch folder of their own.
+# folder through MORAVEL_BIN_DIR and run from a scratch folder of their own. PROPERTIES are added to
+# every test of the program (a time limit of five minutes is the default).
 #   moravel_test(NAME rules_tests DEPS rules records)
 function(moravel_test)
-  cmake_parse_arguments(ARG "" "NAME" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME" "DEPS;PROPERTIES" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_executable(${ARG_NAME} ${sources})
   set_target_properties(${ARG_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
@@ -65,7 +66,7 @@ function(moravel_test)
                                                  MORAVEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   moravel_warnings(${ARG_NAME})
   include(GoogleTest)
-  gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 ${ARG_PROPERTIES})
 endfunction()
 
 # One Google Benchmark program, run by scripts/bench.

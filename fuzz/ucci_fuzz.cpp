@@ -26,7 +26,6 @@ namespace {
 constexpr std::size_t MAX_STREAM_BYTES = 60000;
 constexpr int SEARCH_DEPTH = 2;
 constexpr int MAX_SEARCHES = 2;
-constexpr int HASH_MEGABYTES = 1;
 constexpr std::uint32_t SEED = 1;
 constexpr int MOVE_TEXT_STRIDE = 5;
 
@@ -76,7 +75,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     orlo::RestoreStaticTables();
     orlo::InitPopcountTable();
     orlo::PregenerateTables();
-    orlo::g_hashTable.Allocate(HASH_MEGABYTES);
+    // The searches run without a table, as they do when none could be had: walking the smallest one to age
+    // it after each search costs more than the rest of an input together.
+    orlo::g_hashTable.Release();
     return 0;
 }
 
@@ -109,9 +110,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 }
                 break;
             case orlo::kCommandGo:
-                if (searches == 0) {
-                    orlo::g_hashTable.Clear();  // only when it is used: clearing costs more than most inputs
-                }
                 if (searches++ < MAX_SEARCHES) {
                     Search(command);
                 }

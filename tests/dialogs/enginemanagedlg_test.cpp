@@ -4,6 +4,7 @@
 #include "base/languagelibrary.h"
 #include "base/resourceids.h"
 #include "base/utils.h"
+#include "controls/controlid.h"
 #include "controls/sortlistctrl.h"
 #include "programfixture.h"
 
@@ -136,6 +137,23 @@ TEST_F(EngineManageDlgTest, ButtonsFollowTheSelectedRow) {
     }
     dialog->GetList()->SetSelectedRow(-1);
     EXPECT_FALSE(dialog->Control(7)->isEnabled());
+}
+
+// The list and the icon buttons put in place of the layout's controls keep their places in the tab order.
+TEST_F(EngineManageDlgTest, TabGoesFromTheListThroughItsButtonsToOkAndCancel) {
+    ASSERT_TRUE(Start({"A", "B", "C"}));
+    auto dialog = Open();
+    dialog->activateWindow();
+    dialog->GetList()->SetSelectedRow(1);
+    dialog->GetList()->setFocus();
+    QList<int> order;
+    for (QWidget* pWidget = dialog->GetList()->nextInFocusChain(); pWidget != dialog->GetList();
+         pWidget = pWidget->nextInFocusChain()) {
+        if (pWidget->isEnabled() && pWidget->isVisible() && (pWidget->focusPolicy() & Qt::TabFocus)) {
+            order << GetControlId(pWidget);
+        }
+    }
+    EXPECT_EQ(order, (QList<int>{3, 7, 5, 6, 1218, 1, 2}));
 }
 
 TEST_F(EngineManageDlgTest, SortingKeepsEveryRowWithItsRecordAndTheDefault) {

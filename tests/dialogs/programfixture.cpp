@@ -100,7 +100,7 @@ bool ProgramFixture::HasOrlo() {
 QString ProgramFixture::CopyOrlo(const QString& strName) {
     const QString strFolder = m_engines.path() + QLatin1Char('/') + strName;
     QDir().mkpath(strFolder);
-    const QString strProgram = strFolder + QLatin1Char('/') + strName;
+    QString strProgram = strFolder + QLatin1Char('/') + strName;
 #ifdef ORLO_ENGINE
     QFile::copy(QStringLiteral(ORLO_ENGINE), strProgram);
     QFile::copy(QFileInfo(QStringLiteral(ORLO_ENGINE)).absolutePath() + QStringLiteral("/Orlo.bin"),
@@ -111,7 +111,7 @@ QString ProgramFixture::CopyOrlo(const QString& strName) {
 }
 
 QString ProgramFixture::MakeMuteProgram(const QString& strName) {
-    const QString strProgram = m_engines.path() + QLatin1Char('/') + strName;
+    QString strProgram = m_engines.path() + QLatin1Char('/') + strName;
     QFile file(strProgram);
     file.open(QIODevice::WriteOnly);
     file.write("#!/bin/sh\nexec sleep 60\n");
@@ -121,7 +121,7 @@ QString ProgramFixture::MakeMuteProgram(const QString& strName) {
 }
 
 QString ProgramFixture::MakeQuitter(const QString& strName) {
-    const QString strProgram = m_engines.path() + QLatin1Char('/') + strName;
+    QString strProgram = m_engines.path() + QLatin1Char('/') + strName;
     QFile file(strProgram);
     file.open(QIODevice::WriteOnly);
     file.write("#!/bin/sh\nexit 0\n");

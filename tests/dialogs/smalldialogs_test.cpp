@@ -1,7 +1,9 @@
 // The level dialog, the engine console, the waiting window, the engine details and the About box on their
 // real layouts.
 #include "base/languagelibrary.h"
+#include "base/productinfo.h"
 #include "base/resourceids.h"
+#include "controls/hyperlink.h"
 #include "dialogs/aboutdlg.h"
 #include "dialogs/debugdlg.h"
 #include "dialogs/enginedetail.h"
@@ -102,6 +104,10 @@ TEST(AboutDlgTest, ShowsTheBuildStampAndTheWebSite) {
     EXPECT_TRUE(QRegularExpression(R"(^[A-Z][a-z]{2} [ \d]\d \d{4} \d\d:\d\d:\d\d$)")
                     .match(CAboutDlg::BuildStamp())
                     .hasMatch());
+    const auto* pLink = dialog->findChild<CHyperLink*>();
+    ASSERT_NE(pLink, nullptr);
+    EXPECT_EQ(pLink->GetURL(), QString::fromLatin1(kProductWebSite));
+    EXPECT_EQ(pLink->text(), QString::fromLatin1(kProductWebSite));
     QTest::keyClick(dialog.get(), Qt::Key_Return);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
 }

@@ -20,7 +20,7 @@ bool LoadXmlFile(const QString& strPath, TiXmlDocument& document) {
     if (!file.open(QIODevice::ReadOnly) || file.size() > MAX_FILE_BYTES) {
         return false;
     }
-    QByteArray bytes = file.read(MAX_FILE_BYTES);
+    QByteArray bytes = file.read(file.size());
     // The library steps over a character by the length its first byte announces: a sequence cut short
     // at the end of the text would take it past the end. Whatever is not UTF-8 is made UTF-8 first.
     if (!QUtf8StringView(bytes).isValidUtf8()) {

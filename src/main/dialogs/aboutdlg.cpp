@@ -1,7 +1,9 @@
 #include "dialogs/aboutdlg.h"
 
+#include "base/productinfo.h"
 #include "base/resourceids.h"
 #include "controls/hyperlink.h"
+#include "controls/subclasscontrol.h"
 #include "dialogs/dialogtext.h"
 #include "game/moravelapp.h"
 
@@ -25,9 +27,9 @@ bool CAboutDlg::OnInitDialog() {
         pIcon->setPixmap(LoadIconById(IDI_MAINFRAME).pixmap(ICON_SIDE, ICON_SIDE));
     }
     SetControlText(this, IDC_BUILD_TIME, BuildStamp());
-    m_pLink = ReplaceControl(this, IDC_WEB_LINK, std::make_unique<CHyperLink>());
-    m_pLink->setText(QString::fromLatin1(WEB_SITE));
-    m_pLink->SetURL(QString::fromLatin1(WEB_SITE));
+    m_pLink = SubclassControl<CHyperLink>(this, IDC_WEB_LINK);
+    m_pLink->setText(QString::fromLatin1(kProductWebSite));
+    m_pLink->SetURL(QString::fromLatin1(kProductWebSite));
     m_pLink->SetUnderlineMode(UNDERLINE_ALWAYS);
     // The donation dialog opens over the About box, which stays open beneath it.
     connect(Control<QPushButton>(IDC_DONATE), &QPushButton::clicked, this, [] { theApp.OnHelpDonate(); });

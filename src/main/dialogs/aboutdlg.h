@@ -11,7 +11,6 @@ class CAboutDlg : public CLayoutDialog {
 public:
     explicit CAboutDlg(QWidget* pParent = nullptr);
 
-    static constexpr const char* WEB_SITE = "http://moravel.example.org/";
     // The build's date and time as the compiler stamps them, "Mmm dd yyyy hh:mm:ss".
     static QString BuildStamp();
 

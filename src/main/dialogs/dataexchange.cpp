@@ -1,6 +1,7 @@
 #include "dialogs/dataexchange.h"
 
 #include "dialogs/dialogcontrols.h"
+#include "dialogs/dialogtext.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -75,11 +76,11 @@ CDataExchange::CDataExchange(QWidget* pRoot, Direction direction, bool bQuiet)
     : m_pRoot(pRoot), m_direction(direction), m_bQuiet(bQuiet) {}
 
 QString CDataExchange::RangeMessage(int nMin, int nMax) {
-    return QStringLiteral("Please enter an integer between %1 and %2.").arg(nMin).arg(nMax);
+    return DialogText(IDS_ENTER_INTEGER_BETWEEN).arg(nMin).arg(nMax);
 }
 
 QString CDataExchange::LengthMessage(int nMaxLength) {
-    return QStringLiteral("Please enter no more than %1 characters.").arg(nMaxLength);
+    return DialogText(IDS_ENTER_AT_MOST_CHARACTERS).arg(nMaxLength);
 }
 
 void CDataExchange::Fail(QWidget* pControl, const QString& strMessage) {

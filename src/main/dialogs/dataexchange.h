@@ -37,6 +37,9 @@ public:
     // Shows the standard message of a failed check and gives the control the focus.
     void Fail(QWidget* pControl, const QString& strMessage);
 
+    // The texts of the failed checks, in the active language.
+    static constexpr int IDS_ENTER_INTEGER_BETWEEN = 340;
+    static constexpr int IDS_ENTER_AT_MOST_CHARACTERS = 341;
     static QString RangeMessage(int nMin, int nMax);
     static QString LengthMessage(int nMaxLength);
 

@@ -1,7 +1,5 @@
 #include "dialogs/dialogcontrols.h"
 
-#include "controls/subclasscontrol.h"
-
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
@@ -63,10 +61,6 @@ QString GetControlText(const QWidget* pRoot, int nId) {
         return pEdit->text();
     }
     return {};
-}
-
-QWidget* ReplaceControlWidget(QWidget* pRoot, int nId, std::unique_ptr<QWidget> pWidget) {
-    return SubclassControl(pRoot, nId, pWidget.release());
 }
 
 void AdoptLayout(QWidget* pHost, std::unique_ptr<QWidget> pLoaded) {

@@ -29,16 +29,6 @@ void EnableControl(const QWidget* pRoot, int nId, bool bEnable);
 void SetControlText(const QWidget* pRoot, int nId, const QString& strText);
 QString GetControlText(const QWidget* pRoot, int nId);
 
-// Puts a control of the kit in the place of the layout's control of that number (the kit's subclassing):
-// it takes the number, the place in the layout, the size limits and the tab position. Returns the new
-// widget, now owned by the window; null, with the widget dropped, when the layout has no such control.
-QWidget* ReplaceControlWidget(QWidget* pRoot, int nId, std::unique_ptr<QWidget> pWidget);
-
-template <class T>
-T* ReplaceControl(QWidget* pRoot, int nId, std::unique_ptr<T> pWidget) {
-    return static_cast<T*>(ReplaceControlWidget(pRoot, nId, std::move(pWidget)));
-}
-
 // Moves the content of a loaded layout into the host window: its layout, its widgets, its radio groups and
 // its title. The loaded root is destroyed.
 void AdoptLayout(QWidget* pHost, std::unique_ptr<QWidget> pLoaded);

@@ -2,6 +2,7 @@
 
 #include "base/resourceids.h"
 #include "controls/imagestatic.h"
+#include "controls/subclasscontrol.h"
 #include "dialogs/dialogtext.h"
 
 namespace {
@@ -12,7 +13,7 @@ CDonateDlg::CDonateDlg(QWidget* pParent) : CLayoutDialog(IDD_DONATE, pParent) {}
 
 bool CDonateDlg::OnInitDialog() {
     // A missing picture leaves its place empty; the dialog opens all the same.
-    ShowBitmap(ReplaceControl(this, IDC_FIRST_CODE, std::make_unique<CImageStatic>()), IDB_DONATE_CODE_1);
-    ShowBitmap(ReplaceControl(this, IDC_SECOND_CODE, std::make_unique<CImageStatic>()), IDB_DONATE_CODE_2);
+    ShowBitmap(SubclassControl<CImageStatic>(this, IDC_FIRST_CODE), IDB_DONATE_CODE_1);
+    ShowBitmap(SubclassControl<CImageStatic>(this, IDC_SECOND_CODE), IDB_DONATE_CODE_2);
     return true;
 }

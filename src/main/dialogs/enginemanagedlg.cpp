@@ -3,8 +3,10 @@
 #include "base/logwriter.h"
 #include "base/resourceids.h"
 #include "base/utils.h"
+#include "controls/commandactions.h"
 #include "controls/iconbutton.h"
 #include "controls/sortlistctrl.h"
+#include "controls/subclasscontrol.h"
 #include "dialogs/debugdlg.h"
 #include "dialogs/dialogtext.h"
 #include "dialogs/enginedetail.h"
@@ -42,6 +44,7 @@ constexpr ButtonIcon BUTTON_ICONS[] = {
 enum Column { COL_NUMBER = 0, COL_NAME, COL_AUTHOR, COL_PROTOCOL, COL_VERSION, COL_COPYRIGHT, COL_PATH };
 constexpr const char* COLUMN_HEADINGS = "No.,100;Name,100;Author,100;Protocal,100;Version,80;Copyright,100;Path,300";
 constexpr const char* DELETE_CAPTION = "Engine Delete";
+constexpr int ENGINE_LIST_POPUP = 0;  // the engine list's sub-menu of the engine popups
 
 // "label|pattern|label|pattern|" as a file chooser's filters; programs have no extension here, so a
 // pattern for programs stands for every file.
@@ -57,7 +60,25 @@ QStringList FileFilters(const QString& strFilter) {
 }
 }  // namespace
 
-CEngineManageDlg::CEngineManageDlg(QWidget* pParent) : CLayoutDialog(IDD_ENGINE_MANAGE, pParent) {}
+CEngineManageDlg::CEngineManageDlg(QWidget* pParent)
+    : CLayoutDialog(IDD_ENGINE_MANAGE, pParent), m_pCommands(new CCommandActions(this)) {
+    const struct {
+        int nCommand;
+        void (CEngineManageDlg::*handler)();
+    } COMMANDS[] = {
+        {ID_ENGINELIST_ADD, &CEngineManageDlg::OnAdd},
+        {ID_ENGINELIST_DETAIL, &CEngineManageDlg::OnShowDetail},
+        {ID_ENGINELIST_SET_DEFAULT, &CEngineManageDlg::OnSetDefault},
+        {ID_ENGINELIST_MOVE_UP, &CEngineManageDlg::OnMoveUp},
+        {ID_ENGINELIST_MOVE_DOWN, &CEngineManageDlg::OnMoveDown},
+        {ID_ENGINELIST_DELETE, &CEngineManageDlg::OnDelete},
+        {ID_ENGINELIST_CLEAR_ALL, &CEngineManageDlg::OnClearAll},
+    };
+    for (const auto& command : COMMANDS) {
+        connect(m_pCommands->Action(command.nCommand), &QAction::triggered, this,
+                [this, handler = command.handler] { (this->*handler)(); });
+    }
+}
 
 CEngineManageDlg::~CEngineManageDlg() = default;
 
@@ -77,9 +98,10 @@ QString CEngineManageDlg::IconFileName(const QString& strEngineName) {
 
 bool CEngineManageDlg::OnInitDialog() {
     for (const ButtonIcon& item : BUTTON_ICONS) {
-        auto* pOld = Control<QPushButton>(item.nButton);
-        auto button = std::make_unique<CIconButton>(pOld ? pOld->text() : QString());
-        CIconButton* pButton = ReplaceControl(this, item.nButton, std::move(button));
+        auto* pButton = SubclassControl<CIconButton>(this, item.nButton);
+        if (!pButton) {
+            continue;
+        }
         pButton->SetIcon(LoadIconById(item.nIcon));
         pButton->SetFlat(false);
         pButton->setAutoDefault(false);
@@ -91,7 +113,7 @@ bool CEngineManageDlg::OnInitDialog() {
     connect(Control<QPushButton>(IDC_MOVE_DOWN), &QPushButton::clicked, this, [this] { OnMoveDown(); });
     connect(Control<QPushButton>(IDC_DEBUG), &QPushButton::clicked, this, [this] { OnDebugTest(); });
 
-    m_pList = ReplaceControl(this, IDC_ENGINE_LIST, std::make_unique<CSortListCtrl>());
+    m_pList = SubclassControl<CSortListCtrl>(this, IDC_ENGINE_LIST);
     m_pList->SetDlgCtrlID(IDC_ENGINE_LIST);
     m_pList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pList->setRootIsDecorated(false);
@@ -137,7 +159,7 @@ QIcon CEngineManageDlg::EngineIcon(const CEngineParam& param) const {
     const QString strIconFile = IconFileName(param.m_strName);
     // An icon once cached stays the engine's icon, even when its program's own icon changes later.
     if (theUtils.FileExists(strIconFile)) {
-        const QIcon cached(strIconFile);
+        QIcon cached(strIconFile);
         if (!cached.isNull()) {
             return cached;
         }
@@ -145,7 +167,7 @@ QIcon CEngineManageDlg::EngineIcon(const CEngineParam& param) const {
     if (param.m_strPath.isEmpty()) {
         return {};
     }
-    const QIcon programIcon = QFileIconProvider().icon(QFileInfo(param.m_strPath));
+    QIcon programIcon = QFileIconProvider().icon(QFileInfo(param.m_strPath));
     if (!programIcon.isNull()) {
         theUtils.SaveIconToFile(programIcon, strIconFile);
     }
@@ -383,23 +405,20 @@ void CEngineManageDlg::OnDebugTest() {
 }
 
 std::unique_ptr<QMenu> CEngineManageDlg::MakePopupMenu(int nRowUnderCursor) {
-    auto menu = std::make_unique<QMenu>();
-    const auto add = [&](int nCommand, const char* pszText, void (CEngineManageDlg::*handler)()) {
-        QAction* pAction = menu->addAction(QString::fromLatin1(pszText));
-        pAction->setData(nCommand);
-        connect(pAction, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
-        return pAction;
-    };
-    add(ID_ENGINELIST_ADD, "Add New...", &CEngineManageDlg::OnAdd);
-    QAction* pDetail = add(ID_ENGINELIST_DETAIL, "Detail...", &CEngineManageDlg::OnShowDetail);
-    menu->addSeparator();
-    QAction* pDefault = add(ID_ENGINELIST_SET_DEFAULT, "Set as default", &CEngineManageDlg::OnSetDefault);
-    menu->addSeparator();
-    QAction* pUp = add(ID_ENGINELIST_MOVE_UP, "Move Up", &CEngineManageDlg::OnMoveUp);
-    QAction* pDown = add(ID_ENGINELIST_MOVE_DOWN, "Move Down", &CEngineManageDlg::OnMoveDown);
-    QAction* pDelete = add(ID_ENGINELIST_DELETE, "Delete", &CEngineManageDlg::OnDelete);
-    menu->addSeparator();
-    QAction* pClear = add(ID_ENGINELIST_CLEAR_ALL, "Clear All", &CEngineManageDlg::OnClearAll);
+    std::unique_ptr<QMenu> menu = m_pCommands->BuildPopup(IDR_ENGINE_POPUPS, ENGINE_LIST_POPUP);
+    if (!menu) {
+        menu = std::make_unique<QMenu>();
+    }
+    QAction* pDetail = m_pCommands->Action(ID_ENGINELIST_DETAIL);
+    QAction* pDefault = m_pCommands->Action(ID_ENGINELIST_SET_DEFAULT);
+    QAction* pUp = m_pCommands->Action(ID_ENGINELIST_MOVE_UP);
+    QAction* pDown = m_pCommands->Action(ID_ENGINELIST_MOVE_DOWN);
+    QAction* pDelete = m_pCommands->Action(ID_ENGINELIST_DELETE);
+    QAction* pClear = m_pCommands->Action(ID_ENGINELIST_CLEAR_ALL);
+    // The actions outlive each menu, so every item starts enabled and the rules below take away.
+    for (QAction* pAction : {pDetail, pDefault, pUp, pDown, pDelete, pClear}) {
+        pAction->setEnabled(true);
+    }
 
     const int nSelected = SelectedRow();
     const int nCount = static_cast<int>(m_rows.size());

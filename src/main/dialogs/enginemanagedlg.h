@@ -10,6 +10,7 @@
 
 #include <vector>
 
+class CCommandActions;
 class CIconButton;
 class CSortListCtrl;
 class QMenu;
@@ -73,6 +74,8 @@ private:
     int SelectedRow() const;
 
     CSortListCtrl* m_pList = nullptr;
+    // The commands of the list's menu, whose texts follow the language.
+    CCommandActions* m_pCommands = nullptr;
     std::vector<Row> m_rows;  // row i of the list shows m_rows[i]
     int m_nDefaultRow = -1;
     quintptr m_nNextKey = 1;

@@ -2,6 +2,7 @@
 
 #include "base/resourceids.h"
 #include "controls/imagestatic.h"
+#include "controls/subclasscontrol.h"
 #include "dialogs/dialogtext.h"
 #include "records/game.h"
 #include "records/player.h"
@@ -55,8 +56,8 @@ void CGameInfoDlg::ForgetGame(const CGame* pGame) {
 }
 
 bool CGameInfoDlg::OnInitDialog() {
-    m_pRedAvatar = ReplaceControl(this, IDC_RED_AVATAR, std::make_unique<CImageStatic>());
-    m_pBlackAvatar = ReplaceControl(this, IDC_BLACK_AVATAR, std::make_unique<CImageStatic>());
+    m_pRedAvatar = SubclassControl<CImageStatic>(this, IDC_RED_AVATAR);
+    m_pBlackAvatar = SubclassControl<CImageStatic>(this, IDC_BLACK_AVATAR);
     Control<QDateEdit>(IDC_DATE)->setDate(QDate::currentDate());
     ShowGameInfo();
     return true;

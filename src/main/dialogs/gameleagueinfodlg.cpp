@@ -2,6 +2,7 @@
 
 #include "base/resourceids.h"
 #include "controls/sortlistctrl.h"
+#include "controls/subclasscontrol.h"
 #include "dialogs/dialogtext.h"
 #include "engines/aiplayer.h"
 #include "engines/engine.h"
@@ -30,7 +31,7 @@ QString CGameLeagueInfoDlg::ModeName(int nMode) {
 }
 
 bool CGameLeagueInfoDlg::OnInitDialog() {
-    m_pList = ReplaceControl(this, IDC_PARTICIPANTS, std::make_unique<CSortListCtrl>());
+    m_pList = SubclassControl<CSortListCtrl>(this, IDC_PARTICIPANTS);
     m_pList->SetDlgCtrlID(IDC_PARTICIPANTS);
     m_pList->setRootIsDecorated(false);
     m_pList->SetColumnHeadings(QStringLiteral("No.,50;Engine Name in League,250"));

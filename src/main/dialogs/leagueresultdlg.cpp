@@ -3,6 +3,7 @@
 #include "base/resourceids.h"
 #include "controls/iconbutton.h"
 #include "controls/sortlistctrl.h"
+#include "controls/subclasscontrol.h"
 #include "dialogs/dialogtext.h"
 #include "dialogs/gameinfodlg.h"
 #include "engines/league.h"
@@ -12,6 +13,9 @@
 #include "records/player.h"
 
 #include <QScrollBar>
+
+#include <algorithm>
+#include <cstddef>
 
 namespace {
 enum : int { IDC_GAME_LIST = 1039, IDC_GOTO = 4, IDC_PROGRESS = 1243, IDC_STATISTICS = 3 };
@@ -26,14 +30,14 @@ CLeagueResultDlg::CLeagueResultDlg(CLeague* pLeague, QWidget* pParent)
 }
 
 bool CLeagueResultDlg::OnInitDialog() {
-    m_pList = ReplaceControl(this, IDC_GAME_LIST, std::make_unique<CSortListCtrl>());
+    m_pList = SubclassControl<CSortListCtrl>(this, IDC_GAME_LIST);
     m_pList->SetDlgCtrlID(IDC_GAME_LIST);
     m_pList->setRootIsDecorated(false);
     m_pList->SetColumnHeadings(QStringLiteral("No.,50;Red,120;Black,120;Result,220"));
     m_pList->LoadColumnWidths();
     connect(m_pList, &QTreeWidget::itemDoubleClicked, this, [this] { OnGameDoubleClick(); });
 
-    auto* pGoto = ReplaceControl(this, IDC_GOTO, std::make_unique<CIconButton>());
+    auto* pGoto = SubclassControl<CIconButton>(this, IDC_GOTO);
     pGoto->SetIcon(LoadIconById(IDI_LEAGUE_GAME));
     pGoto->SetFlat(false);
     pGoto->setAutoDefault(false);
@@ -69,7 +73,8 @@ CGame* CLeagueResultDlg::RowGame(int nRow) const {
     if (!m_pList || nRow < 0 || nRow >= m_pList->GetItemCount()) {
         return nullptr;
     }
-    return reinterpret_cast<CGame*>(m_pList->GetItemData(nRow));
+    // A row's user value is its game's address, so that the row keeps its game through sorting.
+    return reinterpret_cast<CGame*>(m_pList->GetItemData(nRow));  // NOLINT(performance-no-int-to-ptr)
 }
 
 int CLeagueResultDlg::RowOfGame(const CGame* pGame) const {
@@ -87,6 +92,7 @@ void CLeagueResultDlg::FillGames() {
     }
     // Games that the league no longer holds must not stay in any window.
     std::vector<const CGame*> games;
+    games.reserve(static_cast<std::size_t>(std::max(0, m_pLeague->GetGameCount())));
     for (int i = 0; i < m_pLeague->GetGameCount(); ++i) {
         games.push_back(m_pLeague->GetGame(i));
     }

@@ -3,6 +3,7 @@
 #include "base/resourceids.h"
 #include "base/utils.h"
 #include "controls/imagestatic.h"
+#include "controls/subclasscontrol.h"
 #include "dialogs/dialogtext.h"
 
 #include <QAbstractButton>
@@ -41,7 +42,7 @@ void CLevelDialog::DoDataExchange(CDataExchange& dx) {
 }
 
 bool CLevelDialog::OnInitDialog() {
-    m_pPicture = ReplaceControl(this, IDC_PICTURE, std::make_unique<CImageStatic>());
+    m_pPicture = SubclassControl<CImageStatic>(this, IDC_PICTURE);
     m_nAccepted = 0;
     ShowLevel(0);
     CLayoutDialog::OnInitDialog();

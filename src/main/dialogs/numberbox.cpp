@@ -1,5 +1,6 @@
 #include "dialogs/numberbox.h"
 
+#include "controls/subclasscontrol.h"
 #include "dialogs/dialogcontrols.h"
 
 #include <algorithm>
@@ -36,8 +37,10 @@ void UseNumberBoxes(QWidget* pRoot) {
         if (nId == 0 || qobject_cast<CNumberBox*>(pBox)) {
             continue;
         }
-        auto box = std::make_unique<CNumberBox>(pBox->minimum(), pBox->maximum());
-        box->setValue(pBox->value());
-        ReplaceControl(pRoot, nId, std::move(box));
+        const int nValue = pBox->value();
+        if (auto* pNumber = static_cast<CNumberBox*>(
+                SubclassControl(pRoot, nId, new CNumberBox(pBox->minimum(), pBox->maximum())))) {
+            pNumber->setValue(nValue);
+        }
     }
 }

@@ -2,7 +2,9 @@
 
 #include "base/resourceids.h"
 #include "base/settings.h"
+#include "controls/commandactions.h"
 #include "controls/sortlistctrl.h"
+#include "controls/subclasscontrol.h"
 #include "dialogs/dialogtext.h"
 #include "dialogs/enginemanagedlg.h"
 #include "dialogs/timemanager.h"
@@ -30,9 +32,23 @@ enum : int {
 enum Column { COL_NUMBER = 0, COL_NAME = 1, COL_IN_MATCH = 2 };
 const QString YES = QStringLiteral("Yes");
 const QString NO = QStringLiteral("No");
+constexpr int LEAGUE_POPUP = 1;  // the league page's sub-menu of the engine popups
 }  // namespace
 
-CPageTypeLeague::CPageTypeLeague(QWidget* pParent) : CLayoutPage(pParent) {}
+CPageTypeLeague::CPageTypeLeague(QWidget* pParent) : CLayoutPage(pParent), m_pCommands(new CCommandActions(this)) {
+    const struct {
+        int nCommand;
+        void (CPageTypeLeague::*handler)();
+    } COMMANDS[] = {
+        {ID_LEAGUE_SET_CHALLENGER, &CPageTypeLeague::OnSetChallenger},
+        {ID_LEAGUE_JOIN_MATCH, &CPageTypeLeague::OnJoinMatch},
+        {ID_LEAGUE_QUIT_MATCH, &CPageTypeLeague::OnQuitMatch},
+    };
+    for (const auto& command : COMMANDS) {
+        connect(m_pCommands->Action(command.nCommand), &QAction::triggered, this,
+                [this, handler = command.handler] { (this->*handler)(); });
+    }
+}
 
 void CPageTypeLeague::DoDataExchange(CDataExchange& dx) {
     dx.Int(IDC_LOOPS, m_nLoops, MIN_LOOPS, MAX_LOOPS);
@@ -52,7 +68,7 @@ bool CPageTypeLeague::OnInitDialog() {
 }
 
 void CPageTypeLeague::InitList() {
-    m_pList = ReplaceControl(this, IDC_ENGINE_LIST, std::make_unique<CSortListCtrl>());
+    m_pList = SubclassControl<CSortListCtrl>(this, IDC_ENGINE_LIST);
     m_pList->SetDlgCtrlID(IDC_ENGINE_LIST);
     m_pList->setRootIsDecorated(false);
     m_pList->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -111,7 +127,8 @@ CEngineParam* CPageTypeLeague::RowRecord(int nRow) const {
     if (nRow < 0 || nRow >= m_pList->GetItemCount()) {
         return nullptr;
     }
-    return reinterpret_cast<CEngineParam*>(m_pList->GetItemData(nRow));
+    // A row's user value is its record's address, so that the row keeps its record through sorting.
+    return reinterpret_cast<CEngineParam*>(m_pList->GetItemData(nRow));  // NOLINT(performance-no-int-to-ptr)
 }
 
 int CPageTypeLeague::RowOfRecord(const CEngineParam* pRecord) const {
@@ -222,18 +239,17 @@ void CPageTypeLeague::OnEngineManagement() {
 }
 
 std::unique_ptr<QMenu> CPageTypeLeague::MakePopupMenu(int nRowUnderCursor) {
-    auto menu = std::make_unique<QMenu>();
-    QAction* pChallenger = menu->addAction(QStringLiteral("Set as challenger"));
-    pChallenger->setData(ID_LEAGUE_SET_CHALLENGER);
-    connect(pChallenger, &QAction::triggered, this, [this] { OnSetChallenger(); });
-    menu->addSeparator();
-    QAction* pJoin = menu->addAction(QStringLiteral("Join in match"));
-    pJoin->setData(ID_LEAGUE_JOIN_MATCH);
-    connect(pJoin, &QAction::triggered, this, [this] { OnJoinMatch(); });
-    QAction* pQuit = menu->addAction(QStringLiteral("Quit from match"));
-    pQuit->setData(ID_LEAGUE_QUIT_MATCH);
-    connect(pQuit, &QAction::triggered, this, [this] { OnQuitMatch(); });
-
+    std::unique_ptr<QMenu> menu = m_pCommands->BuildPopup(IDR_ENGINE_POPUPS, LEAGUE_POPUP);
+    if (!menu) {
+        menu = std::make_unique<QMenu>();
+    }
+    QAction* pChallenger = m_pCommands->Action(ID_LEAGUE_SET_CHALLENGER);
+    QAction* pJoin = m_pCommands->Action(ID_LEAGUE_JOIN_MATCH);
+    QAction* pQuit = m_pCommands->Action(ID_LEAGUE_QUIT_MATCH);
+    // The actions outlive each menu, so every item starts enabled and the rules below take away.
+    for (QAction* pAction : {pChallenger, pJoin, pQuit}) {
+        pAction->setEnabled(true);
+    }
     if (nRowUnderCursor < 0) {
         for (QAction* pAction : {pChallenger, pJoin, pQuit}) {
             pAction->setEnabled(false);

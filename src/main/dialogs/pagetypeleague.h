@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class CCommandActions;
 class CEngineParam;
 class CSortListCtrl;
 class QMenu;
@@ -56,6 +57,8 @@ private:
     void OnListRightClick(const QPoint& position);
 
     int m_nLoops = 1;
+    // The commands of the list's menu, whose texts follow the language.
+    CCommandActions* m_pCommands = nullptr;
     CSortListCtrl* m_pList = nullptr;
     // The challenger is held by its record, so that it stays with its engine when the rows are sorted.
     CEngineParam* m_pChallenger = nullptr;

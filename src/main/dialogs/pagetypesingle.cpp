@@ -4,6 +4,7 @@
 #include "base/settings.h"
 #include "base/utils.h"
 #include "controls/imagestatic.h"
+#include "controls/subclasscontrol.h"
 #include "dialogs/dialogtext.h"
 #include "dialogs/timemanager.h"
 #include "game/moravelapp.h"
@@ -31,7 +32,7 @@ void CPageTypeSingle::DoDataExchange(CDataExchange& dx) {
 }
 
 bool CPageTypeSingle::OnInitDialog() {
-    m_pSidePicture = ReplaceControl(this, IDC_SIDE_PICTURE, std::make_unique<CImageStatic>());
+    m_pSidePicture = SubclassControl<CImageStatic>(this, IDC_SIDE_PICTURE);
     UpdateTimeSummary();
     // The page proposes the other side than the last single game's.
     m_nSide = theSettings.humanSide[GAME_TYPE_SINGLE] == 0 ? 1 : 0;

@@ -4,6 +4,7 @@
 #include "base/settings.h"
 #include "base/utils.h"
 #include "controls/imagestatic.h"
+#include "controls/subclasscontrol.h"
 #include "dialogs/dialogtext.h"
 
 #include <QCheckBox>
@@ -141,7 +142,7 @@ void CTimeManager::DoDataExchange(CDataExchange& dx) {
 
 bool CTimeManager::OnInitDialog() {
     setWindowIcon(QIcon(LoadIconById(IDI_TIME_ALLOTMENT)));
-    m_pLevelPicture = ReplaceControl(this, IDC_LEVEL_PICTURE, std::make_unique<CImageStatic>());
+    m_pLevelPicture = SubclassControl<CImageStatic>(this, IDC_LEVEL_PICTURE);
     FillLevelList();
     LoadFromSettings();
     CLayoutDialog::OnInitDialog();

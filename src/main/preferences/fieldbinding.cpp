@@ -47,7 +47,7 @@ QString ReadControlText(const QWidget* pRoot, int nId, bool bTrimmed) {
     return bTrimmed ? strText.trimmed() : strText;
 }
 
-void WatchControl(BindKind kind, QWidget* pRoot, int nId, QObject* pContext, std::function<void()> onChange) {
+void WatchControl(BindKind kind, QWidget* pRoot, int nId, QObject* pContext, const std::function<void()>& onChange) {
     switch (kind) {
         case BindKind::Check:
             if (auto* pButton = CDialogTemplate::Control<QAbstractButton>(pRoot, nId)) {

@@ -102,12 +102,13 @@ TFieldBinding<V> Slider(int nId, int V::*pField) {
     return {.kind = BindKind::Slider, .nId = nId, .pInt = pField, .marking = Marking::Never};
 }
 template <class V>
-TFieldBinding<V> Custom(int nId, int V::*pField, CustomAccess access, Marking marking = Marking::WhenDiffers) {
-    return {.kind = BindKind::Custom, .nId = nId, .pInt = pField, .marking = marking, .custom = std::move(access)};
+TFieldBinding<V> Custom(int nId, int V::*pField, const CustomAccess& access, Marking marking = Marking::WhenDiffers) {
+    return {.kind = BindKind::Custom, .nId = nId, .pInt = pField, .marking = marking, .custom = access};
 }
 template <class V>
-TFieldBinding<V> Custom(int nId, QString V::*pField, CustomAccess access, Marking marking = Marking::WhenDiffers) {
-    return {.kind = BindKind::Custom, .nId = nId, .pText = pField, .marking = marking, .custom = std::move(access)};
+TFieldBinding<V> Custom(int nId, QString V::*pField, const CustomAccess& access,
+                        Marking marking = Marking::WhenDiffers) {
+    return {.kind = BindKind::Custom, .nId = nId, .pText = pField, .marking = marking, .custom = access};
 }
 
 }  // namespace bind
@@ -116,7 +117,7 @@ TFieldBinding<V> Custom(int nId, QString V::*pField, CustomAccess access, Markin
 namespace bindingdetail {
 int ReadControlInt(BindKind kind, const QWidget* pRoot, int nId);
 QString ReadControlText(const QWidget* pRoot, int nId, bool bTrimmed);
-void WatchControl(BindKind kind, QWidget* pRoot, int nId, QObject* pContext, std::function<void()> onChange);
+void WatchControl(BindKind kind, QWidget* pRoot, int nId, QObject* pContext, const std::function<void()>& onChange);
 }  // namespace bindingdetail
 
 template <class V>
@@ -191,5 +192,5 @@ void TFieldBinding<V>::Watch(QWidget* pRoot, QObject* pContext, std::function<vo
         }
         return;
     }
-    bindingdetail::WatchControl(kind, pRoot, nId, pContext, std::move(onChange));
+    bindingdetail::WatchControl(kind, pRoot, nId, pContext, onChange);
 }

@@ -3,6 +3,7 @@
 #include "base/resourceids.h"
 #include "base/utils.h"
 #include "controls/styledlabel.h"
+#include "controls/subclasscontrol.h"
 #include "dialogs/dialogtext.h"
 #include "preferences/pagerefresh.h"
 #include "preferences/pickerbinding.h"
@@ -35,7 +36,7 @@ CustomAccess LayoutAccess(QWidget* pRoot) {
     CustomAccess access;
     access.read = [pRoot] { return GetRadioValue(pRoot, IDC_TILED); };
     access.write = [pRoot](int nStyle) { SetRadioValue(pRoot, IDC_TILED, nStyle == 1 || nStyle == 2 ? nStyle : 0); };
-    access.watch = [pRoot](std::function<void()> onChange) {
+    access.watch = [pRoot](const std::function<void()>& onChange) {
         if (QButtonGroup* pGroup = FindRadioGroup(pRoot, IDC_TILED)) {
             QObject::connect(pGroup, &QButtonGroup::idClicked, pRoot, [onChange](int) { onChange(); });
         }
@@ -51,9 +52,8 @@ void CPageBackgnd::SetUpControls() {
     PairSliderWithNumber(Control<QSlider>(IDC_TRANSPARENCY_SLIDER), pNumber);
     AttachPicker(this, IDC_FILL_COLOUR, PickerKind::Colour);
     AttachPicker(this, IDC_FILL_HATCH, PickerKind::FillStyle);
-    auto warning = std::make_unique<CStyledLabel>();
-    warning->setWordWrap(true);
-    if (CStyledLabel* pWarning = ReplaceControl(this, IDC_WARNING, std::move(warning))) {
+    if (auto* pWarning = SubclassControl<CStyledLabel>(this, IDC_WARNING)) {
+        pWarning->setWordWrap(true);
         pWarning->SetWindowText(QStringLiteral("警告：该目录不存在，将使用默认目录。"));
         pWarning->SetTextColor(WARNING_COLOUR);
     }

@@ -4,6 +4,7 @@
 #include "base/resourceids.h"
 #include "base/utils.h"
 #include "controls/styledlabel.h"
+#include "controls/subclasscontrol.h"
 #include "dialogs/dialogtext.h"
 #include "game/moravelapp.h"
 #include "preferences/pagerefresh.h"
@@ -84,9 +85,8 @@ bool CPageEngine::InitPage() {
     FillLists();
     LoadControls(m_values);
     const QString strNote = GetControlText(this, IDC_NOTE);
-    auto note = std::make_unique<CStyledLabel>();
-    note->setWordWrap(true);
-    if (CStyledLabel* pNote = ReplaceControl(this, IDC_NOTE, std::move(note))) {
+    if (auto* pNote = SubclassControl<CStyledLabel>(this, IDC_NOTE)) {
+        pNote->setWordWrap(true);
         pNote->SetWindowText(strNote);
         pNote->SetTextColor(NOTE_COLOUR);
     }
@@ -118,7 +118,7 @@ TBindings<EngineValues> CPageEngine::MakeBindings() {
         return CustomAccess{.read = [pField] { return *pField; },
                             .write = [pList](int nValue) { SelectListValue(pList, nValue); },
                             .watch =
-                                [this, pList](std::function<void()> onChange) {
+                                [this, pList](const std::function<void()>& onChange) {
                                     connect(pList, &QComboBox::activated, this, [onChange](int) { onChange(); });
                                 }};
     };

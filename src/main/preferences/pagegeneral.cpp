@@ -3,6 +3,7 @@
 #include "base/resourceids.h"
 #include "base/utils.h"
 #include "controls/imagestatic.h"
+#include "controls/subclasscontrol.h"
 #include "dialogs/dialogtext.h"
 #include "preferences/pagerefresh.h"
 
@@ -38,7 +39,7 @@ enum AvatarType { AVATAR_MALE = 0, AVATAR_FEMALE = 1, AVATAR_CUSTOM = 2 };
 CPageGeneral::CPageGeneral(QWidget* pParent) : TRecordPage(IDD_PAGE_GENERAL, IDI_PAGE_GENERAL, pParent) {}
 
 void CPageGeneral::SetUpControls() {
-    m_pAvatar = ReplaceControl(this, IDC_AVATAR_PICTURE, std::make_unique<CImageStatic>());
+    m_pAvatar = SubclassControl<CImageStatic>(this, IDC_AVATAR_PICTURE);
     FillComboFromProgramTexts(Control<QComboBox>(IDC_RULE), {IDS_RULE_CHINESE_1999, IDS_RULE_ASIAN_2003}, 0);
     FillComboFromProgramTexts(Control<QComboBox>(IDC_NATURAL_LIMIT), {IDS_NATURAL_LIMIT_50, IDS_NATURAL_LIMIT_60}, 0);
     connect(Control<QPushButton>(IDC_BROWSE), &QPushButton::clicked, this, [this] { OnBrowse(); });
@@ -69,7 +70,7 @@ TBindings<GeneralValues> CPageGeneral::MakeBindings() {
         .read = [this, pLimits] { return GetCopy().NaturalLimitFromIndex(pLimits->currentIndex()); },
         .write = [pLimits](int nLimit) { pLimits->setCurrentIndex(nLimit == GeneralValues{}.naturalLimit ? 0 : 1); },
         .watch =
-            [this, pLimits](std::function<void()> onChange) {
+            [this, pLimits](const std::function<void()>& onChange) {
                 connect(pLimits, &QComboBox::currentIndexChanged, this, [onChange](int) { onChange(); });
             }};
     return {
@@ -77,7 +78,7 @@ TBindings<GeneralValues> CPageGeneral::MakeBindings() {
         bind::Radio(IDC_AVATAR_MALE, &V::playerAvatarType, AVATAR_MALE, AVATAR_CUSTOM, Marking::Never),
         bind::Text(IDC_AVATAR_PATH, &V::playerCustomAvatar, MAX_AVATAR_PATH, false, Marking::Always),
         bind::Combo(IDC_RULE, &V::gameRule),
-        bind::Custom(IDC_NATURAL_LIMIT, &V::naturalLimit, std::move(limit)),
+        bind::Custom(IDC_NATURAL_LIMIT, &V::naturalLimit, limit),
         bind::Check(IDC_TIMEOUT_LOSE, &V::timeoutLose, Marking::Always),
     };
 }

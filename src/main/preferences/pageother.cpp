@@ -54,13 +54,13 @@ TBindings<OtherValues> CPageOther::MakeBindings() {
         .readText = [pTracks] { return TrackOfRow(pTracks->currentIndex()); },
         .writeText = [pTracks](const QString& strTrack) { pTracks->setCurrentIndex(RowOfTrack(strTrack)); },
         .watch =
-            [this, pTracks](std::function<void()> onChange) {
+            [this, pTracks](const std::function<void()>& onChange) {
                 connect(pTracks, &QComboBox::currentIndexChanged, this, [onChange](int) { onChange(); });
             }};
     return {
         bind::Check(IDC_SOUND_EFFECT, &V::soundEffect),
         bind::Check(IDC_MUSIC, &V::soundBackgnd),
-        bind::Custom(IDC_TRACK_LIST, &V::soundBackgndPath, std::move(track)),
+        bind::Custom(IDC_TRACK_LIST, &V::soundBackgndPath, track),
         bind::Check(IDC_AUTO_NEW_GAME, &V::autoNewgame),
     };
 }

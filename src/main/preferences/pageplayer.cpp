@@ -2,6 +2,7 @@
 
 #include "base/resourceids.h"
 #include "controls/styledlabel.h"
+#include "controls/subclasscontrol.h"
 #include "dialogs/dialogtext.h"
 #include "preferences/pagerefresh.h"
 #include "preferences/pickerbinding.h"
@@ -43,9 +44,8 @@ void CPagePlayer::SetUpControls() {
                               {IDS_PLAYER_BACKGND_1, IDS_PLAYER_BACKGND_2, IDS_PLAYER_BACKGND_3}, 0);
     FillComboFromProgramTexts(Control<QComboBox>(IDC_AVATAR_FRAME_LIST),
                               {IDS_FRAME_NONE, IDS_FRAME_WOOD, IDS_FRAME_BAMBOO, IDS_FRAME_METAL}, 0);
-    auto note = std::make_unique<CStyledLabel>();
-    note->setWordWrap(true);
-    if (CStyledLabel* pNote = ReplaceControl(this, IDC_NOTE, std::move(note))) {
+    if (auto* pNote = SubclassControl<CStyledLabel>(this, IDC_NOTE)) {
+        pNote->setWordWrap(true);
         pNote->SetWindowText(QStringLiteral("注意：粗细仅在线型为实线时生效。"));
         pNote->SetTextColor(NOTE_COLOUR);
     }

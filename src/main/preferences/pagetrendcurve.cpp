@@ -25,7 +25,7 @@ CustomAccess StyleAccess(QWidget* pRoot) {
         return nStyle < 0 ? NO_STYLE_CHOSEN : nStyle;
     };
     access.write = [pRoot](int nStyle) { SetRadioValue(pRoot, IDC_LINES, nStyle == 1 || nStyle == 2 ? nStyle : 0); };
-    access.watch = [pRoot](std::function<void()> onChange) {
+    access.watch = [pRoot](const std::function<void()>& onChange) {
         if (QButtonGroup* pGroup = FindRadioGroup(pRoot, IDC_LINES)) {
             QObject::connect(pGroup, &QButtonGroup::idClicked, pRoot, [onChange](int) { onChange(); });
         }

@@ -2,9 +2,11 @@
 
 #include "controls/genericpicker.h"
 #include "controls/pickerkinds.h"
+#include "controls/subclasscontrol.h"
 #include "dialogs/dialogcontrols.h"
 
 #include <cmath>
+#include <utility>
 
 CGenericPicker* AttachPicker(QWidget* pRoot, int nId, PickerKind kind, int nStart) {
     std::unique_ptr<CGenericPicker> picker;
@@ -22,7 +24,7 @@ CGenericPicker* AttachPicker(QWidget* pRoot, int nId, PickerKind kind, int nStar
             picker = std::make_unique<CPickerFillStyle>();
             break;
     }
-    CGenericPicker* pPicker = ReplaceControl(pRoot, nId, std::move(picker));
+    auto* pPicker = static_cast<CGenericPicker*>(SubclassControl(pRoot, nId, picker.release()));
     WritePicker(pRoot, nId, nStart);
     return pPicker;
 }
@@ -63,7 +65,7 @@ CustomAccess PickerAccess(QWidget* pRoot, int nId) {
     access.write = [pRoot, nId](int nValue) { WritePicker(pRoot, nId, nValue); };
     access.watch = [pRoot, nId](std::function<void()> onChange) {
         if (auto* pPicker = qobject_cast<CGenericPicker*>(FindControl(pRoot, nId))) {
-            QObject::connect(pPicker, &CGenericPicker::closeUp, pRoot, onChange);
+            QObject::connect(pPicker, &CGenericPicker::closeUp, pRoot, std::move(onChange));
         }
     };
     return access;

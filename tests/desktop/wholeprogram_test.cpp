@@ -1,0 +1,265 @@
+// The built program as a player uses it: on a display of its own, with a window manager, driven by
+// real clicks and keys, in a home whose path holds a blank and Chinese characters.
+#include "desktopsession.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <iconv.h>
+#include <csignal>
+
+namespace {
+
+// Records are written in GB18030.
+QString FromGb18030(const QByteArray& bytes) {
+    iconv_t converter = iconv_open("UTF-8", "GB18030");
+    if (converter == reinterpret_cast<iconv_t>(-1)) {
+        return {};
+    }
+    QByteArray in = bytes;
+    QByteArray out(bytes.size() * 4 + 4, '\0');
+    char* pIn = in.data();
+    char* pOut = out.data();
+    size_t inLeft = static_cast<size_t>(in.size());
+    size_t outLeft = static_cast<size_t>(out.size());
+    const size_t done = iconv(converter, &pIn, &inLeft, &pOut, &outLeft);
+    iconv_close(converter);
+    if (done == static_cast<size_t>(-1)) {
+        return {};
+    }
+    return QString::fromUtf8(out.constData(), out.size() - static_cast<qsizetype>(outLeft));
+}
+
+// The moves of a record file: every word of the move text but the numbers and the result.
+QStringList MovesOf(const QString& strPath) {
+    QFile file(strPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QStringList moves;
+    for (const QString& line : FromGb18030(file.readAll()).split(QLatin1Char('\n'))) {
+        if (line.trimmed().startsWith(QLatin1Char('['))) {
+            continue;
+        }
+        for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString w = word.trimmed();
+            if (w.isEmpty() || w.endsWith(QLatin1Char('.')) || w == QLatin1String("*") ||
+                w.contains(QLatin1Char('-'))) {
+                continue;
+            }
+            moves << w;
+        }
+    }
+    return moves;
+}
+
+QString ReadText(const QString& strPath) {
+    QFile file(strPath);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The red cannon on the second file from the right goes to the middle file: the first move of many games.
+struct BoardPoint {
+    int file;
+    int rank;
+};
+constexpr BoardPoint kCannonFrom{7, 7};
+constexpr BoardPoint kCannonTo{4, 7};
+const char kCannonMove[] = "炮二平五";
+const char kRecordName[] = "first game.pgn";
+
+class WholeProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_session.IsReady()) << m_session.Failure().toStdString();
+        ASSERT_TRUE(QFile::exists(m_session.ProgramPath())) << "the program is not built";
+    }
+
+    // What the screen showed when a test failed is kept beside the test program.
+    void TearDown() override {
+        if (HasFailure() && m_session.IsReady()) {
+            const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+            m_session.SaveScreen(QStringLiteral("failed-%1.png").arg(QString::fromLatin1(info->name())));
+        }
+    }
+
+    // Starts the program and waits for its main window, which gets the focus.
+    QProcess* Start(QString& strWindow) {
+        QProcess* program = m_session.StartProgram();
+        strWindow = m_session.WaitForMainWindow(program);
+        if (!strWindow.isEmpty()) {
+            m_session.Activate(strWindow);
+        }
+        return program;
+    }
+
+    // Answers the window that the program opens over its main window with keys, and waits until
+    // it has gone.
+    bool Answer(QProcess* program, const QString& strMain, const QStringList& keys) {
+        const QString strBox = m_session.WaitForOtherWindow(program, strMain);
+        if (strBox.isEmpty()) {
+            return false;
+        }
+        m_session.Activate(strBox);
+        m_session.Keys(keys);
+        return WaitFor([&] { return !m_session.VisibleWindows(program).contains(strBox); }, 30s);
+    }
+
+    // A file dialog: the name typed over the proposed one, then Enter.
+    bool AnswerFileDialog(QProcess* program, const QString& strMain, const QString& strName) {
+        const QString strDialog = m_session.WaitForOtherWindow(program, strMain);
+        if (strDialog.isEmpty()) {
+            return false;
+        }
+        m_session.Activate(strDialog);
+        m_session.Keys({QStringLiteral("ctrl+a")});
+        m_session.Type(strName);
+        // Enter may first take the completion that the typed name brought up.
+        return WaitFor(
+            [&] {
+                if (!m_session.VisibleWindows(program).contains(strDialog)) {
+                    return true;
+                }
+                m_session.Activate(strDialog);
+                m_session.Keys({QStringLiteral("Return")});
+                return WaitFor([&] { return !m_session.VisibleWindows(program).contains(strDialog); }, 3s);
+            },
+            30s);
+    }
+
+    // Plays the first move on the board with two clicks, as a player does.
+    bool PlayCannonMove() {
+        std::optional<BoardOnScreen> board;
+        if (!WaitFor([&] { return (board = m_session.FindBoard()).has_value(); }, 30s)) {
+            return false;
+        }
+        m_session.Click(board->X(kCannonFrom.file), board->Y(kCannonFrom.rank));
+        m_session.Click(board->X(kCannonTo.file), board->Y(kCannonTo.rank));
+        return true;
+    }
+
+    QString RecordPath() const {
+        return m_session.DataFolder() + QStringLiteral("/Manuals/") + QLatin1String(kRecordName);
+    }
+
+    DesktopSession m_session;
+};
+
+TEST_F(WholeProgram, AGameAgainstTheEngineAndAChangedSettingSurviveQuittingAndStartingAgain) {
+    QString strMain;
+    QProcess* first = Start(strMain);
+    ASSERT_FALSE(strMain.isEmpty()) << "no main window";
+
+    // The player moves; the engine answers.
+    ASSERT_TRUE(PlayCannonMove()) << "the board was not found on the screen";
+    // The notation becomes ICCS (View, Board, ICCS).
+    m_session.Activate(strMain);
+    m_session.Keys({QStringLiteral("alt+v"), QStringLiteral("o"), QStringLiteral("i")});
+
+    // The first save asks for the file; the game is saved in the folder it proposes.
+    m_session.Activate(strMain);
+    m_session.Keys({QStringLiteral("ctrl+s")});
+    ASSERT_TRUE(AnswerFileDialog(first, strMain, QString::fromLatin1(kRecordName)));
+    ASSERT_TRUE(Answer(first, strMain, {QStringLiteral("Return")})) << "no word that the game was saved";
+    ASSERT_TRUE(QFile::exists(RecordPath()));
+
+    // Saving again keeps the same file, until the engine's answer is in it.
+    QStringList moves;
+    const bool answered = WaitFor(
+        [&] {
+            moves = MovesOf(RecordPath());
+            if (moves.size() >= 2) {
+                return true;
+            }
+            m_session.Activate(strMain);
+            m_session.Keys({QStringLiteral("ctrl+s")});
+            Answer(first, strMain, {QStringLiteral("Return")});
+            return false;
+        },
+        120s);
+    ASSERT_TRUE(answered) << "the engine did not answer; moves: " << moves.join(u' ').toStdString();
+    EXPECT_EQ(moves.front(), QString::fromUtf8(kCannonMove));
+
+    // Quitting asks first; yes ends the program and its engine.
+    m_session.Activate(strMain);
+    m_session.Keys({QStringLiteral("alt+g"), QStringLiteral("x")});
+    ASSERT_TRUE(Answer(first, strMain, {QStringLiteral("alt+y")})) << "no quit question";
+    ASSERT_TRUE(first->waitForFinished(60000)) << "the program did not end";
+    EXPECT_EQ(first->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first->exitCode(), 0);
+    EXPECT_TRUE(WaitFor([&] { return m_session.EnginesOfThisHome().empty(); }, 30s))
+        << "an engine outlived the program";
+    const QString strSettings = m_session.DataFolder() + QStringLiteral("/settings.xml");
+    EXPECT_TRUE(ReadText(strSettings).contains(QStringLiteral("<ICCS>true</ICCS>")));
+
+    // Started again, the program opens the record without complaint and the file is as it was.
+    QString strSecondMain;
+    QProcess* second = Start(strSecondMain);
+    ASSERT_FALSE(strSecondMain.isEmpty()) << "no main window on the second start";
+    m_session.Keys({QStringLiteral("ctrl+o")});
+    const QString strOpenTitle = m_session.WindowName(m_session.WaitForOtherWindow(second, strSecondMain));
+    ASSERT_TRUE(AnswerFileDialog(second, strSecondMain, QString::fromLatin1(kRecordName)));
+    // A record that could not be read would leave its message over the window: the next command
+    // shows the file dialog again only when nothing stands in its way.
+    ASSERT_TRUE(m_session.WaitForOnly(second, strSecondMain));
+    m_session.Activate(strSecondMain);
+    m_session.Keys({QStringLiteral("ctrl+o")});
+    const QString strNext = m_session.WaitForOtherWindow(second, strSecondMain);
+    EXPECT_EQ(m_session.WindowName(strNext), strOpenTitle) << "opening the record was refused";
+    m_session.Activate(strNext);
+    m_session.Keys({QStringLiteral("Escape")});
+    ASSERT_TRUE(m_session.WaitForOnly(second, strSecondMain)) << m_session.Describe(second);
+    EXPECT_EQ(MovesOf(RecordPath()), moves);
+
+    // The setting was read back, not merely left on disk: the second run writes it again on its way out.
+    QFile::remove(strSettings);
+    m_session.Activate(strSecondMain);
+    m_session.Keys({QStringLiteral("alt+g"), QStringLiteral("x")});
+    ASSERT_TRUE(Answer(second, strSecondMain, {QStringLiteral("alt+y")}));
+    ASSERT_TRUE(second->waitForFinished(60000));
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_TRUE(ReadText(strSettings).contains(QStringLiteral("<ICCS>true</ICCS>")));
+}
+
+TEST_F(WholeProgram, ASecondCopyIsRefusedAndTheFirstGoesOn) {
+    QString strMain;
+    QProcess* first = Start(strMain);
+    ASSERT_FALSE(strMain.isEmpty());
+
+    QProcess* second = m_session.StartProgram();
+    const QString strRefusal = m_session.WaitForOtherWindow(second, QString());
+    ASSERT_FALSE(strRefusal.isEmpty()) << "the second copy said nothing";
+    m_session.Activate(strRefusal);
+    m_session.Keys({QStringLiteral("Return")});
+    ASSERT_TRUE(second->waitForFinished(30000)) << "the second copy did not end";
+    EXPECT_NE(second->exitCode(), 0);
+
+    EXPECT_EQ(first->state(), QProcess::Running);
+    EXPECT_TRUE(WaitFor([&] { return m_session.VisibleWindows(first).contains(strMain); }, 10s))
+        << m_session.Describe(first);
+    // The first copy still takes moves.
+    m_session.Activate(strMain);
+    EXPECT_TRUE(PlayCannonMove());
+}
+
+TEST_F(WholeProgram, AStartAfterTheProgramWasKilledWorks) {
+    QString strMain;
+    QProcess* first = Start(strMain);
+    ASSERT_FALSE(strMain.isEmpty());
+    // A move sets the engine thinking, so that there is one to be left behind.
+    ASSERT_TRUE(PlayCannonMove());
+    ASSERT_TRUE(WaitFor([&] { return !m_session.EnginesOfThisHome().empty(); }, 30s)) << "no engine was started";
+
+    ::kill(static_cast<pid_t>(first->processId()), SIGKILL);
+    ASSERT_TRUE(first->waitForFinished(30000));
+    EXPECT_TRUE(WaitFor([&] { return m_session.EnginesOfThisHome().empty(); }, 30s))
+        << "the engine outlived the killed program";
+
+    QString strAgain;
+    QProcess* again = Start(strAgain);
+    EXPECT_FALSE(strAgain.isEmpty()) << "the start after the kill was refused";
+    EXPECT_EQ(again->state(), QProcess::Running);
+}
+
+}  // namespace

@@ -4,9 +4,6 @@
 function(moravel_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                                            -Wold-style-cast -Wcast-align -Woverloaded-virtual -Werror)
-  # Clang, which only the fuzz targets are built with, also counts a class's enumerator named like a
-  # global one as shadowing; it stays a warning there.
-  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:Clang>:-Wno-error=shadow>)
 endfunction()
 
 # Adds each listed folder that holds a CMakeLists.txt.

@@ -206,7 +206,7 @@ TEST_F(EngineManageDlgTest, DetailsTakeTheNewAvatarOnOkOnly) {
         };
         const QRect row = dialog->GetList()->visualItemRect(dialog->GetList()->topLevelItem(1));
         QTest::mouseDClick(dialog->GetList()->viewport(), Qt::LeftButton, {}, row.center());
-        EXPECT_EQ(dialog->GetRecords()[1].m_nAvatarType, bOk ? CEngineParam::AVATAR_FILE : CEngineParam::AVATAR_BITMAP)
+        EXPECT_EQ(dialog->GetRecords()[1].m_nAvatarType, bOk ? AVATAR_FILE : AVATAR_BUILT_IN)
             << (bOk ? "OK" : "Cancel");
     }
     EXPECT_EQ(Names(*dialog), (QStringList{"A", "B"})) << "the details change the avatar only";

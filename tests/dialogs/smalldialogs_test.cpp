@@ -86,7 +86,7 @@ TEST(WaitingDlgTest, TakesTheWaitingTextOfTheNewLanguage) {
 TEST(EngineDetailTest, OwnPictureThatIsMissingShowsNotAvailable) {
     CEngineParam param;
     param.m_strName = "Orlo";
-    param.m_nAvatarType = CEngineParam::AVATAR_FILE;
+    param.m_nAvatarType = AVATAR_FILE;
     param.m_strAvatar = "/nowhere/missing.jpg";
     auto dialog = Open(std::make_unique<CEngineDetail>(param, nullptr));
     EXPECT_EQ(dialog->Control<QLabel>(1079)->text(), CEngineDetail::NOT_AVAILABLE);
@@ -94,8 +94,8 @@ TEST(EngineDetailTest, OwnPictureThatIsMissingShowsNotAvailable) {
     EXPECT_TRUE(dialog->Control(1111)->isEnabled());
     QTest::mouseClick(dialog->Control<QRadioButton>(1051), Qt::LeftButton, {}, QPoint(4, 4));
     EXPECT_FALSE(dialog->Control(1111)->isEnabled());
-    EXPECT_EQ(dialog->GetEngineParam().m_nAvatarType, CEngineParam::AVATAR_BITMAP);
-    EXPECT_EQ(param.m_nAvatarType, CEngineParam::AVATAR_FILE) << "the caller's record is its own";
+    EXPECT_EQ(dialog->GetEngineParam().m_nAvatarType, AVATAR_BUILT_IN);
+    EXPECT_EQ(param.m_nAvatarType, AVATAR_FILE) << "the caller's record is its own";
 }
 
 TEST(AboutDlgTest, ShowsTheBuildStampAndTheWebSite) {

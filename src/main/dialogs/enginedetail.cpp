@@ -53,7 +53,7 @@ bool CEngineDetail::OnInitDialog() {
 }
 
 void CEngineDetail::ShowAvatar() {
-    if (m_param.m_nAvatarType == CEngineParam::AVATAR_FILE) {
+    if (m_param.m_nAvatarType == AVATAR_FILE) {
         // An own picture without a file checks neither button and leaves the picture as it is.
         if (!m_param.m_strAvatar.isEmpty()) {
             SetRadioValue(this, IDC_PRESET, 1);
@@ -63,7 +63,7 @@ void CEngineDetail::ShowAvatar() {
         SetRadioValue(this, IDC_PRESET, 0);
         ShowPreset();
     }
-    EnableControls(this, {IDC_AVATAR_FILE, IDC_BROWSE}, m_param.m_nAvatarType != CEngineParam::AVATAR_BITMAP);
+    EnableControls(this, {IDC_AVATAR_FILE, IDC_BROWSE}, m_param.m_nAvatarType != AVATAR_BUILT_IN);
 }
 
 void CEngineDetail::ShowPreset() {
@@ -88,11 +88,11 @@ void CEngineDetail::ShowFile(const QString& strPath) {
 void CEngineDetail::OnAvatarClicked() {
     if (GetRadioValue(this, IDC_PRESET) == 0) {
         EnableControls(this, {IDC_AVATAR_FILE, IDC_BROWSE}, false);
-        m_param.m_nAvatarType = CEngineParam::AVATAR_BITMAP;
+        m_param.m_nAvatarType = AVATAR_BUILT_IN;
         ShowPreset();
     } else if (GetRadioValue(this, IDC_PRESET) == 1) {
         EnableControls(this, {IDC_AVATAR_FILE, IDC_BROWSE}, true);
-        m_param.m_nAvatarType = CEngineParam::AVATAR_FILE;
+        m_param.m_nAvatarType = AVATAR_FILE;
         m_param.m_strAvatar = GetControlText(this, IDC_AVATAR_FILE);
         ShowFile(m_param.m_strAvatar);
     }

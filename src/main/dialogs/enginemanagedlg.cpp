@@ -281,7 +281,7 @@ bool CEngineManageDlg::AddEngine(const QString& strPath) {
     if (CEngineManager::IsEngineInList(&param, GetRecords())) {
         return refuse(IDS_ENGINE_EXISTS);
     }
-    param.m_nAvatarType = CEngineParam::AVATAR_BITMAP;
+    param.m_nAvatarType = AVATAR_BUILT_IN;
     param.m_nAvatarId = CEngineParam::DEFAULT_AVATAR_ID;
     param.m_strAvatar.clear();
     param.m_bInMatch = false;

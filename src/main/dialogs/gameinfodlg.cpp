@@ -28,7 +28,6 @@ enum : int {
     IDC_RED_AVATAR = 1229,
     IDC_BLACK_AVATAR = 1230,
 };
-constexpr int AVATAR_BITMAP = 0;
 
 std::set<CGameInfoDlg*>& Instances() {
     static std::set<CGameInfoDlg*> instances;
@@ -103,7 +102,7 @@ void CGameInfoDlg::ShowAvatar(CImageStatic* pPicture, bool bRed) {
     if (!pPlayer || !pPicture) {
         return;
     }
-    if (pPlayer->GetAvatarKind() == AVATAR_BITMAP) {
+    if (pPlayer->GetAvatarKind() == AVATAR_BUILT_IN) {
         ShowBitmap(pPicture, pPlayer->GetAvatarId());
     } else {
         pPicture->SetImageFile(pPlayer->GetAvatarPath());

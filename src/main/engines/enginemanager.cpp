@@ -60,7 +60,7 @@ CEngineParam BuiltInEngine(const QString& strPath) {
     param.m_strVersion = QStringLiteral("1.0");
     param.m_strPath = strPath;
     param.m_strCopyright = QStringLiteral("Orlo, the engine of Moravel");
-    param.m_nAvatarType = CEngineParam::AVATAR_BITMAP;
+    param.m_nAvatarType = AVATAR_BUILT_IN;
     param.m_nAvatarId = CEngineParam::DEFAULT_AVATAR_ID;
     param.m_bInMatch = false;
     return param;

@@ -8,7 +8,7 @@ void CEngineParam::Reset() {
     m_protocol.SetValue(0);
     m_strCopyright = QStringLiteral("unkown");
     m_strPath.clear();
-    m_nAvatarType = AVATAR_BITMAP;
+    m_nAvatarType = AVATAR_BUILT_IN;
     m_nAvatarId = DEFAULT_AVATAR_ID;
     m_strAvatar.clear();
     m_bInMatch = false;

@@ -4,17 +4,13 @@
 // itself, its protocol, where its program lies, its avatar and whether it takes part in leagues.
 
 #include "engines/engineprotocol.h"
+#include "records/player.h"
 
 #include <QString>
 
 class CEngineParam {
 public:
     static constexpr int DEFAULT_AVATAR_ID = 406;  // the built-in engine avatar
-
-    enum AvatarType {
-        AVATAR_BITMAP = 0,  // a built-in picture, by number
-        AVATAR_FILE = 1,    // a picture file of the user's
-    };
 
     CEngineParam() { Reset(); }
 
@@ -35,7 +31,7 @@ public:
     CEngineProtocol m_protocol;
     QString m_strCopyright;
     QString m_strPath;
-    int m_nAvatarType = AVATAR_BITMAP;
+    int m_nAvatarType = AVATAR_BUILT_IN;  // an AvatarKind
     int m_nAvatarId = DEFAULT_AVATAR_ID;
     QString m_strAvatar;
     bool m_bInMatch = false;

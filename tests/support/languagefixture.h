@@ -12,7 +12,7 @@ class LanguageTest : public ::testing::Test {
 protected:
     void SetUp() override {
         static int argc = 1;
-        static char name[] = "rules_tests";
+        static char name[] = "language_tests";
         static char* argv[] = {name, nullptr};
         static QCoreApplication app(argc, argv);
         theLanguageLibrary.SetFolder(QStringLiteral(MORAVEL_BIN_DIR));

@@ -26,16 +26,16 @@
 
 namespace {
 
-struct Session {
+struct BenchProgram {
     std::unique_ptr<QTemporaryDir> home;
     std::unique_ptr<QApplication> app;
     std::unique_ptr<CMoravelProgram> program;
     double startMs = 0;
 };
 
-Session& TheSession() {
-    static Session session;
-    return session;
+BenchProgram& TheProgram() {
+    static BenchProgram program;
+    return program;
 }
 
 // Resident memory of this process, in megabytes.
@@ -59,7 +59,7 @@ double ProcessCpuSeconds() {
 }
 
 void BM_StartToPlayableBoard(benchmark::State& state) {
-    Session& s = TheSession();
+    BenchProgram& s = TheProgram();
     for (auto _ : state) {
         state.SetIterationTime(s.startMs / 1000.0);
     }
@@ -121,7 +121,7 @@ BENCHMARK(BM_IdleProcessor)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // One "info" line handled by the window: what an engine's flood costs between two mouse events.
 void BM_EngineInfoLine(benchmark::State& state) {
-    CMainFrame& frame = *TheSession().program->GetMainFrame();
+    CMainFrame& frame = *TheProgram().program->GetMainFrame();
     CEngineInfo info;
     info.SetKind(QStringLiteral("前台"));
     info.SetTime(QStringLiteral("120"));
@@ -140,7 +140,7 @@ BENCHMARK(BM_EngineInfoLine)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    Session& s = TheSession();
+    BenchProgram& s = TheProgram();
     s.home = std::make_unique<QTemporaryDir>();
     for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME"}) {
         const QString folder = s.home->filePath(QString::fromLatin1(variable));

@@ -21,14 +21,14 @@ QByteArray EngineElement(const QString& strName, const QString& strPath, const c
 class EngineManagerTest : public ::testing::Test {
 protected:
     QString Write(const QByteArray& body) {
-        const QString strPath = m_dir.path() + QStringLiteral("/engines.xml");
+        QString strPath = m_dir.path() + QStringLiteral("/engines.xml");
         QFile file(strPath);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(body);
         return strPath;
     }
     QString Program(const QString& strName) {
-        const QString strPath = m_dir.path() + QLatin1Char('/') + strName;
+        QString strPath = m_dir.path() + QLatin1Char('/') + strName;
         QFile file(strPath);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         return strPath;

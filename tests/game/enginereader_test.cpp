@@ -127,7 +127,10 @@ TEST_F(EngineReaderTest, AMessageBoxInAHandlerHoldsTheLinesThatFollowUntilItClos
         if (lines.size() == 1) {
             // A box runs an event loop of its own; no line may come in while it is up.
             QEventLoop box;
-            QTimer::singleShot(200, &box, &QEventLoop::quit);
+            QTimer closing;
+            closing.setSingleShot(true);
+            QObject::connect(&closing, &QTimer::timeout, &box, &QEventLoop::quit);
+            closing.start(200);
             box.exec();
             nDuringBox = static_cast<int>(lines.size());
         }

@@ -221,6 +221,34 @@ TEST_F(GameTest, ADrawOfferIsAcceptedOrIgnoredAndTheUserMovesOn) {
     }
 }
 
+TEST_F(GameTest, TheUsersMoveLeavesAnAnalysisOrADrawOfferThatWaitsForItsAnswer) {
+    for (const bool bAnalysis : {true, false}) {
+        // The engine answers only when stopped; its answer to the question left is dropped.
+        m_ui = gametest::RecordingUi();
+        WriteEngineList({{"alpha", "moves=h9g7,h0g2,b9c7\nthink_ms=60000\n"}});
+        ASSERT_TRUE(Start());
+        ASSERT_TRUE(UserMove("h2e2"));
+        theApp.OnMoveNow();
+        ASSERT_TRUE(WaitForPlies(2));
+        if (bAnalysis) {
+            theApp.OnAnalysisMode();
+        } else {
+            theApp.OnDrawOffer();
+            ASSERT_TRUE(UserMove("b7e7"));  // the user makes the move of the engine's side
+        }
+        ASSERT_TRUE(UserMove("b0c2"));
+        EXPECT_EQ(theSettings.analysis, 0);
+        EXPECT_FALSE(m_ui.bWaitingShown);
+        theApp.OnMoveNow();
+        const int nPlies = bAnalysis ? 4 : 5;
+        ASSERT_TRUE(WaitForPlies(nPlies));
+        EXPECT_TRUE(PlyIs(nPlies - 1, "b9c7"));
+        EXPECT_TRUE(m_ui.messages.empty());
+        EXPECT_EQ(theApp.m_gameState, GAME_STATE_PLAYING);
+        Stop();
+    }
+}
+
 TEST_F(GameTest, SavedFilesTakeThePathChosenAndANewGameForgetsIt) {
     WriteEngineList({{"alpha", "moves=h9g7\n"}});
     theSettings.general.playerNickname = "a/b";

@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-using gametest::EngineEntry;
 using gametest::WaitFor;
 
 namespace {

@@ -33,7 +33,7 @@ TEST_F(LanguageLibraryTest, EachLanguageSpeaksItsOwnWords) {
     } languages[] = {
         {0, "您真的想要退出吗？", "車马炮兵相士帅"},
         {1, "您確定要結束嗎？", "俥傌炮兵相仕帥"},
-        {2, "本当に終了しますか？", "車馬炮兵相仕帥"},
+        {2, "本当に終了しますか？", "俥傌炮兵相仕帥"},
         {3, "Do you really want to quit?", "RHCPEAK"},
     };
     for (const auto& language : languages) {

@@ -362,6 +362,7 @@ void CMoravelApp::OnUndo() {
     }
     // Answers to requests about the positions taken back are stale.
     ++m_nGeneration;
+    LeaveOpenQuestions();
     StopEngines();
     g_position.UndoMove();
     g_position.UndoMove();
@@ -385,6 +386,7 @@ void CMoravelApp::OnUndo() {
 
 void CMoravelApp::ForgetRequests() {
     ++m_nGeneration;
+    LeaveOpenQuestions();
     StopEngines();
 }
 

@@ -270,6 +270,7 @@ bool CMoravelApp::OnUserMove(int nFrom, int nTo) {
     }
     // Whatever an engine was asked before this move belongs to another position now.
     ++m_nGeneration;
+    LeaveOpenQuestions();
     m_gameState = GAME_STATE_PLAYING;
     RecordMove(strText, nullptr);
     if (m_pUi != nullptr) {
@@ -368,6 +369,21 @@ int CMoravelApp::OnEngineOutput(CEngine* pEngine, const char* pszLine, const CSe
         StartPondering(pEngine);
     }
     return 0;
+}
+
+// The analysis or the draw offer of a position that has left the board gets no answer any more:
+// neither goes on waiting for one.
+void CMoravelApp::LeaveOpenQuestions() {
+    if (theSettings.analysis != 0 || m_pendingAction == ACTION_ANALYSIS) {
+        theSettings.analysis = 0;
+        m_pendingAction = ACTION_NONE;
+    }
+    if (m_pendingAction == ACTION_DRAW_OFFERED) {
+        m_pendingAction = ACTION_NONE;
+        if (m_pUi != nullptr) {
+            m_pUi->ShowWaiting(QString(), false);
+        }
+    }
 }
 
 void CMoravelApp::ShowEngineInfo(bool bBlackSide) {

@@ -210,6 +210,7 @@ private:
     void HandleMessageNoBestmove();
     void HandleDrawAnswer(int nKind);
     void HandleAnalysisAnswer(int nKind, const CSearchRequest& request);
+    void LeaveOpenQuestions();
     void ShowEngineInfo(bool bBlackSide);
     void SendSearch(CEngine* pEngine, const QString& strFen, const QByteArray& goLine, int nPurpose);
     void StartPondering(CEngine* pEngine);

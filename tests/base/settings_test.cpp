@@ -371,6 +371,7 @@ TEST(Settings, DamagedOrHostileFilesGiveTheDefaults) {
         {"no root", "just some words"},
         {"binary", binary},
         {"deep nesting", QByteArray("<a>").repeated(200000)},
+        {"deep nesting within the tag limit", QByteArray("<a>").repeated(4000)},
         {"many elements", "<settings><s>" + QByteArray("<c>1</c>").repeated(100000) + "</s></settings>"},
         {"unclosed", "<settings><time-single><timeMode>1"},
         {"entity soup", "<settings><s><c>&#xFFFFFFFF;&#0;&bogus;&#x110000;</c></s></settings>"},

@@ -24,14 +24,25 @@ TEST(OrloProgram, HandshakeAnnouncesItselfAndItsOptions) {
     engine.Send("UCCI");  // command words ignore case
     auto lines = engine.WaitFor("ucciok");
     ASSERT_TRUE(lines);
-    const std::vector<std::string> expected = {"===================================", "Welcome to Chinese Chess Engine",
+    const std::vector<std::string> expected = {"===================================",
+                                               "Welcome to Chinese Chess Engine",
                                                "Enter UCCI command to go!",
-                                               "===================================", "id name Orlo 1.07"};
-    ASSERT_GE(lines->size(), expected.size());
-    EXPECT_EQ(std::vector<std::string>(lines->begin(), lines->begin() + 5), expected);
-    EXPECT_TRUE(FindLine(*lines, "id copyright "));
-    EXPECT_TRUE(FindLine(*lines, "option hashsize type spin min 16 max 1024 default 16"));
-    EXPECT_TRUE(FindLine(*lines, "option usebook type check default true"));
+                                               "===================================",
+                                               "id name Orlo 1.07",
+                                               "id copyright ",  // followed by the notice
+                                               "id author Orlo",
+                                               "id user Orlo Engine User",
+                                               "option usemillisec type check default false",
+                                               "option ponder type check default false",
+                                               "option usebook type check default true",
+                                               "option hashsize type spin min 16 max 1024 default 16",
+                                               "ucciok"};
+    constexpr size_t kCopyright = 5;
+    ASSERT_EQ(lines->size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(i == kCopyright ? (*lines)[i].substr(0, expected[i].size()) : (*lines)[i], expected[i]);
+    }
+    EXPECT_GT((*lines)[kCopyright].size(), expected[kCopyright].size());
 
     EXPECT_TRUE(engine.Sync().empty());
     engine.Send("IsReadyNow");  // a longer word still starts with the command

@@ -287,7 +287,12 @@ TEST_F(PagesTest, BoardRiverKindEnablesOnlyItsOwnControls) {
             EXPECT_EQ(page->Control(nId)->isEnabled(), nId == c.nEnabled) << c.nRadio << " " << nId;
         }
     }
-    EXPECT_FALSE(page->RiverPreview().isNull());
+    // The custom river shows its text in the colour picked.
+    Pick(page.get(), 1182, 1);
+    const QImage first = page->RiverPreview();
+    Pick(page.get(), 1182, 2);
+    EXPECT_FALSE(first.isNull());
+    EXPECT_NE(page->RiverPreview(), first);
 }
 
 TEST_F(PagesTest, TrendStyleOutOfRangeShowsLinesAndSmoothingAlwaysMarks) {

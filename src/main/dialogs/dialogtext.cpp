@@ -29,11 +29,7 @@ QIcon LoadIconById(int nIconId) {
 }
 
 bool ShowBitmap(CImageStatic* pPicture, int nBitmapId) {
-    if (!pPicture || !thePictureLibrary.HasBitmap(nBitmapId)) {
-        return false;
-    }
-    // The picture control reads files; the library hands out the picture's own resource path.
-    return pPicture->SetImageFile(thePictureLibrary.BitmapPath(nBitmapId));
+    return pPicture && pPicture->SetBitmapResource(nBitmapId);
 }
 
 void FillComboFromProgramTexts(QComboBox* pCombo, std::initializer_list<int> stringIds, int nSelection) {

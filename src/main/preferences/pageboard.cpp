@@ -50,15 +50,10 @@ enum : int {
 enum RiverStyle { RIVER_COMMON = 0, RIVER_PICTURE = 1, RIVER_CUSTOM = 2 };
 constexpr int SOLID_LINE = 0;
 
-// The river text across the preview, in the chosen colour.
-void DrawRiverText(QPainter& painter, const QRect& rect, ColorRef colour) {
-    QFont font = painter.font();
-    font.setBold(true);
-    font.setPixelSize(std::max(8, rect.height() / 2));
-    painter.setFont(font);
-    painter.setPen(ToQColor(colour));
-    painter.drawText(rect, Qt::AlignCenter, DialogText(IDS_RIVER_TEXT));
-}
+constexpr int UPRIGHT = 0;  // the river text runs across, as on a board that is not turned
+// The river of a board is about five and a half times as wide as high; the preview draws its text in a band of
+// that shape, so that the whole text shows in the small picture.
+constexpr double RIVER_HEIGHT_PER_WIDTH = 0.18;
 
 // A picture tiled over the whole image.
 void Tile(QImage& target, const QImage& tile) {
@@ -232,7 +227,11 @@ QImage CPageBoard::RiverPreview() const {
             Tile(preview, background);
             QPainter painter(&preview);
             const ColorRef colour = GetIndexedColor(ReadPicker(this, IDC_RIVER_COLOUR));
-            DrawRiverText(painter, preview.rect(), colour);
+            QRect band = preview.rect();
+            const int nBandHeight = std::min(band.height(), static_cast<int>(band.width() * RIVER_HEIGHT_PER_WIDTH));
+            band.setTop(band.top() + (band.height() - nBandHeight) / 2);
+            band.setHeight(nBandHeight);
+            theUtils.DrawRiverText(painter, band, UPRIGHT, colour);
             return preview;
         }
         default:

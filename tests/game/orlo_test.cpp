@@ -177,6 +177,34 @@ TEST_F(OrloGameTest, ALeagueOfEachModeIsPlayedToItsStatistics) {
     }
 }
 
+TEST_F(OrloGameTest, ChangingTheDefaultEngineLeavesARunningLeagueItsPairing) {
+    UseQuickTimeControl(GAME_TYPE_LEAGUE);
+    WriteEngineList({{"OrloA", "", true}, {"OrloB", "", true}});
+    ASSERT_TRUE(Start());
+    theSettings.leagueMode = LEAGUE_MODE_LOOP;
+    theSettings.leagueLoops = 1;
+    m_ui.nNewGameType = GAME_TYPE_LEAGUE;
+    theApp.OnNewLeague();
+    ASSERT_TRUE(WaitForPlies(1));
+    CEngine* pRed = theApp.m_pRedEngine;
+    CEngine* pBlack = theApp.m_pBlackEngine;
+    ASSERT_NE(pRed, pBlack);
+    // What the engine management dialog's OK does, with the other engine as the default.
+    theEngineManager.SetDefaultEngine(&theEngineManager.GetEngine(1)->GetParam());
+    theApp.UpdateDefaultEngine();
+    EXPECT_EQ(theApp.m_pRedEngine, pRed);
+    EXPECT_EQ(theApp.m_pBlackEngine, pBlack);
+    EXPECT_TRUE(pRed->IsOpen());
+    const int nPlies = g_position.GetMoveCount() + 2;
+    EXPECT_TRUE(WaitForPlies(nPlies)) << "the game ended for reason " << Reason();
+    // The new default plays the next single game.
+    m_ui.nNewGameType = GAME_TYPE_SINGLE;
+    m_ui.answers.push_back(Answer::Yes);
+    theApp.OnNewGame();
+    EXPECT_EQ(theApp.m_pRedEngine, theEngineManager.GetEngine(1));
+    EXPECT_EQ(theApp.m_pAIPlayer->GetEngine(), theEngineManager.GetEngine(1));
+}
+
 TEST_F(OrloGameTest, TakeBackBrowsingSavingOpeningAndResigningWithTheNextGameStarting) {
     theSettings.other.autoNewgame = 1;
     WriteEngineList({{"Orlo", ""}});

@@ -71,7 +71,8 @@ public:
     void ExitInstance();
     // The user confirmed closing: "quit" to the red and the black engine, every later line ignored.
     void QuitEngines();
-    // The engine list's default engine becomes the engine of both sides (and of the AI player).
+    // The engine list's default engine becomes the engine of both sides (and of the AI player). In a
+    // league the pairing keeps its engines, and the new default plays from the next single game on.
     void UpdateDefaultEngine();
 
     // --- Texts, messages and dialogs --------------------------------------------------------------

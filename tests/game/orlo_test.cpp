@@ -231,18 +231,13 @@ TEST_F(OrloGameTest, TakeBackBrowsingSavingOpeningAndResigningWithTheNextGameSta
     ASSERT_TRUE(WaitForPlies(4));
     EXPECT_EQ(theApp.GetGameRecord()->GetMoveCount(), 4);
 
-    // Saved, the game reads back with its moves, and opening it adds a record of its own.
+    // Saved, the game reads back with its moves.
     QTemporaryDir folder;
     m_ui.strSaveName = folder.path() + "/game.pgn";
     theApp.OnFileSave();
     CPgnFile saved;
     ASSERT_TRUE(saved.Load(m_ui.strSaveName));
     EXPECT_EQ(saved.GetManualData().GetMoveCount(), 4);
-    const int nRecords = theManualList.GetCount();
-    m_ui.strOpenName = m_ui.strSaveName;
-    theApp.OnOpenManual();
-    EXPECT_EQ(theManualList.GetCount(), nRecords + 1);
-    EXPECT_EQ(theApp.GetGameRecord()->GetMoveCount(), 4);
 
     // The user resigns; the next game follows with the colours swapped, the engine opening it.
     m_ui.answers = {Answer::Yes};
@@ -255,6 +250,15 @@ TEST_F(OrloGameTest, TakeBackBrowsingSavingOpeningAndResigningWithTheNextGameSta
     EXPECT_EQ(theApp.m_gameState, GAME_STATE_PLAYING);
     EXPECT_EQ(g_position.GetSide(), SIDE_BLACK);
     theSettings.other.autoNewgame = 0;
+
+    // Opening the saved game adds a record of its own and sets the new game aside.
+    const int nRecords = theManualList.GetCount();
+    m_ui.strOpenName = m_ui.strSaveName;
+    m_ui.answers = {Answer::Yes};
+    theApp.OnOpenManual();
+    ASSERT_EQ(theManualList.GetCount(), nRecords + 1);
+    EXPECT_EQ(theManualList.GetLast()->GetMoveCount(), 4);
+    EXPECT_EQ(theApp.m_gameState, GAME_STATE_OVER);
 
     // No engine outlives the program.
     Stop();

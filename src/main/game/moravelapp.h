@@ -146,6 +146,8 @@ public:
 
     void OnNewGame();
     void OnNewLeague();
+    // Opens a record to be looked through. The game on the board is set aside, once the user agrees
+    // when it is in progress.
     void OnOpenManual();
     void OnFileSave();
     // Saves the running game where it was last saved, or asks where; true once it is written.
@@ -233,6 +235,8 @@ private:
     bool IsComputerSide(int nSide) const;
     bool HasAttackingPieces() const;
     void AddRecordToList();
+    // The game stops where it stands, without a result: its engines are stopped and its answers dropped.
+    void SetGameAside();
     void ToggleUserSide();
     void ResetPanes();
     void MakeClocks();

@@ -65,6 +65,9 @@ TEST(OrloBook, TheBuiltBookVariesTheFirstMoves) {
     }
     EXPECT_GE(firstMoves.size(), 3u);
 
+    engine.Send("setoption usebook 0");  // only "off" and "false" switch the book off
+    engine.Send("position startpos");
+    EXPECT_TRUE(FindLine(engine.Go("go depth 3"), "info depth 0 score "));
     engine.Send("setoption usebook false");
     engine.Send("position startpos");
     EXPECT_FALSE(FindLine(engine.Go("go depth 3"), "info depth 0 score "));

@@ -109,9 +109,7 @@ TEST_F(MainFrameTest, AToolbarButtonRunsItsCommand) {
 TEST_F(MainFrameTest, FullScreenComesBackToTheWindowItLeft) {
     theSettings.background.fullscreenShowToolbar = 0;
     theSettings.background.fullscreenShowStatus = 1;
-    Frame().showNormal();
-    Frame().resize(1000, 700);
-    QTest::qWait(50);
+    ASSERT_TRUE(ResizeFrame(QSize(1000, 700)));
     const QSize before = Frame().size();
     for (int i = 0; i < 2; ++i) {
         Frame().OnFullScreen();
@@ -122,8 +120,7 @@ TEST_F(MainFrameTest, FullScreenComesBackToTheWindowItLeft) {
         Frame().OnFullScreen();
         EXPECT_FALSE(Frame().IsFullScreen());
         EXPECT_TRUE(Frame().GetToolBar()->isVisible());
-        QTest::qWait(50);
-        EXPECT_EQ(Frame().size(), before);
+        EXPECT_TRUE(WaitFor([&] { return Frame().size() == before; })) << Frame().width() << "x" << Frame().height();
     }
     // Outside full screen the bars keep their state.
     Frame().ShowToolBarInFullScreen(false);

@@ -147,13 +147,14 @@ TEST_F(ViewCommandsTest, ABrokenBackgroundPictureIsReportedOnce) {
 
     CBoxAnswerer answerer(Qt::Key_Return, Qt::NoModifier);
     View().SetCustomBackground(strBroken);
+    // The message is posted from the paint; handling what each paint posted shows any message it
+    // asked for, and the answerer has closed it before the handling returns.
     for (int i = 0; i < 3; ++i) {
         View().resize(View().width() - 1, View().height());
         View().repaint();
-        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
     }
-    EXPECT_TRUE(WaitFor([&] { return answerer.Texts().size() == 1; }, 3000));
-    QTest::qWait(200);
     EXPECT_EQ(answerer.Texts().size(), 1);
     EXPECT_EQ(View().GetViewState().GetBackgroundFile(), strGood);
 }

@@ -243,6 +243,12 @@ TEST_F(MainFrameTest, LanguagesSwitchWhileTheProgramRuns) {
     }
     // Simplified and traditional Chinese may share a word; English and Japanese do not.
     EXPECT_GE(firstMenus.size(), 3u);
+    // The panes that take their words from the language follow it at once.
+    const QTreeWidget* pMoves = Frame().GetChessManualWnd()->GetMoveList();
+    Frame().OnLanguage(3);
+    EXPECT_EQ(pMoves->headerItem()->text(1), QStringLiteral("Move"));
+    Frame().OnLanguage(0);
+    EXPECT_EQ(pMoves->headerItem()->text(1), QStringLiteral("着法"));
 }
 
 // The status bar shows the score of the side to move; a side the user plays sees it mirrored.

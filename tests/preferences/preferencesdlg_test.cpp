@@ -3,6 +3,7 @@
 #include "preferences/preferencesdlg.h"
 #include "controls/dialogtemplate.h"
 
+#include "base/picturelibrary.h"
 #include "base/resourceids.h"
 #include "base/settings.h"
 #include "dialogs/layoutsource.h"
@@ -51,6 +52,9 @@ protected:
 };
 
 TEST_F(PreferencesDlgTest, TreeListsTheNinePagesInOrderAndOpensOnTheStartPage) {
+    // The pages' icons come from the picture library.
+    thePictureLibrary.SetFolder(QStringLiteral(MORAVEL_BIN_DIR));
+    ASSERT_TRUE(thePictureLibrary.Load());
     CPreferencesDlg sheet;
     sheet.SetStartPage(IDD_PAGE_GENERAL);
     sheet.show();
@@ -62,7 +66,9 @@ TEST_F(PreferencesDlgTest, TreeListsTheNinePagesInOrderAndOpensOnTheStartPage) {
     ASSERT_EQ(pTree->topLevelItemCount(), expected.size());
     for (int i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(pTree->topLevelItem(i)->text(0), expected[i]);
+        EXPECT_FALSE(pTree->topLevelItem(i)->icon(0).isNull()) << expected[i].toStdString();
     }
+    EXPECT_EQ(Button(sheet, QDialogButtonBox::Help), nullptr);
     EXPECT_EQ(sheet.GetActivePage()->GetTemplateId(), IDD_PAGE_GENERAL);
 }
 

@@ -1,5 +1,5 @@
-// What the search answers: mates, draws by rule, a single reply, repetitions, and the same answer
-// every time for the same fixed-depth search.
+// What the search answers: mates, draws by rule, a single reply, repetitions, draw offers, lines that
+// can be played, and the same answer every time for the same fixed-depth search.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -83,6 +83,28 @@ TEST_F(OrloSearch, AvoidsBeingTheSideThatChecksForever) {
     auto lines = Search(position + " a9a8 e8e9 a8a9 e9e8", "go depth 6");
     EXPECT_EQ(LastLine(lines).rfind("bestmove ", 0), 0u);
     EXPECT_NE(LastLine(lines).substr(9, 4), "a9a8");
+}
+
+TEST_F(OrloSearch, OffersADrawOnlyWhenAskedToAndNotAhead) {
+    // Red, with an advisor against a pawn over the river, is a little worse; with a pawn of its own
+    // against a bare general it is ahead.
+    const std::string worse = "position fen 4k4/9/9/9/9/9/9/4p4/4A4/3K5 w";
+    const std::string ahead = "position fen 4k4/9/9/9/9/9/4P4/9/9/3K5 w";
+    const struct {
+        const std::string& position;
+        const char* go;
+        bool bOffers;
+    } cases[] = {
+        {worse, "go draw depth 6", true},
+        {worse, "go depth 6", false},
+        {ahead, "go draw depth 6", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.position + " / " + c.go);
+        const std::string answer = LastLine(Search(c.position, c.go));
+        ASSERT_EQ(answer.rfind("bestmove ", 0), 0u) << answer;
+        EXPECT_EQ(answer.size() > 5 && answer.compare(answer.size() - 5, 5, " draw") == 0, c.bOffers) << answer;
+    }
 }
 
 TEST_F(OrloSearch, EveryPrincipalVariationAndPonderMoveIsPlayable) {

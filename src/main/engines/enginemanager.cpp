@@ -195,6 +195,9 @@ bool CEngineManager::SaveToConfigFile() const {
 
 bool CEngineManager::SaveToFile(const QString& strPath) const {
     theLogWriter.Write(LOG_DEBUG, "save engine config path = %s\n", strPath.toUtf8().constData());
+    if (!theUtils.FileExists(strPath)) {
+        theLogWriter.WriteLine(LOG_DEBUG, "engine config file does not exist");
+    }
     TiXmlDocument document;
     auto* pRoot = new TiXmlElement("engines");
     document.LinkEndChild(pRoot);

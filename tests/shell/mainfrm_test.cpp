@@ -18,6 +18,7 @@
 #include <QDialog>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -50,6 +51,22 @@ TEST_F(MainFrameTest, PanesTabTogetherFloatAndKeepTheirPlaceForTheNextRun) {
     next.RestoreLayout();
     EXPECT_TRUE(next.GetTrendCurveWnd()->isFloating());
     EXPECT_EQ(next.dockWidgetArea(next.GetPlayerTimeWnd()), Qt::BottomDockWidgetArea);
+}
+
+// However narrow the pane group, its tabs show their whole titles: the bar scrolls instead.
+TEST_F(MainFrameTest, PaneTabsShowTheirWholeTitles) {
+    ASSERT_TRUE(ResizeFrame(QSize(700, 500)));
+    Frame().resizeDocks({Frame().GetChessManualWnd()}, {120}, Qt::Horizontal);
+    ASSERT_TRUE(WaitFor([this] { return Frame().GetChessManualWnd()->width() <= 200; }));
+    const QList<QTabBar*> bars = Frame().findChildren<QTabBar*>();
+    int nTabs = 0;
+    for (const QTabBar* pBar : bars) {
+        for (int i = 0; i < pBar->count(); ++i, ++nTabs) {
+            EXPECT_GE(pBar->tabRect(i).width(), pBar->fontMetrics().horizontalAdvance(pBar->tabText(i)))
+                << pBar->tabText(i).toStdString();
+        }
+    }
+    EXPECT_GE(nTabs, 3);
 }
 
 TEST_F(MainFrameTest, UserToolbarsAreMadeFilledAndKept) {

@@ -290,7 +290,10 @@ void CPlayerTimeWnd::ShowPlayerName(QPainter& painter) {
     painter.save();
     painter.setPen(palette().color(QPalette::WindowText));
     for (int i = 0; i < 2; ++i) {
-        const QRect& rc = m_pos.m_rcName[i];
+        // A name starts at its place beside the colour icon and runs on, unwrapped, past the avatar's
+        // edge as far as the pane reaches; only there is it cut short.
+        QRect rc = m_pos.m_rcName[i];
+        rc.setRight(std::max(rc.right(), m_pBody->rect().right()));
         painter.drawText(rc, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                          painter.fontMetrics().elidedText(m_strName[i], Qt::ElideRight, rc.width()));
     }

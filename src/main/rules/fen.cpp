@@ -99,12 +99,20 @@ QString CMyPosition::ToFen() const {
 void CMyPosition::FromFen(const QString& strFen) {
     Clear();
     const qsizetype length = strFen.size();
-    qsizetype i = 0;
+    // Fields are parted by runs of blanks or tabs, as the strict check takes them, so that a text it
+    // accepts is read with the side it names.
+    auto skipBlanks = [&](qsizetype at) {
+        while (at < length && strFen[at].isSpace()) {
+            ++at;
+        }
+        return at;
+    };
+    qsizetype i = skipBlanks(0);
     int row = ROW_TOP;
     int col = COL_LEFT;
     bool boardDone = false;
     // The board field, up to the first blank; past the tenth row the next character is the side.
-    for (; i < length && strFen[i] != u' ' && !boardDone; ++i) {
+    for (; i < length && !strFen[i].isSpace() && !boardDone; ++i) {
         const char16_t ch = strFen[i].unicode();
         if (ch == u'/') {
             col = COL_LEFT;
@@ -121,8 +129,8 @@ void CMyPosition::FromFen(const QString& strFen) {
             ++col;
         }
     }
-    if (!boardDone && i < length) {
-        ++i;  // the blank after the board field
+    if (!boardDone) {
+        i = skipBlanks(i);  // the blanks after the board field
     }
     if (i < length && strFen[i] == u'b') {
         m_side = SIDE_BLACK;

@@ -97,23 +97,23 @@ TEST(UcciParser, ReadsEveryFormOfGo) {
 TEST(UcciParser, ReadsPositionsMoveListsAndTheOtherCommands) {
     struct Case {
         const char* line;
-        int kind;
         const char* fen;  // nullptr: not a position
+        int kind;
         int moveCount;
     };
     const Case cases[] = {
-        {"position startpos moves h2e2 h9g7", kCommandPosition,
-         "rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR w - - 0 1", 2},
-        {"position fen 4k4/9/9/9/9/9/9/9/9/4K4 w moves a0a1", kCommandPosition, "4k4/9/9/9/9/9/9/9/9/4K4 w", 1},
-        {"position endgamepos", kCommandPosition, "4k4/4a4/4P4/9/9/9/9/4B4/9/4K4 w - - 0 1", 0},
-        {"position sideways", kCommandNone, nullptr, 0},
-        {"banmoves h2e2 b2e2", kCommandBanMoves, nullptr, 2},
-        {"banmoves ", kCommandBanMoves, nullptr, 0},
-        {"ISREADY", kCommandIsReady, nullptr, 0},
-        {"stopnow", kCommandStop, nullptr, 0},
-        {"quit", kCommandQuit, nullptr, 0},
-        {"go", kCommandNone, nullptr, 0},
-        {"gone", kCommandNone, nullptr, 0},
+        {"position startpos moves h2e2 h9g7", "rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR w - - 0 1",
+         kCommandPosition, 2},
+        {"position fen 4k4/9/9/9/9/9/9/9/9/4K4 w moves a0a1", "4k4/9/9/9/9/9/9/9/9/4K4 w", kCommandPosition, 1},
+        {"position endgamepos", "4k4/4a4/4P4/9/9/9/9/4B4/9/4K4 w - - 0 1", kCommandPosition, 0},
+        {"position sideways", nullptr, kCommandNone, 0},
+        {"banmoves h2e2 b2e2", nullptr, kCommandBanMoves, 2},
+        {"banmoves ", nullptr, kCommandBanMoves, 0},
+        {"ISREADY", nullptr, kCommandIsReady, 0},
+        {"stopnow", nullptr, kCommandStop, 0},
+        {"quit", nullptr, kCommandQuit, 0},
+        {"go", nullptr, kCommandNone, 0},
+        {"gone", nullptr, kCommandNone, 0},
     };
     for (const Case& c : cases) {
         std::string line = c.line;

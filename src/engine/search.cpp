@@ -166,15 +166,21 @@ void PrintSearchInfo(int depth, int score) {
     std::fflush(stdout);
 }
 
+// What every node settles before it looks at a move: a mate found sooner already beats beta, and the
+// draw and repetition rules; kNoValue when the node must be searched.
+int SettledScore(int ply, int beta) {
+    if (ply - kMateValue >= beta) {
+        return ply - kMateValue;
+    }
+    return RuleScore(ply);
+}
+
 int Quiesce(int alpha, int beta) {
     EnginePosition& pos = Pos();
     ++g_search.nodes;
     const int ply = pos.Ply();
-    if (ply - kMateValue >= beta) {
-        return ply - kMateValue;
-    }
-    if (int rule = RuleScore(ply); rule != kNoValue) {
-        return rule;
+    if (int settled = SettledScore(ply, beta); settled != kNoValue) {
+        return settled;
     }
     if (ply >= kMaxPly) {
         return LeafEvaluation(alpha, beta);
@@ -231,11 +237,8 @@ int AlphaBeta(int alpha, int beta, int depth, int nodeKind, bool bNullForbidden)
     const int ply = pos.Ply();
 
     // 1. Mate distance, draws and repetitions.
-    if (ply - kMateValue >= beta) {
-        return ply - kMateValue;
-    }
-    if (int rule = RuleScore(ply); rule != kNoValue) {
-        return rule;
+    if (int settled = SettledScore(ply, beta); settled != kNoValue) {
+        return settled;
     }
 
     // 2. The transposition table.

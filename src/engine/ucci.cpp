@@ -162,7 +162,7 @@ void SplitMoves(char* szText, UcciCommand& command) {
     command.moveCount = 0;
     if (char* moves = strcasestr(szText, " moves ")) {
         *moves = '\0';
-        command.szMoveTexts = moves + 7;
+        command.szMoveTexts = moves + std::strlen(" moves ");
         command.moveCount =
             std::min<int>((static_cast<int>(std::strlen(command.szMoveTexts)) + 1) / kMoveTextStride, kMaxListedMoves);
     }
@@ -310,29 +310,6 @@ void ApplyOption(const UcciCommand& command) {
     }
 }
 
-// The move of the i-th four-character text of a command's list.
-int ListedMove(const UcciCommand& command, int i) {
-    return MoveFromText(command.szMoveTexts + static_cast<std::ptrdiff_t>(i) * kMoveTextStride);
-}
-
-void SetPosition(const UcciCommand& command) {
-    g_gamePosition.LoadFen(command.szFen);
-    for (int i = 0; i < command.moveCount; ++i) {
-        int mv = ListedMove(command, i);
-        if (mv == 0 || !g_gamePosition.IsLegalMove(mv) || !g_gamePosition.MakeMove(mv)) {
-            break;
-        }
-    }
-    g_bannedCount = 0;
-}
-
-void SetBannedMoves(const UcciCommand& command) {
-    g_bannedCount = 0;
-    for (int i = 0; i < command.moveCount; ++i) {
-        BanMove(ListedMove(command, i));
-    }
-}
-
 void Go(const UcciCommand& command) {
     g_search.bPondering = command.bPonder;
     g_search.bDraw = command.bDraw;
@@ -357,12 +334,35 @@ void Go(const UcciCommand& command) {
 
 }  // namespace
 
+// The move of the i-th four-character text of a command's list.
+int ListedMove(const UcciCommand& command, int i) {
+    return MoveFromText(command.szMoveTexts + static_cast<std::ptrdiff_t>(i) * kMoveTextStride);
+}
+
+void SetPosition(const UcciCommand& command) {
+    g_gamePosition.LoadFen(command.szFen);
+    for (int i = 0; i < command.moveCount; ++i) {
+        int mv = ListedMove(command, i);
+        if (mv == 0 || !g_gamePosition.IsLegalMove(mv) || !g_gamePosition.MakeMove(mv)) {
+            break;
+        }
+    }
+    g_bannedCount = 0;
+}
+
+void SetBannedMoves(const UcciCommand& command) {
+    g_bannedCount = 0;
+    for (int i = 0; i < command.moveCount; ++i) {
+        BanMove(ListedMove(command, i));
+    }
+}
+
 int MoveFromText(const char* szText) {
     int squares[2];
     for (int i = 0; i < 2; ++i, szText += 2) {
         int file = szText[0] - 'a';
         int rank = szText[1] - '0';
-        if (file < 0 || file > 8 || rank < 0 || rank > 9) {
+        if (file < 0 || file > kFileRight - kFileLeft || rank < 0 || rank > kRankBottom - kRankTop) {
             return 0;
         }
         squares[i] = MakeSquare(kFileLeft + file, kRankBottom - rank);

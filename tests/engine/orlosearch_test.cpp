@@ -14,14 +14,6 @@
 namespace orlo {
 namespace {
 
-std::string Repeat(const std::string& text, int times) {
-    std::string out;
-    for (int i = 0; i < times; ++i) {
-        out += text;
-    }
-    return out;
-}
-
 int LastScore(const std::vector<std::string>& lines) {
     int score = 0;
     for (const std::string& line : lines) {

@@ -129,7 +129,7 @@ TEST(UcciParser, ReadsPositionsMoveListsAndTheOtherCommands) {
     std::string line = "position startpos moves h2e2 h9g7";
     UcciCommand command{};
     ParseIdleLine(line.data(), command);
-    EXPECT_EQ(MoveFromText(command.szMoveTexts + 5), MoveFromText("h9g7")) << "the last move needs no blank after it";
+    EXPECT_EQ(ListedMove(command, 1), MoveFromText("h9g7")) << "the last move needs no blank after it";
 }
 
 }  // namespace

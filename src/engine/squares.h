@@ -14,6 +14,7 @@ constexpr int kFileLeft = 3;     // file 'a'
 constexpr int kFileRight = 11;   // file 'i'
 constexpr int kRankTop = 3;      // black's back rank, digit 9
 constexpr int kRankBottom = 12;  // red's back rank, digit 0
+constexpr int kRankStep = 16;    // a square's number grows by this from one rank to the next
 constexpr int kRedHalf = 0x80;   // squares from 128 on (ranks 8 to 12) are red's half
 constexpr int kPalaceInset = 3;  // files between the board's edge and the palace
 constexpr int kPalaceDepth = 3;  // ranks of each palace
@@ -92,7 +93,7 @@ constexpr int RankOf(int sq) {
     return sq >> 4;
 }
 constexpr int MakeSquare(int file, int rank) {
-    return rank * 16 + file;
+    return rank * kRankStep + file;
 }
 constexpr int MoveSource(int mv) {
     return mv & 255;

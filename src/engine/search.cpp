@@ -25,7 +25,6 @@ constexpr int kDrawOfferMaterial = 300;  // a side this weak may offer a draw
 constexpr int kDrawOfferScore = 20;
 constexpr int kNullReduction = 3;
 constexpr int kVerifyReduction = 2;
-constexpr int kRichSide = 300;
 constexpr int kCurrMoveDepth = 10;
 constexpr int kDepthLineFrom = 7;
 constexpr int kShallowInfoDepth = 5;

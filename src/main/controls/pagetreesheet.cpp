@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "base/languagelibrary.h"
 #include "base/picturelibrary.h"
 #include "controls/controlid.h"
 #include "controls/propertypage.h"
@@ -43,6 +44,9 @@ CPageTreeSheet::CPageTreeSheet(QWidget* pParent) : CPropertySheet(pParent) {}
 
 CPageTreeSheet::CPageTreeSheet(const QString& strCaption, QWidget* pParent, int nSelectPage)
     : CPropertySheet(strCaption, pParent, nSelectPage) {}
+
+CPageTreeSheet::CPageTreeSheet(int nCaptionId, QWidget* pParent, int nSelectPage)
+    : CPageTreeSheet(theLanguageLibrary.LoadOwnString(nCaptionId), pParent, nSelectPage) {}
 
 CPageTreeSheet::~CPageTreeSheet() = default;
 

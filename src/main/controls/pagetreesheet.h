@@ -22,6 +22,8 @@ public:
 
     explicit CPageTreeSheet(QWidget* pParent = nullptr);
     CPageTreeSheet(const QString& strCaption, QWidget* pParent = nullptr, int nSelectPage = 0);
+    // The caption is a text of the program's own string table by number.
+    CPageTreeSheet(int nCaptionId, QWidget* pParent = nullptr, int nSelectPage = 0);
     ~CPageTreeSheet() override;
 
     // Both work only before the sheet is first shown; afterwards they change nothing.

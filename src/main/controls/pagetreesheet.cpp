@@ -105,6 +105,12 @@ void CPageTreeSheet::SetPageIcon(CPropertyPage* pPage, int nIconId) {
     }
 }
 
+void CPageTreeSheet::SetPageIcon(CPropertyPage* pPage, const QList<QIcon>& images, int nIndex) {
+    if (nIndex >= 0 && nIndex < images.size()) {
+        SetPageIcon(pPage, images[nIndex]);
+    }
+}
+
 bool CPageTreeSheet::SetTreeDefaultImages(int nBitmapId, int nImageWidth) {
     const QSize own = thePictureLibrary.BitmapSize(nBitmapId);
     if (!own.isValid() || nImageWidth <= 0 || own.width() != 2 * nImageWidth) {

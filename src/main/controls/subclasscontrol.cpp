@@ -32,10 +32,11 @@ QWidget* SubclassControl(QWidget* pRoot, int nControlId, QWidget* pReplacement) 
     QWidget* pParent = pOld->parentWidget();
     pReplacement->setParent(pParent);
     pReplacement->setObjectName(pOld->objectName());
+    // A control that needs room of its own (a picker's arrow) keeps it in a smaller place.
+    pReplacement->setMinimumSize(pReplacement->minimumSize().expandedTo(pOld->minimumSize()));
+    pReplacement->setMaximumSize(pOld->maximumSize().expandedTo(pReplacement->minimumSize()));
     pReplacement->setGeometry(pOld->geometry());
     pReplacement->setSizePolicy(pOld->sizePolicy());
-    pReplacement->setMinimumSize(pOld->minimumSize());
-    pReplacement->setMaximumSize(pOld->maximumSize());
     pReplacement->setToolTip(pOld->toolTip());
     pReplacement->setEnabled(pOld->isEnabled());
     pReplacement->setFocusPolicy(pOld->focusPolicy() == Qt::NoFocus ? pReplacement->focusPolicy()

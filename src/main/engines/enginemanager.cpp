@@ -279,6 +279,9 @@ bool CEngineManager::IsEngineInList(const CEngineParam* pParam, const std::vecto
 
 bool CEngineManager::UpdateFrom(const std::vector<CEngineParam>& rows) {
     if (rows.empty()) {
+        // The dialogs keep at least one row and say so themselves; an empty list would leave the
+        // program without an engine.
+        theLogWriter.WriteLine(LOG_DEBUG, "UpdateFrom(): listCtrl is empty, return.");
         return false;
     }
     if (m_pObserver != nullptr) {

@@ -1,9 +1,12 @@
 // The window's figures: start to a playable board, a repaint at 1920 x 1080 while a piece is dragged,
-// the memory the running program holds, the processor it takes while nobody plays, and how long one
-// engine line keeps the window from the mouse.
+// the memory the running program holds, the processor it takes while nobody plays, how long one
+// engine line keeps the window from the mouse, and how long the mouse waits while an engine floods.
 #include "base/settings.h"
 #include "board/moravelview.h"
+#include "engines/engine.h"
 #include "engines/engineinfo.h"
+#include "engines/enginereply.h"
+#include "game/enginereader.h"
 #include "game/moravelapp.h"
 #include "rules/myposition.h"
 #include "shell/mainfrm.h"
@@ -12,8 +15,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,7 +27,9 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -136,6 +143,96 @@ void BM_EngineInfoLine(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EngineInfoLine)->Unit(benchmark::kMicrosecond);
+
+// An engine that prints "info" lines as fast as its pipe takes them, read by a reader thread of its
+// own and shown by the window as the game shows them, while mouse moves queue up for the board: how
+// long each waits for the window, and how many lines the window showed meanwhile.
+class CMouseArrivals : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseMove) {
+            ++nArrived;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+    int nArrived = 0;
+};
+
+void BM_MouseDuringInfoFlood(benchmark::State& state) {
+    BenchProgram& s = TheProgram();
+    CMainFrame& frame = *s.program->GetMainFrame();
+    CMoravelView& view = *frame.GetView();
+    const QString strFlood = s.home->filePath(QStringLiteral("flood.sh"));
+    {
+        QFile script(strFlood);
+        if (!script.open(QIODevice::WriteOnly)) {
+            state.SkipWithError("the flooding engine could not be written");
+            return;
+        }
+        script.write(
+            "#!/bin/sh\nwhile :; do echo 'info depth 9 score 31 time 250 nodes 1000000 pv h2e2 h9g7 b0c2'; done\n");
+    }
+    QFile::setPermissions(strFlood, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    // Only this reader reads the pipes while it runs: the library keeps one line buffer for all.
+    CReaderHold hold(theApp.GetReader());
+    CEngine engine(strFlood);
+    if (!engine.Open()) {
+        state.SkipWithError("the flooding engine did not start");
+        return;
+    }
+    CEngineReply reply;
+    long long nLines = 0;
+    CEngine* pFlood = &engine;
+    CEngine* pNone = nullptr;
+    CEngineReader reader;
+    reader.Start(
+        pFlood, pNone,
+        [&](CEngine*, const char* pszLine, const CSearchRequest*) {
+            if (reply.Parse(pszLine) == CEngineReply::REPLY_INFO) {
+                frame.ShowEngineInfo(reply.GetInfo(), true);
+                ++nLines;
+            }
+        },
+        [](CEngine*) {});
+
+    CMouseArrivals arrivals;
+    view.installEventFilter(&arrivals);
+    QElapsedTimer flood;
+    flood.start();
+    std::vector<double> waits;
+    int nMoves = 0;
+    for (auto _ : state) {
+        const QPoint pt(200 + nMoves % 300, 300);
+        const int nBefore = arrivals.nArrived;
+        QElapsedTimer wait;
+        wait.start();
+        QCoreApplication::postEvent(
+            &view, new QMouseEvent(QEvent::MouseMove, QPointF(pt), view.mapToGlobal(QPointF(pt)), Qt::NoButton,
+                                   Qt::NoButton, Qt::NoModifier));
+        while (arrivals.nArrived == nBefore) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        }
+        waits.push_back(static_cast<double>(wait.nsecsElapsed()) / 1e6);
+        ++nMoves;
+        // A person's mouse moves about every 8 ms; the window's own loop runs the flood in between.
+        QEventLoop between;
+        QTimer::singleShot(8, &between, &QEventLoop::quit);
+        between.exec();
+    }
+    const double seconds = static_cast<double>(flood.nsecsElapsed()) / 1e9;
+    view.removeEventFilter(&arrivals);
+    reader.Stop();
+    engine.Close();
+    std::sort(waits.begin(), waits.end());
+    if (!waits.empty()) {
+        state.counters["median_ms"] = waits[waits.size() / 2];
+        state.counters["p99_ms"] = waits[waits.size() * 99 / 100];
+        state.counters["worst_ms"] = waits.back();
+    }
+    state.counters["lines/s"] = seconds > 0 ? static_cast<double>(nLines) / seconds : 0;
+}
+BENCHMARK(BM_MouseDuringInfoFlood)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

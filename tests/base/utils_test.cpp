@@ -149,6 +149,16 @@ TEST(Utils, MachineFigures) {
     errno = ENOENT;
     EXPECT_TRUE(theUtils.GetLastErrorText().startsWith(QStringLiteral("Error: ")));
     EXPECT_TRUE(theUtils.GetLastErrorText().endsWith(QStringLiteral("\r\n")));
+
+    // The description holds every report, each on lines of its own.
+    const QString description = theUtils.GetMachineDescription();
+    for (const char* report : {"Installed RAM: ", "Computer Name: ", "Number of CPU(s): ", "Clock Frequency: ",
+                               "Screen resolution: ", "IP Address: "}) {
+        EXPECT_TRUE(description.contains(QStringLiteral("\r\n") + QLatin1String(report)) ||
+                    description.startsWith(QLatin1String(report)))
+            << report;
+    }
+    EXPECT_TRUE(description.endsWith(QStringLiteral("\r\n")));
 }
 
 TEST(Utils, TimeControlTextOfAGameType) {

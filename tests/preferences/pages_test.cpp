@@ -18,8 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -246,6 +248,43 @@ TEST_F(PagesTest, OtherPageStoresTheChosenTrackAndShowsItAgain) {
     EXPECT_FALSE(page->IsModified());
 }
 
+// Buttons that are there to be seen: pressing them marks nothing, opens nothing and stores nothing.
+TEST_F(PagesTest, FontSizeListenAndTheOtherPagesDefaultsDoNothing) {
+    // Values away from the defaults, so that a defaults button that worked would show.
+    theSettings.other.soundBackgnd = 1;
+    theSettings.other.soundEffect = 0;
+    theSettings.other.soundBackgndPath = CPageOther::TrackOfRow(1);
+    theSettings.playerTime.playerTextColor = 40;
+    QTemporaryDir folder;
+    const auto settingsText = [&folder] {
+        const QString strFile = folder.path() + "/settings.xml";
+        EXPECT_TRUE(theSettings.SaveFile(strFile));
+        QFile file(strFile);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    };
+    const QByteArray before = settingsText();
+    const struct {
+        std::function<std::unique_ptr<CPreferencePage>()> open;
+        std::vector<int> buttons;
+    } cases[] = {
+        {[this] { return Open<CPagePlayer>(); }, {1188, 1189}},
+        {[this] { return Open<CPageOther>(); }, {1179, IDC_DEFAULTS}},
+    };
+    for (const auto& c : cases) {
+        auto page = c.open();
+        for (int nId : c.buttons) {
+            ASSERT_TRUE(page->Control(nId)->isEnabled()) << nId;
+            Click(page->Control(nId));
+            QApplication::processEvents();
+            EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << nId;
+            EXPECT_FALSE(page->IsModified()) << nId;
+        }
+        EXPECT_TRUE(page->OnApply());
+    }
+    EXPECT_EQ(QString::fromUtf8(settingsText()), QString::fromUtf8(before));
+}
+
 TEST_F(PagesTest, BoardBorderControlsFollowTheBorderKindAndTheLineStyle) {
     auto page = Open<CPageBoard>();
     // The defaults: a picture frame, so the frame list alone is enabled.
@@ -302,6 +341,27 @@ TEST_F(PagesTest, TrendStyleOutOfRangeShowsLinesAndSmoothingAlwaysMarks) {
     Click(page->Control(1052));
     Click(page->Control(1052));
     EXPECT_TRUE(page->IsModified());
+}
+
+// These groups show their first button for a stored value that names none, and store it unless changed.
+TEST_F(PagesTest, StoredChoiceNamingNoButtonShowsTheFirstOnTheseGroups) {
+    struct Case {
+        std::function<std::unique_ptr<CPreferencePage>()> open;
+        int* pField;
+        int nFirstButton;
+    };
+    const std::vector<Case> cases = {
+        {[this] { return Open<CPageBackgnd>(); }, &theSettings.background.backgndFillStyle, 1104},
+        {[this] { return Open<CPagePlayer>(); }, &theSettings.playerTime.playerBackgndStyle, 1051},
+        {[this] { return Open<CPagePlayer>(); }, &theSettings.playerTime.playerAvatarBorderStyle, 1014},
+    };
+    for (const Case& c : cases) {
+        *c.pField = 7;
+        auto page = c.open();
+        EXPECT_TRUE(page->Control<QRadioButton>(c.nFirstButton)->isChecked()) << c.nFirstButton;
+        EXPECT_TRUE(page->OnApply());
+        EXPECT_EQ(*c.pField, 0) << c.nFirstButton;
+    }
 }
 
 TEST_F(PagesTest, SameColourAgainDoesNotMarkTheTrendPage) {

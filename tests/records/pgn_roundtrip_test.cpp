@@ -129,6 +129,14 @@ TEST(PgnRoundTrip, TheFileHoldsTheTagsInOrderAndMovesInSimplifiedChinese) {
     file.LoadFromBytes(bytes);
     EXPECT_EQ(file.GetManualData().GetStartFen(), QStringLiteral("4k4/9/9/9/9/9/9/9/9/4K4 b"));
     EXPECT_EQ(file.GetManualData().GetResult(), MANUAL_RESULT_BLACK_WINS);
+
+    // A start taken whole from a pasted text is written by its board and side, and the standard opening
+    // with move fields is no start of its own.
+    record.SetStartFen(QStringLiteral("4k4/9/9/9/9/9/9/9/9/4K4 b - - 0 1"));
+    EXPECT_TRUE(DecodeRecordText(WritePgn(current, record))
+                    .contains(QStringLiteral("[FEN \"4k4/9/9/9/9/9/9/9/9/4K4 b - - 0 1\"]\r\n")));
+    record.SetStartFen(QLatin1String(START_FEN) + QStringLiteral(" - - 0 1"));
+    EXPECT_FALSE(DecodeRecordText(WritePgn(current, record)).contains(QStringLiteral("[FEN")));
 }
 
 TEST(PgnRoundTrip, EveryResultIsWrittenAsTheMarkerTheReaderKnows) {

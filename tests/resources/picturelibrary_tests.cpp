@@ -136,3 +136,16 @@ TEST(PictureLibrary, AMissingLibraryIsReportedWithItsPath) {
     EXPECT_TRUE(library.LastError().startsWith(QDir(empty.path()).filePath("Velmo.rcc")));
     EXPECT_TRUE(library.Bitmap(IDB_BOARD_WOOD).isNull());
 }
+
+TEST_F(PictureLibraryTest, APrefetchedPictureIsTheDecodedOneAndAnUnloadWaitsForIt) {
+    thePictureLibrary.ClearCache();
+    const QImage decoded = thePictureLibrary.Bitmap(IDB_BOARD_STONE);
+    thePictureLibrary.ClearCache();
+    thePictureLibrary.Prefetch({IDB_BOARD_STONE, IDB_PIECES_STONE, 0});
+    EXPECT_EQ(thePictureLibrary.Bitmap(IDB_BOARD_STONE), decoded);
+    // A picture still being decoded when the library goes reads from memory that is no longer mapped.
+    thePictureLibrary.Prefetch({IDB_BOARD_CRYSTAL, IDB_BACKGROUND_SCHOLAR});
+    thePictureLibrary.Unload();
+    ASSERT_TRUE(thePictureLibrary.Load());
+    EXPECT_FALSE(thePictureLibrary.Bitmap(IDB_BOARD_CRYSTAL).isNull());
+}

@@ -96,6 +96,31 @@ TEST(Fen, TheStrictCheckTakesOnlyAWholeBoardWithSixFields) {
     }
 }
 
+// The strict check parts the fields at any run of blanks; a text it lets through is read with the side it
+// names, however the fields are spaced.
+TEST(Fen, ATextTheCheckAcceptsIsReadWithTheSideItNames) {
+    for (const char* lead : {"", "  "}) {
+        for (const char* gap : {" ", "  ", "\t", " \t "}) {
+            const QString text = QLatin1String(lead) + QStringLiteral("4k4/9/9/9/9/9/9/9/9/4K4") + QLatin1String(gap) +
+                                 QStringLiteral("b - - 0 1");
+            SCOPED_TRACE(text.toStdString());
+            ASSERT_TRUE(CMyPosition::IsValidFen(text));
+            CMyPosition position;
+            position.FromFen(text);
+            EXPECT_EQ(position.GetSide(), SIDE_BLACK);
+            EXPECT_EQ(position.ToFen(), QStringLiteral("4k4/9/9/9/9/9/9/9/9/4K4 b"));
+        }
+    }
+    // Runs of "/" part the rows alike, also one that ends the last row.
+    for (const char* text : {"4k4/9/9/9/9/9/9/9/9/4K4/ b - - 0 1", "/4k4//9/9/9/9/9/9/9/9/4K4 b - - 0 1"}) {
+        SCOPED_TRACE(text);
+        ASSERT_TRUE(CMyPosition::IsValidFen(QString::fromLatin1(text)));
+        CMyPosition position;
+        position.FromFen(QString::fromLatin1(text));
+        EXPECT_EQ(position.ToFen(), QStringLiteral("4k4/9/9/9/9/9/9/9/9/4K4 b"));
+    }
+}
+
 // Whatever a clipboard or a file hands over, reading it stays on the board and keeps the invariant that
 // every piece on the board owns exactly one slot.
 TEST(Fen, HostileTextNeverLeavesTheBoard) {

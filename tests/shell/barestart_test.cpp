@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QProcess>
 
+#include <algorithm>
+
 namespace {
 
 QByteArray ReadAll(const QString& strPath) {
@@ -25,6 +27,7 @@ struct LackingFolder {
 };
 const LackingFolder kLackingFolders[] = {
     {"shell-bare", "sluva.dll not found. App will quit"},
+    {"shell-badpipe", "LoadLibrary() failed!"},
     {"shell-noengine", "No Engines Found, GUI will exit"},
 };
 
@@ -48,9 +51,11 @@ TEST_F(ShellTest, StartInALackingFolderStopsAndChangesNoFile) {
     CBoxAnswerer answerer(Qt::Key_Return, Qt::NoModifier);
     EXPECT_FALSE(m_program->InitInstance());
     EXPECT_EQ(m_program->GetFailure(), CMoravelProgram::StartFailure::Controller);
-    ASSERT_FALSE(answerer.Texts().isEmpty());
-    EXPECT_TRUE(answerer.Texts().front().startsWith(QString::fromLatin1(pLacking->pszMessage)))
-        << answerer.Texts().front().toStdString();
+    // The pipe library that does not load shows the system's reason first, then its own message.
+    const QStringList& texts = answerer.Texts();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [pLacking](const QString& strText) {
+        return strText.startsWith(QString::fromLatin1(pLacking->pszMessage));
+    })) << texts.join(QStringLiteral(" | ")).toStdString();
     m_program->ExitInstance();
     EXPECT_EQ(ReadAll(SettingsFile()), QByteArray("kept"));
     EXPECT_EQ(ReadAll(EnginesFile()), QByteArray("kept"));

@@ -16,13 +16,20 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
 #include <QMenuBar>
+#include <QPainter>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include <array>
 #include <set>
 
 namespace {
@@ -52,6 +59,22 @@ TEST_F(MainFrameTest, PanesTabTogetherFloatAndKeepTheirPlaceForTheNextRun) {
     EXPECT_EQ(next.dockWidgetArea(next.GetPlayerTimeWnd()), Qt::BottomDockWidgetArea);
 }
 
+// However narrow the pane group, its tabs show their whole titles: the bar scrolls instead.
+TEST_F(MainFrameTest, PaneTabsShowTheirWholeTitles) {
+    ASSERT_TRUE(ResizeFrame(QSize(700, 500)));
+    Frame().resizeDocks({Frame().GetChessManualWnd()}, {120}, Qt::Horizontal);
+    ASSERT_TRUE(WaitFor([this] { return Frame().GetChessManualWnd()->width() <= 200; }));
+    const QList<QTabBar*> bars = Frame().findChildren<QTabBar*>();
+    int nTabs = 0;
+    for (const QTabBar* pBar : bars) {
+        for (int i = 0; i < pBar->count(); ++i, ++nTabs) {
+            EXPECT_GE(pBar->tabRect(i).width(), pBar->fontMetrics().horizontalAdvance(pBar->tabText(i)))
+                << pBar->tabText(i).toStdString();
+        }
+    }
+    EXPECT_GE(nTabs, 3);
+}
+
 TEST_F(MainFrameTest, UserToolbarsAreMadeFilledAndKept) {
     CCustomizeDlg dialog(Frame());
     QToolBar* pBar = dialog.NewToolBar(QStringLiteral("Mine"));
@@ -74,6 +97,61 @@ TEST_F(MainFrameTest, UserToolbarsAreMadeFilledAndKept) {
     EXPECT_EQ(pKept->actions().at(1)->data().toInt(), ID_FLIP_LEFT_RIGHT);
 }
 
+// The colour in the middle of a button's picture.
+QRgb MiddleOf(const QIcon& icon) {
+    const QImage image = icon.pixmap(QSize(16, 16)).toImage();
+    return image.pixel(image.width() / 2, image.height() / 2);
+}
+
+TEST_F(MainFrameTest, ButtonsTakeTheUsersPicturesFromTheStripAndKeepThem) {
+    QTemporaryDir folder;
+    const QString strStrip = folder.filePath(QStringLiteral("UserImages.bmp"));
+    const std::array<QColor, 3> colours = {QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue)};
+    QImage strip(16 * 3, 15, QImage::Format_RGB888);
+    for (int i = 0; i < 3; ++i) {
+        QPainter(&strip).fillRect(QRect(16 * i, 0, 16, 15), colours[i]);
+    }
+    ASSERT_TRUE(strip.save(strStrip, "BMP"));
+    // A strip heavier than the frame takes is left alone, and so is a file that holds no picture.
+    const QString strHeavy = folder.filePath(QStringLiteral("heavy.bmp"));
+    ASSERT_TRUE(QImage(600, 480, QImage::Format_RGB888).save(strHeavy, "BMP"));
+    ASSERT_GT(QFileInfo(strHeavy).size(), 819200);
+    const QString strBroken = folder.filePath(QStringLiteral("broken.bmp"));
+    QFile broken(strBroken);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("BM not a picture");
+    broken.close();
+    {
+        CMainFrame other;
+        EXPECT_FALSE(other.LoadUserImages(strHeavy));
+        EXPECT_FALSE(other.LoadUserImages(strBroken));
+        EXPECT_FALSE(other.LoadUserImages(folder.filePath(QStringLiteral("missing.bmp"))));
+        EXPECT_TRUE(other.UserImages().empty());
+    }
+
+    ASSERT_TRUE(Frame().LoadUserImages(strStrip));
+    ASSERT_EQ(Frame().UserImages().size(), 3u);
+    CCustomizeDlg dialog(Frame());
+    EXPECT_EQ(dialog.GetImages()->count(), 4);  // the button's own picture, then the strip's three
+    QToolBar* pBar = dialog.NewToolBar(QStringLiteral("Pictures"));
+    ASSERT_NE(pBar, nullptr);
+    dialog.AddCommand(ID_ROTATE_90);
+    dialog.SetButtonImage(1, 1);
+    EXPECT_EQ(MiddleOf(pBar->actions().at(1)->icon()), colours[1].rgb());
+    EXPECT_EQ(Frame().GetUserImage(ID_ROTATE_90), 1);
+    Frame().SaveLayout();
+
+    CMainFrame next;
+    ASSERT_TRUE(next.LoadUserImages(strStrip));
+    next.RestoreLayout();
+    EXPECT_EQ(next.GetUserImage(ID_ROTATE_90), 1);
+    EXPECT_EQ(MiddleOf(next.FindAction(ID_ROTATE_90)->icon()), colours[1].rgb());
+    // The first entry gives the button its own picture back.
+    next.SetUserImage(ID_ROTATE_90, -1);
+    EXPECT_EQ(next.GetUserImage(ID_ROTATE_90), -1);
+    EXPECT_NE(MiddleOf(next.FindAction(ID_ROTATE_90)->icon()), colours[1].rgb());
+}
+
 TEST_F(MainFrameTest, AToolbarButtonRunsItsCommand) {
     QAction* pFlip = Frame().FindAction(ID_FLIP_LEFT_RIGHT);
     ASSERT_NE(pFlip, nullptr);
@@ -92,9 +170,7 @@ TEST_F(MainFrameTest, AToolbarButtonRunsItsCommand) {
 TEST_F(MainFrameTest, FullScreenComesBackToTheWindowItLeft) {
     theSettings.background.fullscreenShowToolbar = 0;
     theSettings.background.fullscreenShowStatus = 1;
-    Frame().showNormal();
-    Frame().resize(1000, 700);
-    QTest::qWait(50);
+    ASSERT_TRUE(ResizeFrame(QSize(1000, 700)));
     const QSize before = Frame().size();
     for (int i = 0; i < 2; ++i) {
         Frame().OnFullScreen();
@@ -105,8 +181,7 @@ TEST_F(MainFrameTest, FullScreenComesBackToTheWindowItLeft) {
         Frame().OnFullScreen();
         EXPECT_FALSE(Frame().IsFullScreen());
         EXPECT_TRUE(Frame().GetToolBar()->isVisible());
-        QTest::qWait(50);
-        EXPECT_EQ(Frame().size(), before);
+        EXPECT_TRUE(WaitFor([&] { return Frame().size() == before; })) << Frame().width() << "x" << Frame().height();
     }
     // Outside full screen the bars keep their state.
     Frame().ShowToolBarInFullScreen(false);
@@ -168,6 +243,12 @@ TEST_F(MainFrameTest, LanguagesSwitchWhileTheProgramRuns) {
     }
     // Simplified and traditional Chinese may share a word; English and Japanese do not.
     EXPECT_GE(firstMenus.size(), 3u);
+    // The panes that take their words from the language follow it at once.
+    const QTreeWidget* pMoves = Frame().GetChessManualWnd()->GetMoveList();
+    Frame().OnLanguage(3);
+    EXPECT_EQ(pMoves->headerItem()->text(1), QStringLiteral("Move"));
+    Frame().OnLanguage(0);
+    EXPECT_EQ(pMoves->headerItem()->text(1), QStringLiteral("着法"));
 }
 
 // The status bar shows the score of the side to move; a side the user plays sees it mirrored.

@@ -1,5 +1,6 @@
 // Pictures of the window to look at, not checks: run with --gtest_also_run_disabled_tests and a folder
-// in MORAVEL_SCREENSHOTS (and QT_SCALE_FACTOR=2 for a high-resolution screen).
+// in MORAVEL_SCREENSHOTS, on a display of the screen size to see (and QT_SCALE_FACTOR=2 for a
+// high-resolution screen). The window is the one of a first start on that screen.
 #include "shellfixture.h"
 
 #include "base/resourceids.h"
@@ -9,7 +10,10 @@
 #include "shell/mainfrm.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
+#include <QToolBar>
 
 namespace {
 
@@ -24,29 +28,37 @@ TEST_F(ShellTest, DISABLED_Screenshots) {
     g_position.FromFen(QString::fromLatin1(kMiddleGame));
     theSettings.piece.showEngineNextMove = 1;
     g_position.SetShownMove(10 * 16 + 4, 6 * 16 + 4);
+    const QSize screen =
+        QGuiApplication::primaryScreen()->size() * QGuiApplication::primaryScreen()->devicePixelRatio();
+    const QString prefix = QStringLiteral("%1x%2-x%3-")
+                               .arg(screen.width())
+                               .arg(screen.height())
+                               .arg(QGuiApplication::primaryScreen()->devicePixelRatio());
     struct Shot {
         const char* name;
-        QSize size;
         int nLanguage;
         int nPieces;
         int nRotation;
     };
     const Shot shots[] = {
-        {"wood-1280-cn", QSize(1280, 720), 0, ID_PIECES_WOOD, 0},
-        {"stone-1920-en", QSize(1920, 1080), 3, ID_PIECES_STONE, 0},
-        {"crystal-1920-cn", QSize(1920, 1080), 0, ID_PIECES_CRYSTAL, 0},
-        {"sideways-1280-en", QSize(1280, 720), 3, ID_PIECES_WOOD, 90},
-        {"traditional-1280", QSize(1280, 720), 1, ID_PIECES_STONE, 180},
-        {"japanese-1280", QSize(1280, 720), 2, ID_PIECES_CRYSTAL, 0},
+        {"wood-cn", 0, ID_PIECES_WOOD, 0},          {"stone-en", 3, ID_PIECES_STONE, 0},
+        {"crystal-cn", 0, ID_PIECES_CRYSTAL, 0},    {"sideways-en", 3, ID_PIECES_WOOD, 90},
+        {"sideways-cn", 0, ID_PIECES_CRYSTAL, 270}, {"traditional", 1, ID_PIECES_STONE, 180},
+        {"japanese", 2, ID_PIECES_CRYSTAL, 0},
     };
     for (const Shot& shot : shots) {
         Frame().OnLanguage(shot.nLanguage);
         Frame().RunCommand(shot.nPieces);
         View().GetViewState().SetRotation(shot.nRotation);
-        Frame().showNormal();
-        Frame().resize(shot.size);
-        QTest::qWait(200);
-        Frame().grab().save(QDir(folder).filePath(QString::fromLatin1(shot.name) + QStringLiteral(".png")));
+        View().repaint();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
+        // The rebuilt toolbar lays its buttons out in posted events.
+        ASSERT_TRUE(WaitFor([this] {
+            QToolBar* pBar = Frame().GetToolBar();
+            QWidget* pButton = pBar->widgetForAction(pBar->actions().front());
+            return pButton != nullptr && pButton->isVisible();
+        }));
+        Frame().grab().save(QDir(folder).filePath(prefix + QString::fromLatin1(shot.name) + QStringLiteral(".png")));
     }
 }
 

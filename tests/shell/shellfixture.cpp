@@ -156,13 +156,18 @@ bool LayoutSettled(const QWidget& widget) {
 
 bool ShellTest::Start() {
     const bool bStarted = m_program->InitInstance();
-    return bStarted && QTest::qWaitForWindowExposed(&Frame()) && WaitFor([this] { return LayoutSettled(View()); });
+    // A busy machine may take its time to show the window; the wait ends as soon as it is shown.
+    constexpr int kShownWithinMs = 60000;
+    return bStarted && QTest::qWaitForWindowExposed(&Frame(), kShownWithinMs) &&
+           WaitFor([this] { return LayoutSettled(View()); });
 }
 
 bool ShellTest::ResizeFrame(const QSize& size) {
     Frame().showNormal();
     Frame().resize(size);
-    return WaitFor([this] { return LayoutSettled(View()); });
+    // A window system may take the new size in its own time.
+    const QSize wanted = size.expandedTo(Frame().minimumSize());
+    return WaitFor([this, wanted] { return Frame().size() == wanted && LayoutSettled(View()); });
 }
 
 CMainFrame& ShellTest::Frame() {

@@ -10,9 +10,16 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTest>
 #include <QTimer>
@@ -115,8 +122,15 @@ TEST_F(ViewCommandsTest, PictureAndNotationCommandsAreKeptAndMarked) {
     };
     const Case cases[] = {
         {&theSettings.resChessboardId, ID_BOARD_STONE, IDB_BOARD_STONE},
+        {&theSettings.resChessboardId, ID_BOARD_CRYSTAL, IDB_BOARD_CRYSTAL},
+        {&theSettings.resChessboardId, ID_BOARD_WOOD, IDB_BOARD_WOOD},
         {&theSettings.resPiecesId, ID_PIECES_CRYSTAL, IDB_PIECES_CRYSTAL},
+        {&theSettings.resPiecesId, ID_PIECES_STONE, IDB_PIECES_STONE},
+        {&theSettings.resPiecesId, ID_PIECES_WOOD, IDB_PIECES_WOOD},
         {&theSettings.resBackgroundId, ID_BACKGROUND_SCHOLAR, IDB_BACKGROUND_SCHOLAR},
+        {&theSettings.resBackgroundId, ID_BACKGROUND_SPLENDOUR, IDB_BACKGROUND_SPLENDOUR},
+        {&theSettings.resBackgroundId, ID_BACKGROUND_GREAT_WALL, IDB_BACKGROUND_GREAT_WALL},
+        {&theSettings.resBackgroundId, ID_BACKGROUND_RIVERSIDE, IDB_BACKGROUND_RIVERSIDE},
         {&theSettings.resBackgroundId, ID_BACKGROUND_NONE, BACKGROUND_NONE},
         {&theSettings.ICCS, ID_NOTATION_ICCS, 1},
         {&theSettings.ICCS, ID_NOTATION_CHINESE, 0},
@@ -128,6 +142,112 @@ TEST_F(ViewCommandsTest, PictureAndNotationCommandsAreKeptAndMarked) {
         EXPECT_TRUE(Frame().FindAction(c.nCommand)->isChecked()) << c.nCommand;
     }
     EXPECT_EQ(View().GetViewState().GetNotationFlag(), 1);
+}
+
+TEST_F(ViewCommandsTest, TheRandomBackgroundComesFromItsFolderOrSaysWhyNot) {
+    QTemporaryDir folder;
+    struct Case {
+        QString strFolder;
+        const char* pszMessage;  // null: the picture is taken
+    };
+    const QString strPicture = folder.filePath(QStringLiteral("pictures/scroll.jpg"));
+    const Case cases[] = {
+        {folder.filePath(QStringLiteral("missing")),
+         "The specified directory does not exist!\nPlease check the directory by Option->Background->Random Directory"},
+        {folder.path(), "Random jpg file does not exist!"},
+        {QFileInfo(strPicture).absolutePath(), nullptr},
+    };
+    QDir().mkpath(QFileInfo(strPicture).absolutePath());
+    ASSERT_TRUE(QImage(64, 48, QImage::Format_RGB32).save(strPicture, "JPG"));
+    View().SetBackground(IDB_BACKGROUND_SCHOLAR);
+    for (const Case& c : cases) {
+        theSettings.background.randomDirectory = c.strFolder;
+        CBoxAnswerer answerer(Qt::Key_Return, Qt::NoModifier);
+        Frame().RunCommand(ID_BACKGROUND_RANDOM);
+        Frame().UpdateCommandStates();
+        if (c.pszMessage != nullptr) {
+            EXPECT_EQ(answerer.Texts(), QStringList{QString::fromLatin1(c.pszMessage)});
+            EXPECT_EQ(View().GetViewState().GetBackgroundId(), IDB_BACKGROUND_SCHOLAR);
+        } else {
+            EXPECT_TRUE(answerer.Texts().isEmpty());
+            EXPECT_EQ(theSettings.resBackgroundId, BACKGROUND_RANDOM);
+            EXPECT_EQ(View().GetViewState().GetRandomPicture(), strPicture);
+            EXPECT_TRUE(Frame().FindAction(ID_BACKGROUND_RANDOM)->isChecked());
+        }
+    }
+}
+
+// The custom background and board are chosen in a file dialog, kept in the settings and marked.
+TEST_F(ViewCommandsTest, CustomPicturesAreChosenInAFileDialogAndKept) {
+    QTemporaryDir folder;
+    const QString strPicture = folder.filePath(QStringLiteral("mine.jpg"));
+    ASSERT_TRUE(QImage(80, 60, QImage::Format_RGB32).save(strPicture, "JPG"));
+    QTimer chooser;
+    QObject::connect(&chooser, &QTimer::timeout, [&] {
+        if (auto* pDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            pDialog->selectFile(strPicture);
+            static_cast<QDialog*>(pDialog)->accept();
+        }
+    });
+    chooser.start(20);
+    struct Case {
+        int nCommand;
+        const int* pId;
+        const QString* pPath;
+    };
+    for (const Case& c : {Case{ID_BACKGROUND_CUSTOM, &theSettings.resBackgroundId, &theSettings.resBackgroundPath},
+                          Case{ID_BOARD_CUSTOM, &theSettings.resChessboardId, &theSettings.resChessboardPath}}) {
+        Frame().RunCommand(c.nCommand);
+        EXPECT_EQ(*c.pId, PICTURE_FROM_FILE) << c.nCommand;
+        EXPECT_EQ(*c.pPath, strPicture) << c.nCommand;
+        Frame().UpdateCommandStates();
+        EXPECT_TRUE(Frame().FindAction(c.nCommand)->isChecked()) << c.nCommand;
+    }
+    EXPECT_EQ(View().GetViewState().GetBackgroundFile(), strPicture);
+    EXPECT_EQ(View().GetViewState().GetBoardFile(), strPicture);
+}
+
+TEST_F(ViewCommandsTest, ThePrintPreviewShowsTheBoardOnAPage) {
+    int nPages = -1;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto* pDialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (pDialog == nullptr) {
+            return;
+        }
+        if (auto* pPreview = pDialog->findChild<QPrintPreviewWidget*>()) {
+            nPages = pPreview->pageCount();
+        }
+        pDialog->reject();
+    });
+    closer.start(20);
+    Frame().RunCommand(ID_FILE_PRINT_PREVIEW);
+    EXPECT_EQ(nPages, 1);
+}
+
+TEST_F(ViewCommandsTest, TheContextMenuOffersTheEditCommandsGreyed) {
+    QStringList items;
+    bool bAnyEnabled = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (pMenu == nullptr) {
+            return;
+        }
+        for (const QAction* pAction : pMenu->actions()) {
+            if (!pAction->isSeparator()) {
+                items << pAction->text();
+                bAnyEnabled = bAnyEnabled || pAction->isEnabled();
+            }
+        }
+        pMenu->close();
+    });
+    closer.start(20);
+    const QPoint pt = View().rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pt, View().mapToGlobal(pt));
+    QApplication::sendEvent(&View(), &event);
+    EXPECT_EQ(items.size(), 3) << items.join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(bAnyEnabled);
 }
 
 // A broken picture costs one message and one attempt, not one a paint.
@@ -147,13 +267,14 @@ TEST_F(ViewCommandsTest, ABrokenBackgroundPictureIsReportedOnce) {
 
     CBoxAnswerer answerer(Qt::Key_Return, Qt::NoModifier);
     View().SetCustomBackground(strBroken);
+    // The message is posted from the paint; handling what each paint posted shows any message it
+    // asked for, and the answerer has closed it before the handling returns.
     for (int i = 0; i < 3; ++i) {
         View().resize(View().width() - 1, View().height());
         View().repaint();
-        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
     }
-    EXPECT_TRUE(WaitFor([&] { return answerer.Texts().size() == 1; }, 3000));
-    QTest::qWait(200);
     EXPECT_EQ(answerer.Texts().size(), 1);
     EXPECT_EQ(View().GetViewState().GetBackgroundFile(), strGood);
 }

@@ -68,6 +68,8 @@ bool CPictureLibrary::Load() {
 void CPictureLibrary::Unload() {
     if (!m_loaded)
         return;
+    // A picture still being decoded reads from the library's memory.
+    DropPrefetched();
     QResource::unregisterResource(m_registeredFile, kRoot);
     m_loaded = false;
     m_registeredFile.clear();
@@ -87,7 +89,7 @@ QSize CPictureLibrary::BitmapSize(int id) const {
     return path.isEmpty() ? QSize() : QImageReader(path).size();
 }
 
-QImage CPictureLibrary::Render(const QString& path, const QSize& size) const {
+QImage CPictureLibrary::Render(const QString& path, const QSize& size) {
     QImageReader reader(path);
     // Vector art is drawn at the size asked for.
     if (size.isValid())
@@ -106,7 +108,10 @@ QImage CPictureLibrary::Bitmap(int id, const QSize& size) const {
     if (path.isEmpty())
         return {};
     QImage image;
-    if (!size.isValid()) {
+    if (const auto pending = m_prefetched.constFind(id); pending != m_prefetched.cend() && !size.isValid()) {
+        image = pending->get();
+        m_prefetched.erase(pending);
+    } else if (!size.isValid()) {
         image = Render(path, QSize());
     } else if (path.endsWith(QLatin1String(".svg"))) {
         image = Render(path, size);
@@ -122,6 +127,23 @@ QImage CPictureLibrary::Bitmap(int id, const QSize& size) const {
     m_cacheBytes += image.sizeInBytes();
     m_cache.insert(key, image);
     return image;
+}
+
+void CPictureLibrary::Prefetch(const QList<int>& ids) const {
+    for (const int id : ids) {
+        const QString path = BitmapPath(id);
+        // Vector art is drawn at the size of its use, so only bitmaps gain from an early decoding.
+        if (path.isEmpty() || path.endsWith(QLatin1String(".svg")) || m_prefetched.contains(id) ||
+            m_cache.contains(CacheKey{CACHE_BITMAP, id, -1, -1}))
+            continue;
+        m_prefetched.insert(id, std::async(std::launch::async, [path] { return Render(path, QSize()); }).share());
+    }
+}
+
+void CPictureLibrary::DropPrefetched() const {
+    for (const std::shared_future<QImage>& pending : std::as_const(m_prefetched))
+        pending.wait();
+    m_prefetched.clear();
 }
 
 QImage CPictureLibrary::PieceImage(int pieceSetId, int pieceCode, int size) const {

@@ -12,8 +12,11 @@
 #include <QHash>
 #include <QIcon>
 #include <QImage>
+#include <QList>
 #include <QSize>
 #include <QString>
+
+#include <future>
 
 class CPictureLibrary {
 public:
@@ -41,6 +44,9 @@ public:
     // The picture of the number at the size given in device pixels, or at its own size for an empty
     // size; a null image when the library lacks it. A picture drawn at one size is drawn only once.
     QImage Bitmap(int id, const QSize& size = QSize()) const;
+    // Starts decoding the pictures of the numbers at their own size on threads of their own, so that
+    // the first paint that needs them finds them ready; Bitmap() waits for one still being decoded.
+    void Prefetch(const QList<int>& ids) const;
     // The picture's own size (for vector art, the size it was designed at); invalid when missing.
     QSize BitmapSize(int id) const;
     // The resource path of the picture, for callers that read it themselves; empty when missing.
@@ -58,7 +64,9 @@ public:
     void ClearCache() const;
 
 private:
-    QImage Render(const QString& path, const QSize& size) const;
+    static QImage Render(const QString& path, const QSize& size);
+    // Waits for every picture still being decoded and drops it.
+    void DropPrefetched() const;
 
     QString m_folder;
     bool m_loaded = false;
@@ -77,6 +85,8 @@ private:
     }
     mutable QHash<CacheKey, QImage> m_cache;
     mutable qsizetype m_cacheBytes = 0;
+    // Pictures being decoded at their own size, by number.
+    mutable QHash<int, std::shared_future<QImage>> m_prefetched;
 };
 
 // The one resource library of the program.

@@ -58,6 +58,9 @@ public:
 
     std::uint64_t GetAvailPhysMemory() const;  // bytes
     int GetProcessorCount() const;
+    // The machine described in one text: memory, user and computer, processor, system, screen and network
+    // address, one report after the other, each ended by CR LF.
+    QString GetMachineDescription() const;
 
     // --- Files ---------------------------------------------------------------------------------------------
 

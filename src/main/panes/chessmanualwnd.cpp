@@ -94,12 +94,18 @@ CChessManualWnd::CChessManualWnd(const QString& strTitle, QWidget* parent) : QDo
     for (int i = 0; i < ColCount; ++i) {
         m_wndMoveList->setColumnWidth(i, kColumnWidths[i]);
     }
+    m_wndMoveList->setMinimumHeight(m_wndMoveList->header()->sizeHint().height() +
+                                    3 * m_wndMoveList->fontMetrics().lineSpacing() + 2 * m_wndMoveList->frameWidth());
     layout->addWidget(m_wndMoveList, 1);
     connect(m_wndMoveList, &QTreeWidget::itemSelectionChanged, this, &CChessManualWnd::OnRowChanged);
 
     m_wndComment = new QPlainTextEdit(body);
     m_wndComment->setProperty("controlId", IDC_MANUAL_COMMENT);
-    m_wndComment->setFixedHeight(kCommentHeight);
+    // The comment takes its height below the list; in a pane too low for both, the two share what
+    // there is, so that the pane never reaches over its neighbours.
+    m_wndComment->setMaximumHeight(kCommentHeight);
+    m_wndComment->setMinimumHeight(2 * m_wndComment->fontMetrics().lineSpacing() + 2 * m_wndComment->frameWidth());
+    m_wndComment->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     layout->addWidget(m_wndComment);
     connect(m_wndComment, &QPlainTextEdit::textChanged, this, &CChessManualWnd::OnCommentChanged);
 

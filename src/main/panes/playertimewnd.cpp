@@ -1,6 +1,7 @@
 #include "panes/playertimewnd.h"
 
 #include "base/indexedcolors.h"
+#include "base/logwriter.h"
 #include "base/picturelibrary.h"
 #include "base/resourceids.h"
 #include "base/settings.h"
@@ -103,6 +104,7 @@ void CPlayerTimePos::CalcLayout(const QSize& client, int bx, int by, int nTextHe
 // ---------------------------------------------------------------------------------------------
 
 CPlayerTimeWnd::CPlayerTimeWnd(const QString& strTitle, QWidget* parent) : QDockWidget(strTitle, parent) {
+    theLogWriter.WriteTimeStamp("CPlayerTimeWnd::OnCreate");
     setObjectName(QStringLiteral("PlayerTimePane"));
     setProperty("controlId", IDC_PANE_PLAYER_TIME);
     m_pBody = new QWidget(this);
@@ -140,14 +142,22 @@ void CPlayerTimeWnd::UpdateTopSide() {
 }
 
 void CPlayerTimeWnd::AdjustLayout() {
+    theLogWriter.WriteTimeStamp("CPlayerTimeWnd::AdjustLayout BEGIN");
     m_pos.m_nBorderWidth = m_viewDrawer.GetAvatarBorderWidth();
     m_pBody->setMinimumSize(2 * m_pos.m_nBorderWidth + 128, 32);
     const int bx = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
     m_pos.CalcLayout(m_pBody->size(), bx, bx, fontMetrics().height());
     for (int i = 0; i < 2; ++i) {
-        m_avatar[i]->setGeometry(m_pos.m_rcAvatar[i]);
-        m_colorIcon[i]->setGeometry(m_pos.m_rcColorIcon[i]);
+        const QRect& avatar = m_pos.m_rcAvatar[i];
+        const QRect& icon = m_pos.m_rcColorIcon[i];
+        theLogWriter.Write(LOG_DEBUG, "avatar[%d].left = %d, top = %d, width = %d, height = %d\n", i, avatar.left(),
+                           avatar.top(), avatar.width(), avatar.height());
+        theLogWriter.Write(LOG_DEBUG, "color icon[%d].left = %d, top = %d, width = %d, height = %d\n", i, icon.left(),
+                           icon.top(), icon.width(), icon.height());
+        m_avatar[i]->setGeometry(avatar);
+        m_colorIcon[i]->setGeometry(icon);
     }
+    theLogWriter.WriteTimeStamp("CPlayerTimeWnd::AdjustLayout END");
 }
 
 bool CPlayerTimeWnd::eventFilter(QObject* watched, QEvent* event) {
@@ -164,6 +174,7 @@ bool CPlayerTimeWnd::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CPlayerTimeWnd::OnPaint(QPainter& painter) {
+    theLogWriter.WriteTimeStamp("CPlayerTimeWnd::OnPaint BEGIN");
     DrawPanelBackground(painter);
     UpdatePlayerAvatar();
     DrawPlayerAvatarBorder(painter);
@@ -172,9 +183,11 @@ void CPlayerTimeWnd::OnPaint(QPainter& painter) {
     ShowPlayerName(painter);
     DrawTimeBackground(painter);
     ShowPlayerTime(painter);
+    theLogWriter.WriteTimeStamp("CPlayerTimeWnd::OnPaint END");
 }
 
 void CPlayerTimeWnd::DrawPanelBackground(QPainter& painter) {
+    theLogWriter.WriteTimeStamp("CPlayerTimeWnd::DrawPanelBackground BEGIN");
     const OPTION_PLAYER& player = theSettings.playerTime;
     if (player.playerBackgndStyle == 0) {
         m_viewDrawer.FillArea(painter, player.playerBackgndColor, player.playerBackgndHatch, m_pBody->rect());
@@ -208,6 +221,7 @@ void CPlayerTimeWnd::SetAvatar(CImageStatic& control, const CPlayer* pPlayer) {
 }
 
 void CPlayerTimeWnd::UpdatePlayerAvatar() {
+    theLogWriter.WriteTimeStamp("CPlayerTimeWnd::UpdatePlayerAvatar BEGIN");
     const CGame* pGame = theApp.GetCurrentGame();
     if (pGame == nullptr) {
         return;
@@ -231,6 +245,7 @@ void CPlayerTimeWnd::UpdatePlayerAvatar() {
 }
 
 void CPlayerTimeWnd::DrawPlayerAvatarBorder(QPainter& painter) {
+    theLogWriter.WriteTimeStamp("CPlayerTimeWnd::DrawPlayerAvatarBorder BEGIN");
     const OPTION_PLAYER& player = theSettings.playerTime;
     const int w = m_pos.m_nBorderWidth;
     for (const QRect& rc : m_pos.m_rcAvatar) {
@@ -262,6 +277,7 @@ void CPlayerTimeWnd::DrawPlayerAvatarBorder(QPainter& painter) {
 }
 
 void CPlayerTimeWnd::UpdatePlayerColor() {
+    theLogWriter.WriteTimeStamp("CPlayerTimeWnd::UpdatePlayerColor BEGIN");
     const std::array<int, 2> icons = {m_bRedOnTop ? IDB_SIDE_RED : IDB_SIDE_BLACK,
                                       m_bRedOnTop ? IDB_SIDE_BLACK : IDB_SIDE_RED};
     for (int i = 0; i < 2; ++i) {
@@ -273,6 +289,7 @@ void CPlayerTimeWnd::UpdatePlayerColor() {
 }
 
 void CPlayerTimeWnd::UpdatePlayerName() {
+    theLogWriter.WriteTimeStamp("CPlayerTimeWnd::UpdatePlayerName BEGIN");
     const CGame* pGame = theApp.GetCurrentGame();
     if (pGame == nullptr) {
         return;
@@ -284,13 +301,19 @@ void CPlayerTimeWnd::UpdatePlayerName() {
     const QString strRed = nameOf(pGame->GetPlayer(true));
     const QString strBlack = nameOf(pGame->GetPlayer(false));
     m_strName = {m_bRedOnTop ? strRed : strBlack, m_bRedOnTop ? strBlack : strRed};
+    theLogWriter.Write(LOG_DEBUG, "name up = %s\n", m_strName[0].toUtf8().constData());
+    theLogWriter.Write(LOG_DEBUG, "name down = %s\n", m_strName[1].toUtf8().constData());
 }
 
 void CPlayerTimeWnd::ShowPlayerName(QPainter& painter) {
+    theLogWriter.WriteTimeStamp("CPlayerTimeWnd::ShowPlayerName BEGIN");
     painter.save();
     painter.setPen(palette().color(QPalette::WindowText));
     for (int i = 0; i < 2; ++i) {
-        const QRect& rc = m_pos.m_rcName[i];
+        // A name starts at its place beside the colour icon and runs on, unwrapped, past the avatar's
+        // edge as far as the pane reaches; only there is it cut short.
+        QRect rc = m_pos.m_rcName[i];
+        rc.setRight(std::max(rc.right(), m_pBody->rect().right()));
         painter.drawText(rc, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                          painter.fontMetrics().elidedText(m_strName[i], Qt::ElideRight, rc.width()));
     }
@@ -298,6 +321,7 @@ void CPlayerTimeWnd::ShowPlayerName(QPainter& painter) {
 }
 
 void CPlayerTimeWnd::DrawTimeBackground(QPainter& painter) {
+    theLogWriter.WriteTimeStamp("CPlayerTimeWnd::DrawTimeBackground BEGIN");
     const OPTION_PLAYER& player = theSettings.playerTime;
     for (const QRect& rc : m_pos.m_rcTime) {
         if (player.playerBackgndStyle == 0) {
@@ -309,6 +333,7 @@ void CPlayerTimeWnd::DrawTimeBackground(QPainter& painter) {
 }
 
 void CPlayerTimeWnd::ShowPlayerTime(QPainter& painter) {
+    theLogWriter.WriteTimeStamp("CPlayerTimeWnd::ShowPlayerTime BEGIN");
     painter.save();
     painter.setPen(GetIndexedQColor(theSettings.playerTime.playerTextColor));
     QFont font = painter.font();

@@ -9,6 +9,23 @@
 #include <QSlider>
 #include <QSpinBox>
 
+CustomAccess FallbackRadioAccess(QWidget* pRoot, int nFirstId, int nButtons, int nNoneChecked) {
+    CustomAccess access;
+    access.read = [pRoot, nFirstId, nNoneChecked] {
+        const int nValue = GetRadioValue(pRoot, nFirstId);
+        return nValue < 0 ? nNoneChecked : nValue;
+    };
+    access.write = [pRoot, nFirstId, nButtons](int nValue) {
+        SetRadioValue(pRoot, nFirstId, nValue > 0 && nValue < nButtons ? nValue : 0);
+    };
+    access.watch = [pRoot, nFirstId](const std::function<void()>& onChange) {
+        if (QButtonGroup* pGroup = FindRadioGroup(pRoot, nFirstId)) {
+            QObject::connect(pGroup, &QButtonGroup::idClicked, pRoot, [onChange](int) { onChange(); });
+        }
+    };
+    return access;
+}
+
 namespace bindingdetail {
 
 int ReadControlInt(BindKind kind, const QWidget* pRoot, int nId) {

@@ -40,6 +40,10 @@ struct CustomAccess {
     std::function<void(std::function<void()>)> watch{};
 };
 
+// A radio group of nButtons that always shows a choice: a stored value that names no button checks the
+// first one, and a group with none checked reads as nNoneChecked.
+CustomAccess FallbackRadioAccess(QWidget* pRoot, int nFirstId, int nButtons, int nNoneChecked);
+
 template <class V>
 struct TFieldBinding {
     BindKind kind;

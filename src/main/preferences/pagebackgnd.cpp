@@ -30,19 +30,9 @@ enum : int {
     IDC_NO_SCREEN_SAVER = 1110,
 };
 const QColor WARNING_COLOUR(250, 60, 20);
-
-// The layout radios: a stored layout outside the three shows as tiled.
-CustomAccess LayoutAccess(QWidget* pRoot) {
-    CustomAccess access;
-    access.read = [pRoot] { return GetRadioValue(pRoot, IDC_TILED); };
-    access.write = [pRoot](int nStyle) { SetRadioValue(pRoot, IDC_TILED, nStyle == 1 || nStyle == 2 ? nStyle : 0); };
-    access.watch = [pRoot](const std::function<void()>& onChange) {
-        if (QButtonGroup* pGroup = FindRadioGroup(pRoot, IDC_TILED)) {
-            QObject::connect(pGroup, &QButtonGroup::idClicked, pRoot, [onChange](int) { onChange(); });
-        }
-    };
-    return access;
-}
+// A stored layout outside the three shows as tiled.
+constexpr int LAYOUT_COUNT = 3;
+constexpr int NO_LAYOUT_CHOSEN = -1;
 }  // namespace
 
 CPageBackgnd::CPageBackgnd(QWidget* pParent) : TRecordPage(IDD_PAGE_BACKGND, IDI_PAGE_BACKGND, pParent) {}
@@ -63,7 +53,8 @@ void CPageBackgnd::SetUpControls() {
 TBindings<BackgndValues> CPageBackgnd::MakeBindings() {
     using V = BackgndValues;
     return {
-        bind::Custom(IDC_TILED, &V::backgndFillStyle, LayoutAccess(this)),
+        bind::Custom(IDC_TILED, &V::backgndFillStyle,
+                     FallbackRadioAccess(this, IDC_TILED, LAYOUT_COUNT, NO_LAYOUT_CHOSEN)),
         bind::Slider(IDC_TRANSPARENCY_SLIDER, &V::transpency),
         // The number is stored as typed, without a range check.
         bind::Number(IDC_TRANSPARENCY, &V::transpency, INT_MIN, INT_MAX),

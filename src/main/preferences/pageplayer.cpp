@@ -28,6 +28,9 @@ enum : int {
 };
 constexpr int SOLID_LINE = 0;
 constexpr int NO_HATCH = -1;
+// Both radio pairs show the first kind for any stored value but the second.
+constexpr int KIND_COUNT = 2;
+constexpr int NO_KIND_CHOSEN = -1;
 const QColor NOTE_COLOUR(250, 60, 20);
 }  // namespace
 
@@ -55,8 +58,10 @@ void CPagePlayer::SetUpControls() {
 TBindings<PlayerValues> CPagePlayer::MakeBindings() {
     using V = PlayerValues;
     return {
-        bind::Radio(IDC_BACKGND_PLAIN, &V::playerBackgndStyle, 0, 1),
-        bind::Radio(IDC_AVATAR_LINE, &V::playerAvatarBorderStyle, 0, 1),
+        bind::Custom(IDC_BACKGND_PLAIN, &V::playerBackgndStyle,
+                     FallbackRadioAccess(this, IDC_BACKGND_PLAIN, KIND_COUNT, NO_KIND_CHOSEN)),
+        bind::Custom(IDC_AVATAR_LINE, &V::playerAvatarBorderStyle,
+                     FallbackRadioAccess(this, IDC_AVATAR_LINE, KIND_COUNT, NO_KIND_CHOSEN)),
         bind::Custom(IDC_BACKGND_COLOUR, &V::playerBackgndColor, PickerAccess(this, IDC_BACKGND_COLOUR)),
         bind::Custom(IDC_HATCH, &V::playerBackgndHatch, PickerAccess(this, IDC_HATCH)),
         bind::Custom(IDC_AVATAR_COLOUR, &V::playerAvatarBorderColor, PickerAccess(this, IDC_AVATAR_COLOUR)),

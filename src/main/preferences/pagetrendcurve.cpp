@@ -15,23 +15,9 @@ enum : int {
     IDC_AUX_COLOUR = 1193,
     IDC_AUX_STYLE = 1194,
 };
+// A stored style outside the three shows as lines, and no radio checked reads as this.
 constexpr int NO_STYLE_CHOSEN = 3;
-
-// The style radios: a stored style outside the three shows as lines, and no radio reads as 3.
-CustomAccess StyleAccess(QWidget* pRoot) {
-    CustomAccess access;
-    access.read = [pRoot] {
-        const int nStyle = GetRadioValue(pRoot, IDC_LINES);
-        return nStyle < 0 ? NO_STYLE_CHOSEN : nStyle;
-    };
-    access.write = [pRoot](int nStyle) { SetRadioValue(pRoot, IDC_LINES, nStyle == 1 || nStyle == 2 ? nStyle : 0); };
-    access.watch = [pRoot](const std::function<void()>& onChange) {
-        if (QButtonGroup* pGroup = FindRadioGroup(pRoot, IDC_LINES)) {
-            QObject::connect(pGroup, &QButtonGroup::idClicked, pRoot, [onChange](int) { onChange(); });
-        }
-    };
-    return access;
-}
+constexpr int STYLE_COUNT = 3;
 }  // namespace
 
 CPageTrendCurve::CPageTrendCurve(QWidget* pParent) : TRecordPage(IDD_PAGE_TREND, IDI_PAGE_TREND, pParent) {}
@@ -52,7 +38,7 @@ TBindings<TrendValues> CPageTrendCurve::MakeBindings() {
         bind::Custom(IDC_BLACK_COLOUR, &V::trendBlacksideColor, PickerAccess(this, IDC_BLACK_COLOUR)),
         bind::Custom(IDC_AUX_COLOUR, &V::trendAuxlineColor, PickerAccess(this, IDC_AUX_COLOUR)),
         bind::Custom(IDC_AUX_STYLE, &V::trendAuxlineStyle, PickerAccess(this, IDC_AUX_STYLE)),
-        bind::Custom(IDC_LINES, &V::trendStyle, StyleAccess(this)),
+        bind::Custom(IDC_LINES, &V::trendStyle, FallbackRadioAccess(this, IDC_LINES, STYLE_COUNT, NO_STYLE_CHOSEN)),
         bind::Check(IDC_SMOOTH, &V::showSmoothly, Marking::Always),
     };
 }

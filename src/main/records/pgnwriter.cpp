@@ -125,8 +125,12 @@ QByteArray WritePgn(const CGame& game, const CChessManualData& record) {
     WritePlayerTags(out, game.GetPlayer(true), "RedTeam", "Red", "RedElo");
     WritePlayerTags(out, game.GetPlayer(false), "BlackTeam", "Black", "BlackElo");
     WriteTag(out, "Result", game.GetGameResult().GetPgnText());
-    if (record.GetStartFen() != QLatin1String(START_FEN)) {
-        WriteTag(out, "FEN", record.GetStartFen() + QStringLiteral(" - - 0 1"));
+    // The start position as its board and side alone: a start taken from a pasted text may carry the
+    // text's own move fields, which the tag adds in a form of its own.
+    CMyPosition start;
+    start.FromFen(record.GetStartFen());
+    if (const QString startFen = start.ToFen(); startFen != QLatin1String(START_FEN)) {
+        WriteTag(out, "FEN", startFen + QStringLiteral(" - - 0 1"));
     }
     const QString& comment = record.GetManualInfo().GetComment();
     if (!comment.isEmpty()) {

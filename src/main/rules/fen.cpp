@@ -99,13 +99,26 @@ QString CMyPosition::ToFen() const {
 void CMyPosition::FromFen(const QString& strFen) {
     Clear();
     const qsizetype length = strFen.size();
-    qsizetype i = 0;
+    // Fields are parted by runs of blanks or tabs and rows by runs of "/", as the strict check takes
+    // them, so that a text it accepts is read with the pieces and the side it names.
+    auto skipBlanks = [&](qsizetype at) {
+        while (at < length && strFen[at].isSpace()) {
+            ++at;
+        }
+        return at;
+    };
+    qsizetype i = skipBlanks(0);
     int row = ROW_TOP;
     int col = COL_LEFT;
     bool boardDone = false;
+    bool rowStarted = false;
     // The board field, up to the first blank; past the tenth row the next character is the side.
-    for (; i < length && strFen[i] != u' ' && !boardDone; ++i) {
+    for (; i < length && !strFen[i].isSpace() && !boardDone; ++i) {
         const char16_t ch = strFen[i].unicode();
+        if (ch == u'/' && !rowStarted) {
+            continue;  // an empty row between two "/" is no row
+        }
+        rowStarted = ch != u'/';
         if (ch == u'/') {
             col = COL_LEFT;
             if (++row > ROW_BOTTOM) {
@@ -121,9 +134,8 @@ void CMyPosition::FromFen(const QString& strFen) {
             ++col;
         }
     }
-    if (!boardDone && i < length) {
-        ++i;  // the blank after the board field
-    }
+    // The blanks after the board field, also after a "/" that ends its tenth row.
+    i = skipBlanks(i);
     if (i < length && strFen[i] == u'b') {
         m_side = SIDE_BLACK;
     }

@@ -53,8 +53,29 @@ CCustomizeDlg::CCustomizeDlg(CMainFrame& frame) : QDialog(&frame), m_frame(frame
     layout->addLayout(arrows, 1, 1);
     layout->addWidget(m_pButtons, 1, 2);
 
+    // The user's own pictures, when the program has them: the first entry gives a button back its own.
+    m_pImages = new QListWidget(this);
+    m_pImages->setViewMode(QListView::IconMode);
+    m_pImages->setFlow(QListView::LeftToRight);
+    m_pImages->setWrapping(true);
+    m_pImages->setMovement(QListView::Static);
+    m_pImages->setToolTip(QStringLiteral("Button image"));
+    auto* own = new QListWidgetItem(QStringLiteral("—"), m_pImages);
+    own->setData(Qt::UserRole, -1);
+    const std::vector<QIcon>& images = m_frame.UserImages();
+    for (size_t i = 0; i < images.size(); ++i) {
+        auto* item = new QListWidgetItem(images[i], QString(), m_pImages);
+        item->setData(Qt::UserRole, static_cast<int>(i));
+    }
+    m_pImages->setMaximumHeight(3 * m_pImages->fontMetrics().lineSpacing() + 24);
+    m_pImages->setVisible(!images.empty());
+    layout->addWidget(m_pImages, 2, 0, 1, 3);
+    connect(m_pImages, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        SetButtonImage(m_pButtons->currentRow(), item->data(Qt::UserRole).toInt());
+    });
+
     auto* pClose = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    layout->addWidget(pClose, 2, 0, 1, 3);
+    layout->addWidget(pClose, 3, 0, 1, 3);
 
     // Every command that has a text can be a button.
     for (int nId = 1; nId < 0x10000; ++nId) {
@@ -142,6 +163,16 @@ void CCustomizeDlg::RemoveButton(int nRow) {
     }
     pBar->removeAction(pBar->actions().at(nRow));
     FillButtons();
+}
+
+void CCustomizeDlg::SetButtonImage(int nRow, int nImage) {
+    QToolBar* pBar = ChosenToolBar();
+    if (pBar == nullptr || nRow < 0 || nRow >= pBar->actions().size() || pBar->actions().at(nRow)->isSeparator()) {
+        return;
+    }
+    m_frame.SetUserImage(pBar->actions().at(nRow)->data().toInt(), nImage);
+    FillButtons();
+    m_pButtons->setCurrentRow(nRow);
 }
 
 void CCustomizeDlg::DeleteToolBar() {

@@ -21,10 +21,13 @@ public:
     void RemoveButton(int nRow);
     void DeleteToolBar();
     void ChooseToolBar(int nIndex);
+    // The button of the row takes user picture n (see CMainFrame::UserImages), or its own for -1.
+    void SetButtonImage(int nRow, int nImage);
     QToolBar* ChosenToolBar() const;
     QListWidget* GetCommands() const { return m_pCommands; }
     QListWidget* GetButtons() const { return m_pButtons; }
     QComboBox* GetToolBars() const { return m_pToolBars; }
+    QListWidget* GetImages() const { return m_pImages; }
 
 private:
     void FillToolBars();
@@ -34,5 +37,6 @@ private:
     QComboBox* m_pToolBars = nullptr;
     QListWidget* m_pCommands = nullptr;
     QListWidget* m_pButtons = nullptr;
+    QListWidget* m_pImages = nullptr;
     QPushButton* m_pDelete = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "base/picturelibrary.h"
 #include "base/resourceids.h"
 #include "base/settings.h"
+#include "base/utils.h"
 #include "board/moravelview.h"
 #include "controls/commandactions.h"
 #include "game/moravelapp.h"
@@ -20,9 +21,12 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
@@ -45,6 +49,13 @@ constexpr double kLeftPanePart = 0.17;
 constexpr double kRightPanePart = 0.24;
 constexpr int kSmallestLeftPane = 200;
 constexpr int kSmallestRightPane = 280;
+
+// The strip of pictures for the user's buttons, beside the program, and the most it may weigh.
+const char kUserImagesFile[] = "UserImages.bmp";
+constexpr qint64 kUserImagesMostBytes = 819200;
+// A strip this low holds pictures of the classic toolbar width; a higher one holds square pictures.
+constexpr int kClassicImageHeight = 16;
+constexpr int kClassicImageWidth = 16;
 
 // Widths of the status bar's panes.
 constexpr std::array<int, CMainFrame::PaneCount> kStatusWidths = {300, 100, 100, 100, 100};
@@ -135,6 +146,7 @@ CMainFrame::CMainFrame() {
     DockPanes();
     BuildMenus();
     UpdateStatusBar(true);
+    LoadUserImages(theUtils.GetAppDir() + QLatin1Char('/') + QLatin1String(kUserImagesFile));
 
     connect(m_pView, &CMoravelView::orientationChanged, this, [this](int nMirror, int nRotation) {
         m_wndPlayerTime->SetBoardFlip(nMirror);
@@ -234,6 +246,13 @@ void CMainFrame::RestoreLayout() {
             AddButton(m_wndToolBar, id.toInt());
         }
     }
+    const QStringList pictures = settings.value(QStringLiteral("UserImageOf")).toStringList();
+    for (const QString& entry : pictures) {
+        const QStringList parts = entry.split(QLatin1Char(':'));
+        if (parts.size() == 2) {
+            SetUserImage(parts[0].toInt(), parts[1].toInt());
+        }
+    }
     restoreGeometry(settings.value(QStringLiteral("Geometry")).toByteArray());
     restoreState(settings.value(QStringLiteral("State")).toByteArray(), kLayoutVersion);
 }
@@ -256,6 +275,11 @@ void CMainFrame::SaveLayout() const {
     }
     settings.setValue(QStringLiteral("UserToolBars"), names);
     settings.setValue(QStringLiteral("StandardToolBar"), commandsOf(m_wndToolBar));
+    QStringList pictures;
+    for (const auto& [nCommandId, nImage] : m_userImageOf) {
+        pictures << QStringLiteral("%1:%2").arg(nCommandId).arg(nImage);
+    }
+    settings.setValue(QStringLiteral("UserImageOf"), pictures);
     // Full screen is never kept: every run starts in a window.
     settings.setValue(QStringLiteral("Geometry"), m_bFullScreen ? m_geometryBeforeFullScreen : saveGeometry());
     settings.setValue(QStringLiteral("State"), saveState(kLayoutVersion));
@@ -305,6 +329,46 @@ void CMainFrame::AddButton(QToolBar* pToolBar, int nCommandId) {
         return;
     }
     pToolBar->addAction(ActionFor(nCommandId));
+}
+
+bool CMainFrame::LoadUserImages(const QString& strPath) {
+    if (!m_UserImages.empty()) {
+        return true;
+    }
+    const QFileInfo file(strPath);
+    if (!file.isFile() || file.size() > kUserImagesMostBytes) {
+        return false;
+    }
+    const QImage strip(strPath);
+    if (strip.isNull()) {
+        return false;
+    }
+    const int nHeight = strip.height();
+    const int nWidth = nHeight <= kClassicImageHeight ? kClassicImageWidth : nHeight;
+    std::vector<QIcon> images;
+    for (int x = 0; x + nWidth <= strip.width(); x += nWidth) {
+        images.emplace_back(QPixmap::fromImage(strip.copy(x, 0, nWidth, nHeight)));
+    }
+    if (images.empty()) {
+        return false;
+    }
+    m_UserImages = std::move(images);
+    return true;
+}
+
+void CMainFrame::SetUserImage(int nCommandId, int nImage) {
+    QAction* pAction = ActionFor(nCommandId);
+    if (nImage >= 0 && nImage < static_cast<int>(m_UserImages.size())) {
+        pAction->setIcon(m_UserImages[static_cast<size_t>(nImage)]);
+        m_userImageOf[nCommandId] = nImage;
+    } else if (m_userImageOf.erase(nCommandId) != 0) {
+        pAction->setIcon(thePictureLibrary.CommandIcon(nCommandId));
+    }
+}
+
+int CMainFrame::GetUserImage(int nCommandId) const {
+    const auto found = m_userImageOf.find(nCommandId);
+    return found == m_userImageOf.end() ? -1 : found->second;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include "game/moravelui.h"
 
+#include <QIcon>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -13,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 class CChessManualWnd;
 class CCommandActions;
@@ -85,6 +87,14 @@ public:
     QToolBar* AddUserToolBar(const QString& strName);
     void AddButton(QToolBar* pToolBar, int nCommandId);
     std::vector<QToolBar*> UserToolBars() const;
+    // The pictures that buttons may take instead of their own: a strip of square pictures side by
+    // side in "UserImages.bmp" beside the program (16 x 15 or 16 x 16 ones in the classic size). A
+    // strip that is missing, too large or unreadable leaves the buttons their own pictures.
+    bool LoadUserImages(const QString& strPath);
+    const std::vector<QIcon>& UserImages() const { return m_UserImages; }
+    // A command's buttons show user picture n, or their own again for -1; kept for the next run.
+    void SetUserImage(int nCommandId, int nImage);
+    int GetUserImage(int nCommandId) const;
 
     // The panes' widths on a first start, for a window of the frame's size: the board large, every
     // pane wide enough to use.
@@ -140,6 +150,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void CreateDockingWindows();
@@ -185,6 +196,9 @@ private:
     QPointer<CGameLeagueInfoDlg> m_pLeagueInfoDlg;
     QPointer<CLeagueResultDlg> m_pLeagueResultDlg;
     QPointer<CWaitingDlg> m_pWaitingDlg;
+
+    std::vector<QIcon> m_UserImages;
+    std::map<int, int> m_userImageOf;  // command -> its user picture
 
     std::array<int, 2> m_nScore{};
     std::array<int, 2> m_nKiloNps{};

@@ -54,7 +54,7 @@ QString FileFilterOf(const QString& strFilter) {
 }
 
 // Leading decimal digits with their sign; 0 when there are none.
-int LeadingInt(const QString& strText) {
+long long LeadingNumber(const QString& strText) {
     const QString text = strText.trimmed();
     qsizetype n = 0;
     if (n < text.size() && (text[n] == QLatin1Char('-') || text[n] == QLatin1Char('+'))) {
@@ -65,7 +65,11 @@ int LeadingInt(const QString& strText) {
     }
     bool bOk = false;
     const long long value = text.left(n).toLongLong(&bOk);
-    return bOk ? static_cast<int>(value) : 0;
+    return bOk ? value : 0;
+}
+
+int LeadingInt(const QString& strText) {
+    return static_cast<int>(LeadingNumber(strText));
 }
 
 }  // namespace
@@ -232,8 +236,8 @@ void CMainFrame::OnEngineInfo(const CEngineInfo& info, int nSide) {
         }
     }
     if (!info.GetTime().isEmpty()) {
-        const long long nTime = LeadingInt(info.GetTime());
-        const long long nNodes = info.GetNodes().trimmed().toLongLong();
+        const long long nTime = LeadingNumber(info.GetTime());
+        const long long nNodes = LeadingNumber(info.GetNodes());
         m_nKiloNps[side] = nTime == 0 ? 0 : static_cast<int>(nNodes / nTime);
     }
     UpdateStatusBar(true);

@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyleFactory>
+#include <QTabBar>
 #include <QToolBar>
 
 void CMainFrame::OnLanguage(int nLanguage) {
@@ -119,4 +120,16 @@ void CMainFrame::changeEvent(QEvent* event) {
         }
     }
     QMainWindow::changeEvent(event);
+}
+
+bool CMainFrame::event(QEvent* event) {
+    // The tab bars of the pane groups come and go as the panes are docked. Each shows its panes'
+    // whole titles, and scrolls where they do not all fit, rather than cutting them short.
+    if (event->type() == QEvent::ChildPolished) {
+        if (auto* pTabs = qobject_cast<QTabBar*>(static_cast<QChildEvent*>(event)->child())) {
+            pTabs->setElideMode(Qt::ElideNone);
+            pTabs->setUsesScrollButtons(true);
+        }
+    }
+    return QMainWindow::event(event);
 }

@@ -82,6 +82,8 @@ bool CMoravelProgram::InitInstance() {
 
     // 4. The settings, and the log folder.
     theSettings.Load();
+    // The first paint needs these; they decode meanwhile the window is built.
+    thePictureLibrary.Prefetch({theSettings.resChessboardId, theSettings.resPiecesId, theSettings.resBackgroundId});
     theLogWriter.SetFolder(theUtils.GetLogDir());
     CSplashWnd::KeepPainted();
 

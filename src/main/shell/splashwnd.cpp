@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -25,6 +26,13 @@ CSplashWnd::CSplashWnd() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWind
 
 void CSplashWnd::SetBitmapResource(int nId) {
     m_picture = thePictureLibrary.Bitmap(nId, size() * devicePixelRatio());
+}
+
+void CSplashWnd::SetBitmapName(const QString& strName) {
+    // A named picture is a bitmap of the library filed under its name, in whatever format it has.
+    const QDir bitmaps(QStringLiteral(":/velmo/bitmaps"));
+    const QStringList found = bitmaps.entryList({strName + QStringLiteral(".*")}, QDir::Files);
+    m_picture = found.isEmpty() ? QImage() : QImage(bitmaps.filePath(found.front()));
 }
 
 void CSplashWnd::SetBitmapFile(const QString& strPath) {

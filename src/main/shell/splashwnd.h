@@ -12,8 +12,9 @@ class CSplashWnd : public QWidget {
 public:
     CSplashWnd();
 
-    // The picture of the resource library's number, or a picture file.
+    // The picture of the resource library's number, of its name there, or a picture file.
     void SetBitmapResource(int nId);
+    void SetBitmapName(const QString& strName);
     void SetBitmapFile(const QString& strPath);
 
     // Shows the window and paints it at once.

@@ -69,32 +69,26 @@ TEST_F(RecordChoice, AnOpenedRecordShowsItsLastRowChosen) {
     EXPECT_EQ(FindDisagreement(Frame()), QString());
 }
 
-// The board shows the opened record, which is not the game's: it takes no move, and once the game's record
-// is chosen again the game goes on there, row by row.
-TEST_F(RecordChoice, TheGameGoesOnOnlyOnItsOwnRecord) {
-    OpenFourPlyRecord();
-    ClickMove(Square("b0"), Square("c2"));
-    EXPECT_EQ(g_position.GetMoveCount(), 4);
-    EXPECT_EQ(theApp.GetGameRecord()->GetMoveCount(), 0);
-    EXPECT_EQ(FindDisagreement(Frame()), QString());
+// While a game is played the board is the game's: choosing an earlier record in the box leaves the box, the
+// board and the move list on the game, which goes on there.
+TEST_F(RecordChoice, WhileAGameIsPlayedAnEarlierRecordWaits) {
+    ClickMove(Square("h2"), Square("e2"));
+    ASSERT_TRUE(WaitFor([] { return g_position.GetMoveCount() == 2; }, kEngineLimitMs));
+    theApp.StartNewGame(GAME_TYPE_SINGLE);
+    ClickMove(Square("h2"), Square("e2"));
+    ASSERT_TRUE(WaitFor([] { return g_position.GetMoveCount() == 2; }, kEngineLimitMs));
+    ASSERT_EQ(theManualList.GetCount(), 2);
 
     QComboBox& box = *Frame().GetChessManualWnd()->GetGameCombo();
     box.setFocus();
     QTest::keyClick(&box, Qt::Key_Up);
-    ASSERT_EQ(g_nCurrentManual, 0);
-    ClickMove(Square("h2"), Square("e2"));
-    ASSERT_TRUE(WaitFor([] { return g_position.GetMoveCount() == 2; }, kEngineLimitMs));
-    EXPECT_EQ(theApp.GetGameRecord()->GetMoveCount(), 2);
+    EXPECT_EQ(g_nCurrentManual, 1);
+    EXPECT_EQ(box.currentIndex(), 1);
     EXPECT_EQ(FindDisagreement(Frame()), QString());
 
-    // While the game is played another record waits: the box and the board stay on the game.
-    OpenFourPlyRecord();
-    QTest::keyClick(&box, Qt::Key_Down);
-    EXPECT_EQ(g_nCurrentManual, 0);
-    EXPECT_EQ(box.currentIndex(), 0);
-    EXPECT_EQ(FindDisagreement(Frame()), QString());
     ClickMove(Square("b0"), Square("c2"));
     ASSERT_TRUE(WaitFor([] { return g_position.GetMoveCount() == 4; }, kEngineLimitMs));
+    EXPECT_EQ(theApp.GetGameRecord()->GetMoveCount(), 4);
     EXPECT_EQ(FindDisagreement(Frame()), QString());
 }
 

@@ -99,12 +99,9 @@ bool IsRunningEngine(const QString& strPid) {
     return fields.mid(fields.lastIndexOf(')') + 2, 1) != "Z";
 }
 
-// The button that a dialog of our layouts, or any other, takes its answer from.
+// The OK or the Cancel button of a dialog of our layouts; null for any other dialog.
 QAbstractButton* AnswerButton(QDialog& dialog, bool bAccept) {
-    if (auto* pButton = CDialogTemplate::Control<QPushButton>(&dialog, bAccept ? kOkControl : kCancelControl)) {
-        return pButton;
-    }
-    return nullptr;
+    return CDialogTemplate::Control<QPushButton>(&dialog, bAccept ? kOkControl : kCancelControl);
 }
 
 // The file's path typed into the chooser's name box, as a person types it.

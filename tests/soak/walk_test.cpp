@@ -1,8 +1,9 @@
 // A seeded random walk over the real window while the engines think: enabled commands, clicks on the
 // board, the move list and the record box, waits for the engine, and now and then an engine killed
 // outright. Every modal dialog that opens is answered as the dice say. After each step the board, the
-// record and the move list must agree. The seed is printed; the same seed takes the same choices.
-//   MORAVEL_SOAK_SEED   the seed (a fresh one when unset)
+// record and the move list must agree. The seed is printed; the same seed takes the same choices again
+// (the dialogs draw from dice of their own), though an engine may think a little faster or slower.
+//   MORAVEL_SOAK_SEED   the seed (a fixed one when unset, so that the suite walks the same way each run)
 //   MORAVEL_SOAK_STEPS  the number of steps
 
 #include "agreement.h"
@@ -31,6 +32,7 @@
 namespace {
 
 constexpr int kDefaultSteps = 300;
+constexpr unsigned kDefaultSeed = 20261229;
 // How long a step waits for the engine to move at most.
 constexpr int kEngineWaitMs = 10000;
 // The last steps are shown with a disagreement, so that it can be followed.
@@ -236,7 +238,7 @@ private:
 class RandomWalk : public SoakTest {};
 
 TEST_F(RandomWalk, BoardRecordAndMoveListAgreeAfterEveryStep) {
-    const auto nSeed = static_cast<unsigned>(SoakSetting("MORAVEL_SOAK_SEED", std::random_device()()));
+    const auto nSeed = static_cast<unsigned>(SoakSetting("MORAVEL_SOAK_SEED", kDefaultSeed));
     const long long nSteps = SoakSetting("MORAVEL_SOAK_STEPS", kDefaultSteps);
     std::cout << "random walk: seed " << nSeed << ", " << nSteps << " steps" << std::endl;
     RecordProperty("seed", std::to_string(nSeed));

@@ -120,7 +120,10 @@ TEST_F(OrloSearch, EveryPrincipalVariationAndPonderMoveIsPlayable) {
         std::istringstream answer(LastLine(lines));
         std::string word, best, ponder, reply;
         answer >> word >> best >> ponder >> reply;
-        lines.back() = ponder == "ponder" ? "pv " + best + ' ' + reply : "pv " + best;
+        lines.back() = "pv " + best;
+        if (ponder == "ponder") {
+            lines.back() += ' ' + reply;
+        }
         int shown = 0;
         for (const std::string& line : lines) {
             const size_t at = line.find("pv ");

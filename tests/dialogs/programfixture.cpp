@@ -1,6 +1,7 @@
 #include "programfixture.h"
 
 #include "enginelistfile.h"
+#include "programrun.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -84,19 +85,13 @@ void ProgramFixture::SetUp() {
 
 void ProgramFixture::TearDown() {
     if (m_bStarted) {
-        theApp.QuitEngines();
-        theApp.ExitInstance();
-        theApp.m_pendingAction = ACTION_NONE;
+        testsupport::EndProgram();
         m_bStarted = false;
     }
 }
 
 bool ProgramFixture::HasOrlo() {
-#ifdef ORLO_ENGINE
-    return QFileInfo::exists(QStringLiteral(ORLO_ENGINE));
-#else
-    return false;
-#endif
+    return testsupport::HasOrloProgram();
 }
 
 QString ProgramFixture::CopyOrlo(const QString& strName) {

@@ -1,6 +1,7 @@
 #include "gametestsupport.h"
 
 #include "enginelistfile.h"
+#include "programrun.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -45,11 +46,7 @@ void ProgramFixture::TearDown() {
 }
 
 bool ProgramFixture::HasOrlo() {
-#ifdef ORLO_ENGINE
-    return QFileInfo::exists(QStringLiteral(ORLO_ENGINE));
-#else
-    return false;
-#endif
+    return testsupport::HasOrloProgram();
 }
 
 void ProgramFixture::WriteEngineList(const std::vector<EngineEntry>& engines, int nDefault) {
@@ -92,9 +89,7 @@ void ProgramFixture::BeginLeague(int nMode, int nChallenger) {
 
 void ProgramFixture::Stop() {
     if (m_bStarted) {
-        theApp.QuitEngines();
-        theApp.ExitInstance();
-        theApp.m_pendingAction = ACTION_NONE;
+        testsupport::EndProgram();
         m_bStarted = false;
     }
 }

@@ -129,6 +129,7 @@ QString ProgramFixture::MakeQuitter(const QString& strName) {
 
 bool ProgramFixture::Start(const std::vector<QString>& names) {
     std::vector<testsupport::EngineListRow> rows;
+    rows.reserve(names.size());
     for (const QString& strName : names) {
         // The default engine is started with the program; it ends at once, so that its record keeps the name
         // the list gives it. The others are our engine under the list's names.

@@ -51,6 +51,7 @@ bool ProgramFixture::HasOrlo() {
 
 void ProgramFixture::WriteEngineList(const std::vector<EngineEntry>& engines, int nDefault) {
     std::vector<testsupport::EngineListRow> rows;
+    rows.reserve(engines.size());
     for (const EngineEntry& entry : engines) {
         const QString strFolder = EngineFolder(entry.strName);
         QDir().mkpath(strFolder);

@@ -85,19 +85,6 @@ struct Quiet {
     int m_saved;
 };
 
-void PrepareEngine() {
-    static bool bReady = false;
-    if (!bReady) {
-        InitPopcountTable();
-        PregenerateTables();
-        RestoreStaticTables();
-        g_settings.Reset(12345);
-        g_settings.bUseBook = false;
-        g_settings.bBatch = true;  // no caller here: the searches read no commands, and end by their depth
-        bReady = true;
-    }
-}
-
 std::int64_t SearchFixedDepth(const char* szFen, int depth) {
     g_gamePosition.LoadFen(szFen);
     g_bannedCount = 0;
@@ -107,6 +94,24 @@ std::int64_t SearchFixedDepth(const char* szFen, int depth) {
     g_search.bDraw = false;
     SearchBestMove(depth);
     return g_search.nodes;
+}
+
+void PrepareEngine() {
+    static bool bReady = false;
+    if (!bReady) {
+        InitPopcountTable();
+        PregenerateTables();
+        RestoreStaticTables();
+        g_settings.Reset(12345);
+        g_settings.bUseBook = false;
+        g_settings.bBatch = true;  // no caller here: the searches read no commands, and end by their depth
+        // The first line the process writes gives its standard output a buffer. That allocation belongs
+        // to the process, not to a search (the program makes it with its handshake), so a first shallow
+        // search takes it before anything is counted.
+        Quiet quiet;
+        SearchFixedDepth(kMiddleGames[0], 1);
+        bReady = true;
+    }
 }
 
 void MiddleGameSearch(benchmark::State& state) {

@@ -19,6 +19,8 @@ constexpr char kLineFeed = '\n';
 constexpr char kCarriageReturn = '\r';
 // Descriptors 0–2 are the process's own standard streams; a channel never closes them.
 constexpr int kFirstOwnDescriptor = 3;
+// In the started program until it runs: the descriptor on which it reports that it could not.
+constexpr int kStartReport = kFirstOwnDescriptor;
 // What the short-lived launcher reports when the program cannot be run.
 constexpr int kExecFailed = 127;
 
@@ -56,22 +58,43 @@ bool CloseOwn(std::int32_t& fd) {
     return bOk;
 }
 
-// Runs in the started program's process, between fork and exec: only async-signal-safe calls.
+// Tells the caller why the program could not be run, and ends the process meant for it.
+[[noreturn]] void ReportStartFailure(int reportFd) {
+    const int nError = errno;
+    (void)!write(reportFd, &nError, sizeof nError);
+    _exit(kExecFailed);
+}
+
+// Runs in the started program's process, between fork and exec: only async-signal-safe calls. The
+// report descriptor closes by itself when the program runs, so silence on it means a start.
 [[noreturn]] void BecomeProgram(const char* szFileDir, const char* szCommand, char* const argv[], int inputFd,
-                                int outputFd) {
+                                int outputFd, int reportFd) {
     setsid();  // a group of its own: the terminal's interrupt meant for the program is not the engine's
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
     if (szFileDir[0] != '\0' && chdir(szFileDir) != 0) {
-        _exit(kExecFailed);
+        ReportStartFailure(reportFd);
     }
     if (dup2(inputFd, STDIN_FILENO) < 0 || dup2(outputFd, STDOUT_FILENO) < 0 || dup2(outputFd, STDERR_FILENO) < 0) {
-        _exit(kExecFailed);
+        ReportStartFailure(reportFd);
     }
-    close_range(kFirstOwnDescriptor, ~0U, 0);
+    if (reportFd != kStartReport && dup3(reportFd, kStartReport, O_CLOEXEC) < 0) {
+        ReportStartFailure(reportFd);
+    }
+    close_range(kStartReport + 1, ~0U, 0);
     execv(szCommand, argv);
-    _exit(kExecFailed);
+    ReportStartFailure(kStartReport);
+}
+
+// Waits until the started program runs or reports that it cannot: true when it runs.
+bool StartSucceeded(int reportFd) {
+    int nError = 0;
+    ssize_t n;
+    do {
+        n = read(reportFd, &nError, sizeof nError);
+    } while (n < 0 && errno == EINTR);
+    return n == 0;
 }
 
 }  // namespace
@@ -118,6 +141,7 @@ void PipeChannel::StartProgram(const char* szFileDir, const char* szFileName) {
 
     int toProgram[2];
     int fromProgram[2];
+    int report[2];
     if (!MakePipe(toProgram)) {
         return;
     }
@@ -126,23 +150,35 @@ void PipeChannel::StartProgram(const char* szFileDir, const char* szFileName) {
         close(toProgram[1]);
         return;
     }
+    if (!MakePipe(report)) {
+        for (int fd : {toProgram[0], toProgram[1], fromProgram[0], fromProgram[1]}) {
+            close(fd);
+        }
+        return;
+    }
 
     pid_t launcher = fork();
     if (launcher == 0) {
         pid_t program = _Fork();
         if (program == 0) {
-            BecomeProgram(szFileDir, szCommand, argv, toProgram[0], fromProgram[1]);
+            BecomeProgram(szFileDir, szCommand, argv, toProgram[0], fromProgram[1], report[1]);
         }
         _exit(program < 0 ? kExecFailed : 0);
     }
     close(toProgram[0]);
     close(fromProgram[1]);
-    if (launcher < 0) {
+    close(report[1]);
+    int nLauncherStatus = 0;
+    while (launcher > 0 && waitpid(launcher, &nLauncherStatus, 0) < 0 && errno == EINTR) {
+    }
+    // A program that cannot be run leaves the channel inert at once: no line to wait for, no write taken.
+    const bool bStarted =
+        launcher > 0 && WIFEXITED(nLauncherStatus) && WEXITSTATUS(nLauncherStatus) == 0 && StartSucceeded(report[0]);
+    close(report[0]);
+    if (!bStarted) {
         close(toProgram[1]);
         close(fromProgram[0]);
         return;
-    }
-    while (waitpid(launcher, nullptr, 0) < 0 && errno == EINTR) {
     }
     m_hRead = fromProgram[0];
     m_hWrite = toProgram[1];

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <QPushButton>
 #include <QTest>
 
+#include "controls/controlid.h"
 #include "controls/hatchpatterns.h"
 #include "controls/pickerkinds.h"
+#include "controls/subclasscontrol.h"
 #include "rendering.h"
 
 namespace {
@@ -152,10 +155,22 @@ TEST(PickerKinds, ValuesAndCellsTranslateBothWays) {
 }
 
 TEST(PickerKinds, SmallButtonGrowsToHoldItsArrow) {
+    const QSize least(2 * CGenericPicker::kEdge + 2 * CGenericPicker::kArrowSide,
+                      CGenericPicker::kArrowSide + 2 * CGenericPicker::kEdge);
     CPickerLineStyle picker;
     picker.resize(10, 5);
-    EXPECT_GE(picker.width(), 2 * CGenericPicker::kEdge + 2 * CGenericPicker::kArrowSide);
-    EXPECT_GE(picker.height(), CGenericPicker::kArrowSide + 2 * CGenericPicker::kEdge);
+    EXPECT_GE(picker.width(), least.width());
+    EXPECT_GE(picker.height(), least.height());
+
+    // The same when it takes the place of a small button of a dialog layout.
+    QWidget dialog;
+    auto* pButton = new QPushButton(&dialog);
+    SetControlId(pButton, 1200);
+    pButton->setFixedSize(12, 8);
+    auto* pPicker = SubclassControl<CPickerLineWidth>(&dialog, 1200);
+    ASSERT_NE(pPicker, nullptr);
+    EXPECT_GE(pPicker->width(), least.width());
+    EXPECT_GE(pPicker->height(), least.height());
 }
 
 TEST(HatchPatterns, EveryPatternIsItsOwnAndFillsSharplyAtAnyScale) {

@@ -65,11 +65,10 @@ TEST_F(HyperLinkTest, UnderlineFollowsItsMode) {
     }
 }
 
-TEST_F(HyperLinkTest, ClickOpensTheAddressAndMarksTheLinkVisited) {
+TEST_F(HyperLinkTest, ClickOpensTheAddressAndMarksTheLinkVisitedInItsOwnColours) {
     QWidget dialog;
     CHyperLink link("Visit us", &dialog);
     link.SetURL("https://moravel.example/");
-    link.SetLinkColours(QColor(0, 0, 238), QColor(85, 26, 139), QColor(255, 0, 0));
     link.move(10, 10);
     dialog.resize(200, 60);
     dialog.show();

@@ -28,8 +28,6 @@ QPalette DarkLook() {
     pal.setColor(QPalette::Mid, QColor(48, 50, 54));
     pal.setColor(QPalette::Shadow, QColor(0, 0, 0));
     pal.setColor(QPalette::Highlight, QColor(200, 120, 40));
-    pal.setColor(QPalette::Link, QColor(120, 180, 255));
-    pal.setColor(QPalette::LinkVisited, QColor(190, 150, 255));
     return pal;
 }
 
@@ -62,7 +60,10 @@ TEST(Look, ControlsTakeTheirColoursFromTheLook) {
     EXPECT_EQ(PixelAt(button, button.width() / 2 / int(button.devicePixelRatio()), 4), qRgb(56, 58, 64));
     const QImage label = Render(*pLabel);
     EXPECT_EQ(PixelAt(label, 1, label.height() / int(label.devicePixelRatio()) - 2), qRgb(56, 58, 64));
-    EXPECT_EQ(pLink->palette().color(QPalette::WindowText), QColor(120, 180, 255));
+    // The link keeps its blue, lifted so that it can be read on the dark ground.
+    const QColor link = pLink->palette().color(QPalette::WindowText);
+    EXPECT_EQ(link.hslHue(), 240);
+    EXPECT_GT(link.lightness(), 160);
 }
 
 // Tab walks the kit's controls in layout order, and each shows that it holds the focus: a dialog

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -123,18 +124,37 @@ TEST_F(TreeSheetTest, PageThatRefusesToBeLeftKeepsTheTreeOnItsItem) {
     EXPECT_EQ(PageAt(2).nInits, 0);
 }
 
-TEST_F(TreeSheetTest, StepsWrapRoundTheTree) {
+TEST_F(TreeSheetTest, StepsWrapRoundTheTreeWhateverHasTheFocus) {
     Open({"General", "Board::Colours", "Other"});
     QTreeWidget* pTree = m_sheet.GetPageTree();
-    QTest::keyClick(&m_sheet, Qt::Key_PageUp, Qt::ControlModifier);  // before the first: the last
+    pTree->setFocus();  // the tree takes Page Up and Page Down for itself, but not with Ctrl held
+    QTest::keyClick(pTree, Qt::Key_PageUp, Qt::ControlModifier);  // before the first: the last
     EXPECT_EQ(pTree->currentItem()->text(0), "Other");
-    QTest::keyClick(&m_sheet, Qt::Key_PageDown, Qt::ControlModifier);  // after the last: the first
+    QTest::keyClick(pTree, Qt::Key_PageDown, Qt::ControlModifier);  // after the last: the first
     EXPECT_EQ(pTree->currentItem()->text(0), "General");
-    QTest::keyClick(&m_sheet, Qt::Key_PageDown, Qt::ControlModifier);
+    QTest::keyClick(pTree, Qt::Key_PageDown, Qt::ControlModifier);
     EXPECT_EQ(pTree->currentItem()->text(0), "Board");
-    QTest::keyClick(&m_sheet, Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyClick(pTree, Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(pTree->currentItem()->text(0), "Colours");
     EXPECT_EQ(m_sheet.GetActiveIndex(), 1);
+
+    // Nor does a spin box of the page step its value.
+    auto* pSpin = new QSpinBox(&PageAt(1));
+    pSpin->show();
+    pSpin->setFocus();
+    QTest::keyClick(pSpin, Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(pTree->currentItem()->text(0), "Board");
+    EXPECT_EQ(pSpin->value(), 0);
+
+    // A closed node is walked through all the same, both ways.
+    pTree->collapseItem(pTree->topLevelItem(1));
+    QTest::keyClick(pTree, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(pTree->currentItem()->text(0), "Colours");
+    QTest::keyClick(pTree, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(pTree->currentItem()->text(0), "Other");
+    pTree->collapseItem(pTree->topLevelItem(1));
+    QTest::keyClick(pTree, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(pTree->currentItem()->text(0), "Colours");
 }
 
 TEST_F(TreeSheetTest, OkAppliesOnlyThePagesThatWereShown) {

@@ -214,7 +214,7 @@ QString DesktopSession::RuntimeFolder() const {
 }
 
 QString DesktopSession::ProgramPath() const {
-    return QStringLiteral(MORAVEL_BIN_DIR "/Moravel");
+    return m_program.isEmpty() ? QStringLiteral(MORAVEL_BIN_DIR "/Moravel") : m_program;
 }
 
 QProcessEnvironment DesktopSession::Environment() const {
@@ -233,6 +233,9 @@ QProcess* DesktopSession::StartProgram() {
     auto program = std::make_unique<QProcess>();
     program->setProcessEnvironment(Environment());
     program->setProcessChannelMode(QProcess::ForwardedChannels);
+    if (!m_workingFolder.isEmpty()) {
+        program->setWorkingDirectory(m_workingFolder);
+    }
     program->start(ProgramPath(), {});
     program->waitForStarted(kStartMs);
     m_programs.push_back(std::move(program));

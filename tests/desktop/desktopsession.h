@@ -47,6 +47,11 @@ public:
     QString RuntimeFolder() const;
     QString ProgramPath() const;
 
+    // The program to start, the built one unless another is named, and the folder it starts in, the
+    // test's own unless another is named.
+    void SetProgram(const QString& strPath) { m_program = strPath; }
+    void SetWorkingFolder(const QString& strFolder) { m_workingFolder = strFolder; }
+
     // Starts the program; it is killed, if still running, when the session ends.
     QProcess* StartProgram();
     // The program's one visible window titled "Moravel", once its splash has gone; 0 on timeout.
@@ -84,6 +89,8 @@ private:
     void Stop(QProcess& process);
 
     std::unique_ptr<QTemporaryDir> m_root;
+    QString m_program;
+    QString m_workingFolder;
     QString m_display;
     QProcess m_server;
     QProcess m_windowManager;

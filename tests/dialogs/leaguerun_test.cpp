@@ -6,9 +6,12 @@
 #include "dialogs/dialogtext.h"
 #include "dialogs/layoutsource.h"
 #include "dialogs/pagetypeleague.h"
+#include "engines/aiplayer.h"
+#include "engines/engine.h"
 #include "engines/league.h"
 #include "engines/leaguestatistics.h"
 #include "programfixture.h"
+#include "records/gameresult.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -16,7 +19,9 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include <array>
 #include <chrono>
+#include <map>
 
 namespace {
 
@@ -90,13 +95,41 @@ TEST_F(LeagueRunTest, ThreeEnginesPlayTheirLeagueToTheEndInEachMode) {
         QTest::mouseDClick(pList->viewport(), Qt::LeftButton, {}, row.center());
         EXPECT_EQ(m_ui.pShownGame, results.RowGame(2));
 
+        // The statistics count, for each engine, what the result window shows of its games.
         CLeagueStatistics statistics;
         statistics.AddGames(&league);
-        int nTotal = 0;
-        for (int nRow = 0; nRow < statistics.GetCount(); ++nRow) {
-            nTotal += statistics.GetTotal(nRow);
+        // The engines are copies of one program under other names: each is known by its program file.
+        const auto programOf = [](const CGame* pGame, bool bRed) {
+            const auto* pPlayer = dynamic_cast<const CAIPlayer*>(pGame->GetPlayer(bRed));
+            return pPlayer && pPlayer->GetEngine() ? pPlayer->GetEngine()->GetParam().m_strPath : QString();
+        };
+        std::map<QString, std::array<int, 3>> counted;  // wins, draws, losses
+        for (int nRow = 0; nRow < c.nGames; ++nRow) {
+            const QString strRed = programOf(results.RowGame(nRow), true);
+            const QString strBlack = programOf(results.RowGame(nRow), false);
+            switch (results.RowGame(nRow)->GetGameResult().GetResult()) {
+                case RESULT_RED_WINS:
+                    ++counted[strRed][0];
+                    ++counted[strBlack][2];
+                    break;
+                case RESULT_BLACK_WINS:
+                    ++counted[strBlack][0];
+                    ++counted[strRed][2];
+                    break;
+                default:
+                    ++counted[strRed][1];
+                    ++counted[strBlack][1];
+                    break;
+            }
         }
-        EXPECT_EQ(nTotal, 2 * c.nGames) << "every game counts for both of its engines";
+        ASSERT_EQ(statistics.GetCount(), static_cast<int>(counted.size()));
+        for (int nRow = 0; nRow < statistics.GetCount(); ++nRow) {
+            const QString strName = statistics.GetRow(nRow).engine.m_strPath;
+            const std::array<int, 3> shown{statistics.GetWins(nRow), statistics.GetDraws(nRow),
+                                           statistics.GetLosses(nRow)};
+            EXPECT_EQ(shown, counted[strName]) << strName.toStdString();
+            EXPECT_EQ(statistics.GetScore(nRow), 2 * shown[0] + shown[1]);
+        }
         EXPECT_TRUE(statistics.GetReport().startsWith("Statistics:\n"));
         EXPECT_GE(m_ui.nLeagueResultShown, 1);
     }

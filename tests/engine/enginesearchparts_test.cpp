@@ -2,6 +2,9 @@
 // search behaves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/evaluation.h"
 #include "engine/hashtable.h"
 #include "engine/movesorter.h"
@@ -99,6 +102,32 @@ TEST_F(EngineSearchParts, SorterPromotesBansAndFindsTheOnlyReply) {
     m_pos.LoadFen("3k5/9/9/9/9/9/9/9/9/3RRK3 b");
     EXPECT_EQ(sorter.Init(m_pos, 0, 0, 0), 0);
     EXPECT_EQ(sorter.m_end, 0);
+}
+
+TEST_F(EngineSearchParts, SorterHandsOutHashGoodCapturesKillersThenTheRest) {
+    // The rook on i0 wins a loose knight; the rook on a0 can only take a guarded pawn.
+    m_pos.LoadFen("3k5/9/9/9/8n/9/p8/p8/9/R3K3R w");
+    const int hash = MoveFromText("e0e1");
+    const int killer = MoveFromText("a0b0");
+    const int impossible = MoveFromText("a0b1");  // a killer of another position: never handed out
+    const int goodCapture = MoveFromText("i0i5");
+    const int losingCapture = MoveFromText("a0a2");
+    g_history[losingCapture] = 5;
+    MoveSorter sorter;
+    sorter.Start(hash, killer, impossible);
+    std::vector<int> order;
+    while (int mv = sorter.Next(m_pos)) {
+        order.push_back(mv);
+    }
+    g_history[losingCapture] = 0;
+    ASSERT_GE(order.size(), 4u);
+    EXPECT_EQ(order[0], hash);
+    EXPECT_EQ(order[1], goodCapture);
+    EXPECT_EQ(order[2], killer);
+    EXPECT_EQ(order[3], losingCapture) << "a losing capture waits for the killers and goes by its history";
+    EXPECT_EQ(std::count(order.begin(), order.end(), goodCapture), 1);
+    EXPECT_EQ(std::count(order.begin(), order.end(), hash), 2) << "the hash move comes again among the rest";
+    EXPECT_EQ(std::count(order.begin(), order.end(), impossible), 0);
 }
 
 TEST_F(EngineSearchParts, EvaluationPhaseLazinessAndPatterns) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -65,6 +66,9 @@ TEST(OrloBook, TheBuiltBookVariesTheFirstMoves) {
     }
     EXPECT_GE(firstMoves.size(), 3u);
 
+    engine.Send("setoption usebook 0");  // only "off" and "false" switch the book off
+    engine.Send("position startpos");
+    EXPECT_TRUE(FindLine(engine.Go("go depth 3"), "info depth 0 score "));
     engine.Send("setoption usebook false");
     engine.Send("position startpos");
     EXPECT_FALSE(FindLine(engine.Go("go depth 3"), "info depth 0 score "));
@@ -85,6 +89,24 @@ TEST(OrloBook, FindsAMirroredPositionAndNeverPlaysAWeightOfZero) {
         EXPECT_TRUE(FindLine(lines, "info depth 0 score 0 pv a6a5")) << "the weightless move is listed";
         EXPECT_EQ(LastLine(lines).substr(0, 13), "bestmove g6g5");
     }
+}
+
+TEST(OrloBook, ListsAtMostAHundredAndTwentyEightMovesOfAPosition) {
+    EngineTables::Ensure();
+    static EnginePosition start;
+    start.LoadFen(kStart);
+    std::string bytes;
+    for (int i = 0; i < 128; ++i) {
+        bytes += Record(start, "h2e2", 0);
+    }
+    BookFolder folder("crowded");
+    folder.Write(bytes + Record(start, "b2e2", 10));  // the 129th record takes no part
+    OrloProcess engine(true, folder.Program());
+    engine.Send("position startpos");
+    auto lines = engine.Go("go depth 1");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "info depth 0 score 0 pv h2e2"), 128);
+    EXPECT_FALSE(FindLine(lines, "info depth 0 score 10 "));
+    EXPECT_EQ(LastLine(lines).rfind("bestmove ", 0), 0u) << "with no weight to choose by, the search answers";
 }
 
 TEST(OrloBook, ADamagedBookLeavesTheSearchToAnswer) {

@@ -8,7 +8,7 @@
 
 namespace orlo {
 
-OrloProcess::OrloProcess(bool bHandshake, std::string path) {
+OrloProcess::OrloProcess(bool bHandshake, const std::string& path) {
     m_channel.Open(path.c_str());
     m_bOpen = true;
     if (bHandshake) {

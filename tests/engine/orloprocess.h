@@ -16,7 +16,7 @@ public:
     static constexpr auto kPatience = std::chrono::seconds(20);
 
     // Starts the program at `path` (the built one by default) and, when asked, completes the handshake.
-    explicit OrloProcess(bool bHandshake = true, std::string path = DefaultPath());
+    explicit OrloProcess(bool bHandshake = true, const std::string& path = DefaultPath());
     ~OrloProcess();
     OrloProcess(const OrloProcess&) = delete;
     OrloProcess& operator=(const OrloProcess&) = delete;

@@ -1,10 +1,14 @@
-// What the search answers: mates, draws by rule, a single reply, repetitions, and the same answer
-// every time for the same fixed-depth search.
+// What the search answers: mates, draws by rule, a single reply, repetitions, draw offers, lines that
+// can be played, and the same answer every time for the same fixed-depth search.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/engineposition.h"
+#include "engine/ucci.h"
+#include "enginetestsupport.h"
 #include "orloprocess.h"
 
 namespace orlo {
@@ -79,6 +83,60 @@ TEST_F(OrloSearch, AvoidsBeingTheSideThatChecksForever) {
     auto lines = Search(position + " a9a8 e8e9 a8a9 e9e8", "go depth 6");
     EXPECT_EQ(LastLine(lines).rfind("bestmove ", 0), 0u);
     EXPECT_NE(LastLine(lines).substr(9, 4), "a9a8");
+}
+
+TEST_F(OrloSearch, OffersADrawOnlyWhenAskedToAndNotAhead) {
+    // Red, with an advisor against a pawn over the river, is a little worse; with a pawn of its own
+    // against a bare general it is ahead.
+    const std::string worse = "position fen 4k4/9/9/9/9/9/9/4p4/4A4/3K5 w";
+    const std::string ahead = "position fen 4k4/9/9/9/9/9/4P4/9/9/3K5 w";
+    const struct {
+        const std::string& position;
+        const char* go;
+        bool bOffers;
+    } cases[] = {
+        {worse, "go draw depth 6", true},
+        {worse, "go depth 6", false},
+        {ahead, "go draw depth 6", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.position + " / " + c.go);
+        const std::string answer = LastLine(Search(c.position, c.go));
+        ASSERT_EQ(answer.rfind("bestmove ", 0), 0u) << answer;
+        EXPECT_EQ(answer.size() > 5 && answer.compare(answer.size() - 5, 5, " draw") == 0, c.bOffers) << answer;
+    }
+}
+
+TEST_F(OrloSearch, EveryPrincipalVariationAndPonderMoveIsPlayable) {
+    // The lines shown come from the table's chain of moves; each must be a game that can be played on.
+    EngineTables::Ensure();
+    const char* const fens[] = {"2bakab1r/6r2/1cn4c1/p1p1p3p/9/2P3p2/PC2P1n1P/2N1B1NC1/R4R3/3AKAB2 w",
+                                "r1bakab1r/9/1cn3nc1/p1p1p3p/6p2/2P6/P3P1P1P/1CN3NC1/9/R1BAKAB1R b"};
+    for (const char* fen : fens) {
+        SCOPED_TRACE(fen);
+        std::vector<std::string> lines = Search(std::string("position fen ") + fen, "go depth 9");
+        ASSERT_EQ(LastLine(lines).rfind("bestmove ", 0), 0u);
+        // The move played and the reply it expects make one more line of two moves.
+        std::istringstream answer(LastLine(lines));
+        std::string word, best, ponder, reply;
+        answer >> word >> best >> ponder >> reply;
+        lines.back() = ponder == "ponder" ? "pv " + best + ' ' + reply : "pv " + best;
+        int shown = 0;
+        for (const std::string& line : lines) {
+            const size_t at = line.find("pv ");
+            if (at == std::string::npos) {
+                continue;
+            }
+            static EnginePosition pos;
+            pos.LoadFen(fen);
+            std::istringstream moves(line.substr(at + 3));
+            for (std::string text; moves >> text; ++shown) {
+                const int mv = MoveFromText(text.c_str());
+                ASSERT_TRUE(mv != 0 && pos.IsLegalMove(mv) && pos.MakeMove(mv)) << text << " in " << line;
+            }
+        }
+        EXPECT_GT(shown, 10);
+    }
 }
 
 TEST(OrloSearchRepeatability, AFixedDepthSearchIsTheSameEveryTime) {

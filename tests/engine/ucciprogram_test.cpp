@@ -2,6 +2,7 @@
 // "go", banned moves, pondering, stopping and quitting.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -165,6 +166,24 @@ TEST(OrloProgram, AnswersEveryFormOfGoWithOneFinalLine) {
         EXPECT_EQ(IsMoveLine(LastLine(lines)), c.bMove) << LastLine(lines);
         EXPECT_TRUE(engine.Sync().empty()) << "one answer only";
     }
+}
+
+TEST(OrloProgram, StopsSoonAfterItsNodeLimit) {
+    // The limit is looked at every 4096 nodes of the main search, so a search overshoots it by a
+    // few thousand nodes and their quiescence, never by a whole iteration.
+    constexpr long kLimit = 100000;
+    OrloProcess engine;
+    engine.Send("setoption usebook false");
+    engine.Send(std::string("position fen ") + kMidgame);
+    auto lines = engine.Go("go nodes " + std::to_string(kLimit));
+    ASSERT_TRUE(IsMoveLine(LastLine(lines)));
+    auto last = std::find_if(lines.rbegin(), lines.rend(),
+                             [](const std::string& line) { return line.rfind("info time ", 0) == 0; });
+    ASSERT_NE(last, lines.rend());
+    const std::string& counts = *last;
+    const long nodes = std::stol(counts.substr(counts.find(" nodes ") + 7));
+    EXPECT_GT(nodes, kLimit);
+    EXPECT_LT(nodes, kLimit + kLimit / 2);
 }
 
 TEST(OrloProgram, DepthZeroGivesTheStaticScoreAndNoMove) {

@@ -282,8 +282,8 @@ TEST_F(GameTest, SavedFilesTakeThePathChosenAndANewGameForgetsIt) {
     EXPECT_FALSE(m_ui.lastProposedName.isEmpty());
 }
 
-TEST_F(GameTest, OpeningARecordLeavesTheRunningGameAlone) {
-    WriteEngineList({{"alpha", "moves=h9g7\n"}});
+TEST_F(GameTest, OpeningARecordSetsTheRunningGameAsideWhenTheUserAgrees) {
+    WriteEngineList({{"alpha", "moves=h9g7,b9c7\n"}});
     ASSERT_TRUE(Start());
     ASSERT_TRUE(UserMove("h2e2"));
     ASSERT_TRUE(WaitForPlies(2));
@@ -291,16 +291,31 @@ TEST_F(GameTest, OpeningARecordLeavesTheRunningGameAlone) {
     m_ui.strSaveName = folder.path() + "/game.pgn";
     theApp.OnFileSaveAs();
     CChessManualData* pRecord = theApp.GetGameRecord();
-    const CChessManualData before = *pRecord;
     const int nRecords = theManualList.GetCount();
 
+    // The user keeps the game.
     m_ui.strOpenName = m_ui.strSaveName;
+    m_ui.answers = {Answer::No};
+    theApp.OnOpenManual();
+    EXPECT_TRUE(m_ui.HasMessage("game is playing, continue?"));
+    EXPECT_EQ(theManualList.GetCount(), nRecords);
+    EXPECT_EQ(theApp.m_gameState, GAME_STATE_PLAYING);
+
+    // The record is opened; the game stops as it stands, its record and its file kept. Neither the
+    // user nor an engine's answer to a move made before moves on the opened record's board.
+    ASSERT_TRUE(UserMove("b0c2"));
+    m_ui.answers = {Answer::Yes};
     theApp.OnOpenManual();
     EXPECT_EQ(theManualList.GetCount(), nRecords + 1);
     EXPECT_EQ(theManualList.GetLast()->GetMoveCount(), 2);
-    EXPECT_TRUE(*pRecord == before);
+    EXPECT_EQ(theApp.m_gameState, GAME_STATE_OVER);
+    EXPECT_FALSE(theApp.CanHumanMove());
+    gametest::Pump(300);
+    EXPECT_EQ(pRecord->GetMoveCount(), 3);
+    EXPECT_EQ(g_position.GetMoveCount(), 3);
     EXPECT_EQ(theApp.GetGameRecord(), pRecord);
-    EXPECT_EQ(g_position.GetMoveCount(), 2);
+    EXPECT_EQ(theApp.GetGamePath(), m_ui.strSaveName);
+    EXPECT_EQ(Result(), RESULT_UNKNOWN);
 
     m_ui.strOpenName = folder.path() + "/missing.pgn";
     theApp.OnOpenManual();

@@ -177,6 +177,34 @@ TEST_F(OrloGameTest, ALeagueOfEachModeIsPlayedToItsStatistics) {
     }
 }
 
+TEST_F(OrloGameTest, ChangingTheDefaultEngineLeavesARunningLeagueItsPairing) {
+    UseQuickTimeControl(GAME_TYPE_LEAGUE);
+    WriteEngineList({{"OrloA", "", true}, {"OrloB", "", true}});
+    ASSERT_TRUE(Start());
+    theSettings.leagueMode = LEAGUE_MODE_LOOP;
+    theSettings.leagueLoops = 1;
+    m_ui.nNewGameType = GAME_TYPE_LEAGUE;
+    theApp.OnNewLeague();
+    ASSERT_TRUE(WaitForPlies(1));
+    CEngine* pRed = theApp.m_pRedEngine;
+    CEngine* pBlack = theApp.m_pBlackEngine;
+    ASSERT_NE(pRed, pBlack);
+    // What the engine management dialog's OK does, with the other engine as the default.
+    theEngineManager.SetDefaultEngine(&theEngineManager.GetEngine(1)->GetParam());
+    theApp.UpdateDefaultEngine();
+    EXPECT_EQ(theApp.m_pRedEngine, pRed);
+    EXPECT_EQ(theApp.m_pBlackEngine, pBlack);
+    EXPECT_TRUE(pRed->IsOpen());
+    const int nPlies = g_position.GetMoveCount() + 2;
+    EXPECT_TRUE(WaitForPlies(nPlies)) << "the game ended for reason " << Reason();
+    // The new default plays the next single game.
+    m_ui.nNewGameType = GAME_TYPE_SINGLE;
+    m_ui.answers.push_back(Answer::Yes);
+    theApp.OnNewGame();
+    EXPECT_EQ(theApp.m_pRedEngine, theEngineManager.GetEngine(1));
+    EXPECT_EQ(theApp.m_pAIPlayer->GetEngine(), theEngineManager.GetEngine(1));
+}
+
 TEST_F(OrloGameTest, TakeBackBrowsingSavingOpeningAndResigningWithTheNextGameStarting) {
     theSettings.other.autoNewgame = 1;
     WriteEngineList({{"Orlo", ""}});
@@ -203,18 +231,13 @@ TEST_F(OrloGameTest, TakeBackBrowsingSavingOpeningAndResigningWithTheNextGameSta
     ASSERT_TRUE(WaitForPlies(4));
     EXPECT_EQ(theApp.GetGameRecord()->GetMoveCount(), 4);
 
-    // Saved, the game reads back with its moves, and opening it adds a record of its own.
+    // Saved, the game reads back with its moves.
     QTemporaryDir folder;
     m_ui.strSaveName = folder.path() + "/game.pgn";
     theApp.OnFileSave();
     CPgnFile saved;
     ASSERT_TRUE(saved.Load(m_ui.strSaveName));
     EXPECT_EQ(saved.GetManualData().GetMoveCount(), 4);
-    const int nRecords = theManualList.GetCount();
-    m_ui.strOpenName = m_ui.strSaveName;
-    theApp.OnOpenManual();
-    EXPECT_EQ(theManualList.GetCount(), nRecords + 1);
-    EXPECT_EQ(theApp.GetGameRecord()->GetMoveCount(), 4);
 
     // The user resigns; the next game follows with the colours swapped, the engine opening it.
     m_ui.answers = {Answer::Yes};
@@ -227,6 +250,15 @@ TEST_F(OrloGameTest, TakeBackBrowsingSavingOpeningAndResigningWithTheNextGameSta
     EXPECT_EQ(theApp.m_gameState, GAME_STATE_PLAYING);
     EXPECT_EQ(g_position.GetSide(), SIDE_BLACK);
     theSettings.other.autoNewgame = 0;
+
+    // Opening the saved game adds a record of its own and sets the new game aside.
+    const int nRecords = theManualList.GetCount();
+    m_ui.strOpenName = m_ui.strSaveName;
+    m_ui.answers = {Answer::Yes};
+    theApp.OnOpenManual();
+    ASSERT_EQ(theManualList.GetCount(), nRecords + 1);
+    EXPECT_EQ(theManualList.GetLast()->GetMoveCount(), 4);
+    EXPECT_EQ(theApp.m_gameState, GAME_STATE_OVER);
 
     // No engine outlives the program.
     Stop();

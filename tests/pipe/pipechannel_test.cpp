@@ -179,18 +179,26 @@ TEST_F(SluvaTest, StartsExactlyThePathGivenInItsOwnFolder) {
     EXPECT_EQ(Ask(m_other, "cwd"), fs::path(path).parent_path().string());
 }
 
-TEST_F(SluvaTest, SearchesNoFolderForABareName) {
+// A program that cannot be run leaves a channel that is inert from the first call on: its first write
+// already fails and it shows as ended, so no caller waits for an answer that cannot come.
+TEST_F(SluvaTest, AProgramThatCannotRunLeavesAnInertChannelAtOnce) {
+    const std::string plainFile = (m_scratch / "notes.txt").string();
+    std::ofstream(plainFile) << "not a program\n";
+    fs::create_directories(m_scratch / "a folder");
     // "cat" is found on the search path but not in the current folder, so nothing may start.
-    const fs::path before = fs::current_path();
-    fs::current_path(m_scratch);
-    Start(m_channel, "cat");
-    fs::current_path(before);
-    EXPECT_TRUE(WaitWriteFails(m_channel));
-    EXPECT_EQ(m_input(&m_channel), nullptr);
-
-    Start(m_other, (m_scratch / "no such program").string());
-    EXPECT_TRUE(WaitWriteFails(m_other));
-    EXPECT_EQ(m_input(&m_other), nullptr);
+    for (const std::string& path :
+         {std::string("cat"), (m_scratch / "no such program").string(), plainFile, (m_scratch / "a folder").string()}) {
+        SCOPED_TRACE(path);
+        const fs::path before = fs::current_path();
+        fs::current_path(m_scratch);
+        PipeChannel channel{};
+        Start(channel, path);
+        fs::current_path(before);
+        EXPECT_FALSE(m_output(&channel, "anyone there"));
+        EXPECT_TRUE(channel.Ended());
+        EXPECT_EQ(m_input(&channel), nullptr);
+        m_close(&channel);
+    }
 }
 
 TEST_F(SluvaTest, AnEndedProgramGivesNoLinesAndFailedWritesWithoutASignal) {

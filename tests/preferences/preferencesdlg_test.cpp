@@ -3,12 +3,16 @@
 #include "preferences/preferencesdlg.h"
 #include "controls/dialogtemplate.h"
 
+#include "base/picturelibrary.h"
 #include "base/resourceids.h"
 #include "base/settings.h"
 #include "dialogs/layoutsource.h"
 #include "layoutfile.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -51,6 +55,9 @@ protected:
 };
 
 TEST_F(PreferencesDlgTest, TreeListsTheNinePagesInOrderAndOpensOnTheStartPage) {
+    // The pages' icons come from the picture library.
+    thePictureLibrary.SetFolder(QStringLiteral(MORAVEL_BIN_DIR));
+    ASSERT_TRUE(thePictureLibrary.Load());
     CPreferencesDlg sheet;
     sheet.SetStartPage(IDD_PAGE_GENERAL);
     sheet.show();
@@ -62,7 +69,9 @@ TEST_F(PreferencesDlgTest, TreeListsTheNinePagesInOrderAndOpensOnTheStartPage) {
     ASSERT_EQ(pTree->topLevelItemCount(), expected.size());
     for (int i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(pTree->topLevelItem(i)->text(0), expected[i]);
+        EXPECT_FALSE(pTree->topLevelItem(i)->icon(0).isNull()) << expected[i].toStdString();
     }
+    EXPECT_EQ(Button(sheet, QDialogButtonBox::Help), nullptr);
     EXPECT_EQ(sheet.GetActivePage()->GetTemplateId(), IDD_PAGE_GENERAL);
 }
 
@@ -115,6 +124,51 @@ TEST_F(PreferencesDlgTest, AppliedValuesStayAfterCancel) {
     QTest::mouseClick(Button(sheet, QDialogButtonBox::Cancel), Qt::LeftButton);
     EXPECT_EQ(sheet.result(), QDialog::Rejected);
     EXPECT_EQ(theSettings.piece.pieceMoveStyle, 1);
+}
+
+// The keyboard alone: Tab goes from the tree through the shown page to the sheet's buttons, Enter answers
+// as OK does and Escape as Cancel does.
+TEST_F(PreferencesDlgTest, TabEnterAndEscapeWorkTheSheet) {
+    for (int nPage = 0; nPage < 9; ++nPage) {
+        CPreferencesDlg sheet;
+        sheet.show();
+        QApplication::processEvents();
+        ASSERT_TRUE(sheet.SetActivePage(nPage));
+        std::vector<QWidget*> chain;
+        for (QWidget* pWidget = sheet.nextInFocusChain(); pWidget != &sheet; pWidget = pWidget->nextInFocusChain()) {
+            if (pWidget->isVisibleTo(&sheet) && pWidget->isEnabled() && (pWidget->focusPolicy() & Qt::TabFocus) &&
+                pWidget->focusProxy() == nullptr && pWidget->window() == &sheet) {
+                chain.push_back(pWidget);
+            }
+        }
+        // Tab goes round: read from the tree on.
+        const auto tree = std::find(chain.begin(), chain.end(), sheet.GetPageTree());
+        ASSERT_NE(tree, chain.end());
+        std::rotate(chain.begin(), tree, chain.end());
+        auto* pButtons = sheet.findChild<QDialogButtonBox*>();
+        for (QWidget* pWidget : std::vector<QWidget*>(chain.begin() + 1, chain.end())) {
+            const bool bOnPage = sheet.GetActivePage()->isAncestorOf(pWidget);
+            const bool bButton = pButtons->isAncestorOf(pWidget);
+            EXPECT_TRUE(bOnPage || bButton) << pWidget->objectName().toStdString();
+        }
+        // The page's controls come before the buttons.
+        auto firstButton =
+            std::find_if(chain.begin(), chain.end(), [&](QWidget* w) { return pButtons->isAncestorOf(w); });
+        EXPECT_TRUE(std::all_of(firstButton, chain.end(), [&](QWidget* w) { return pButtons->isAncestorOf(w); }))
+            << "page " << nPage;
+    }
+    const struct {
+        Qt::Key key;
+        QDialog::DialogCode result;
+    } cases[] = {{Qt::Key_Return, QDialog::Accepted}, {Qt::Key_Escape, QDialog::Rejected}};
+    for (const auto& c : cases) {
+        CPreferencesDlg sheet;
+        sheet.show();
+        QApplication::processEvents();
+        QTest::keyClick(sheet.GetPageTree(), c.key);
+        EXPECT_FALSE(sheet.isVisible());
+        EXPECT_EQ(sheet.result(), c.result);
+    }
 }
 
 }  // namespace

@@ -111,6 +111,14 @@ TEST(Fen, ATextTheCheckAcceptsIsReadWithTheSideItNames) {
             EXPECT_EQ(position.ToFen(), QStringLiteral("4k4/9/9/9/9/9/9/9/9/4K4 b"));
         }
     }
+    // Runs of "/" part the rows alike, also one that ends the last row.
+    for (const char* text : {"4k4/9/9/9/9/9/9/9/9/4K4/ b - - 0 1", "/4k4//9/9/9/9/9/9/9/9/4K4 b - - 0 1"}) {
+        SCOPED_TRACE(text);
+        ASSERT_TRUE(CMyPosition::IsValidFen(QString::fromLatin1(text)));
+        CMyPosition position;
+        position.FromFen(QString::fromLatin1(text));
+        EXPECT_EQ(position.ToFen(), QStringLiteral("4k4/9/9/9/9/9/9/9/9/4K4 b"));
+    }
 }
 
 // Whatever a clipboard or a file hands over, reading it stays on the board and keeps the invariant that

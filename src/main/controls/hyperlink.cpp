@@ -16,6 +16,13 @@
 
 namespace {
 
+const QColor kDefaultLink(0, 0, 238);
+const QColor kDefaultVisited(85, 26, 139);
+const QColor kDefaultHover(255, 0, 0);
+// A look darker than this lifts the default colours to the lightness below.
+constexpr int kDarkGround = 128;
+constexpr double kLiftedLightness = 0.75;
+
 struct OpenError {
     int nCode;
     const char* text;
@@ -85,15 +92,26 @@ void CHyperLink::SetLinkColours(QColor crLink, QColor crVisited, QColor crHover)
 }
 
 QColor CHyperLink::GetLinkColor() const {
-    return m_crLink.value_or(palette().color(QPalette::Link));
+    return OwnColour(m_crLink, kDefaultLink);
 }
 
 QColor CHyperLink::GetVisitedColor() const {
-    return m_crVisited.value_or(palette().color(QPalette::LinkVisited));
+    return OwnColour(m_crVisited, kDefaultVisited);
 }
 
 QColor CHyperLink::GetHoverColor() const {
-    return m_crHover;
+    return OwnColour(m_crHover, kDefaultHover);
+}
+
+QColor CHyperLink::OwnColour(const std::optional<QColor>& colour, QColor crDefault) const {
+    if (colour) {
+        return *colour;
+    }
+    // Dark blue on a dark look cannot be read: the same hue, light.
+    if (palette().color(backgroundRole()).lightness() < kDarkGround) {
+        return QColor::fromHslF(crDefault.hslHueF(), crDefault.hslSaturationF(), kLiftedLightness);
+    }
+    return crDefault;
 }
 
 void CHyperLink::SetVisited(bool bVisited) {
@@ -120,13 +138,17 @@ void CHyperLink::ApplyLook() {
     if (underlined != font()) {
         setFont(underlined);
     }
+    ApplyColour();
+    update();
+}
+
+void CHyperLink::ApplyColour() {
     QPalette pal = palette();
     const QColor colour = m_bHover ? GetHoverColor() : (m_bVisited ? GetVisitedColor() : GetLinkColor());
     if (pal.color(QPalette::WindowText) != colour) {
         pal.setColor(QPalette::WindowText, colour);
         setPalette(pal);
     }
-    update();
 }
 
 void CHyperLink::FitToText() {
@@ -161,14 +183,8 @@ void CHyperLink::FitToText() {
 
 void CHyperLink::changeEvent(QEvent* pEvent) {
     QLabel::changeEvent(pEvent);
-    if (pEvent->type() == QEvent::PaletteChange && !m_crLink) {
-        // The look changed: the colours that follow it are taken again.
-        QPalette pal = palette();
-        const QColor colour = m_bHover ? GetHoverColor() : (m_bVisited ? GetVisitedColor() : GetLinkColor());
-        if (pal.color(QPalette::WindowText) != colour) {
-            pal.setColor(QPalette::WindowText, colour);
-            setPalette(pal);
-        }
+    if (pEvent->type() == QEvent::PaletteChange) {
+        ApplyColour();  // a new look may make the default colours lighter or darker
     }
 }
 

@@ -23,7 +23,9 @@ public:
     QString GetURL() const;
     void SetUnderlineMode(int nMode);
     int GetUnderlineMode() const { return m_nUnderlineMode; }
-    // An invalid hover colour takes the look's highlight colour.
+    // Until these are set the link is blue, purple once followed and red under the mouse, each
+    // lifted to a light shade on a dark look so that it stays readable. An invalid hover colour
+    // takes the look's highlight colour.
     void SetLinkColours(QColor crLink, QColor crVisited, QColor crHover = QColor());
     QColor GetLinkColor() const;
     QColor GetVisitedColor() const;
@@ -67,9 +69,10 @@ private:
     void OnLinkClicked();
     void FitToText();
     void ApplyLook();
+    void ApplyColour();
+    QColor OwnColour(const std::optional<QColor>& colour, QColor crDefault) const;
 
-    std::optional<QColor> m_crLink, m_crVisited;  // unset: the look's own link colours
-    QColor m_crHover{255, 0, 0};
+    std::optional<QColor> m_crLink, m_crVisited, m_crHover;  // unset: the defaults
     bool m_bHover = false;
     bool m_bVisited = false;
     int m_nUnderlineMode = UNDERLINE_HOVER;

@@ -639,7 +639,7 @@ void CIconButton::changeEvent(QEvent* pEvent) {
     } else if (pEvent->type() == QEvent::ActivationChange && !isActiveWindow()) {
         CancelHover();
     } else if (pEvent->type() == QEvent::PaletteChange) {
-        update();
+        SetDefaultColors();  // a new look: the button takes its colours, as at the start
     }
 }
 

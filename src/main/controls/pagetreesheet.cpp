@@ -278,9 +278,10 @@ bool CPageTreeSheet::OnInitDialog() {
     m_pFrame = CreatePageFrameObject();
     QWidget* pFrame = m_pFrame->GetWnd();
     m_pFrame->ShowCaption(m_bPageCaption);
-    m_pFrame->SetCaptionHeight(m_bPageCaption ? GetTabControl()->sizeHint().height() : 0);
+    // The caption is as high as a tab; without captions the pages take that room too.
+    m_pFrame->SetCaptionHeight(GetTabControl()->sizeHint().height());
     auto* pFrameLayout = new QVBoxLayout(pFrame);
-    pFrameLayout->setContentsMargins(0, m_pFrame->GetCaptionHeight(), 0, 0);
+    pFrameLayout->setContentsMargins(0, m_bPageCaption ? m_pFrame->GetCaptionHeight() : 0, 0, 0);
     SheetLayout()->removeWidget(PageStack());
     pFrameLayout->addWidget(PageStack());
 
@@ -318,21 +319,47 @@ void CPageTreeSheet::OnActivePageChanged() {
     }
 }
 
+// The tree is walked in the order it is shown when every node is open, so that a closed node
+// hides none of its pages from the keys.
+QTreeWidgetItem* CPageTreeSheet::PreviousTreeItem(QTreeWidgetItem* pItem) const {
+    QTreeWidgetItem* pParent = pItem ? pItem->parent() : nullptr;
+    QTreeWidgetItem* pLevel = pParent ? pParent : m_pwndPageTree->invisibleRootItem();
+    const int nIndex = pItem ? pLevel->indexOfChild(pItem) : -1;
+    QTreeWidgetItem* pPrevious = nullptr;
+    if (nIndex > 0) {
+        pPrevious = pLevel->child(nIndex - 1);
+    } else if (pParent) {
+        return pParent;
+    } else {
+        // Before the first item comes the last one of the whole tree.
+        pPrevious = m_pwndPageTree->topLevelItem(m_pwndPageTree->topLevelItemCount() - 1);
+    }
+    while (pPrevious && pPrevious->childCount() > 0) {
+        pPrevious = pPrevious->child(pPrevious->childCount() - 1);
+    }
+    return pPrevious;
+}
+
+QTreeWidgetItem* CPageTreeSheet::NextTreeItem(QTreeWidgetItem* pItem) const {
+    if (pItem && pItem->childCount() > 0) {
+        return pItem->child(0);
+    }
+    for (QTreeWidgetItem* pAt = pItem; pAt; pAt = pAt->parent()) {
+        QTreeWidgetItem* pLevel = pAt->parent() ? pAt->parent() : m_pwndPageTree->invisibleRootItem();
+        const int nIndex = pLevel->indexOfChild(pAt);
+        if (nIndex + 1 < pLevel->childCount()) {
+            return pLevel->child(nIndex + 1);
+        }
+    }
+    return m_pwndPageTree->topLevelItem(0);  // after the last item comes the first
+}
+
 void CPageTreeSheet::ActivatePreviousPage() {
     if (!m_pwndPageTree) {
         CPropertySheet::ActivatePreviousPage();
         return;
     }
-    QTreeWidgetItem* pItem = m_pwndPageTree->currentItem();
-    QTreeWidgetItem* pPrevious = pItem ? m_pwndPageTree->itemAbove(pItem) : nullptr;
-    if (!pPrevious) {
-        // Before the first item comes the last one of the whole tree.
-        pPrevious = m_pwndPageTree->topLevelItem(m_pwndPageTree->topLevelItemCount() - 1);
-        while (pPrevious && pPrevious->childCount() > 0) {
-            pPrevious = pPrevious->child(pPrevious->childCount() - 1);
-        }
-    }
-    if (pPrevious) {
+    if (QTreeWidgetItem* pPrevious = PreviousTreeItem(m_pwndPageTree->currentItem())) {
         m_pwndPageTree->setCurrentItem(pPrevious);
     }
 }
@@ -342,12 +369,7 @@ void CPageTreeSheet::ActivateNextPage() {
         CPropertySheet::ActivateNextPage();
         return;
     }
-    QTreeWidgetItem* pItem = m_pwndPageTree->currentItem();
-    QTreeWidgetItem* pNext = pItem ? m_pwndPageTree->itemBelow(pItem) : nullptr;
-    if (!pNext) {
-        pNext = m_pwndPageTree->topLevelItem(0);  // after the last item comes the first
-    }
-    if (pNext) {
+    if (QTreeWidgetItem* pNext = NextTreeItem(m_pwndPageTree->currentItem())) {
         m_pwndPageTree->setCurrentItem(pNext);
     }
 }

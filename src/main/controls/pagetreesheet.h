@@ -67,6 +67,8 @@ private:
     QTreeWidgetItem* CreatePageTreeItem(QString strPath, QTreeWidgetItem* pParent);
     QTreeWidgetItem* GetPageTreeItem(int nPage) const;
     void SelectCurrentPageTreeItem();
+    QTreeWidgetItem* PreviousTreeItem(QTreeWidgetItem* pItem) const;
+    QTreeWidgetItem* NextTreeItem(QTreeWidgetItem* pItem) const;
     void OnPageTreeSelChanged(QTreeWidgetItem* pCurrent, QTreeWidgetItem* pPrevious);
     bool IsShown() const { return m_pwndPageTree != nullptr || m_bShown; }
 

@@ -1,8 +1,8 @@
 #include "controls/propertysheet.h"
 
 #include <QDialogButtonBox>
-#include <QKeyEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -38,6 +38,27 @@ void CPropertySheet::Build() {
     m_pLayout->addWidget(m_pTabs);
     m_pLayout->addWidget(m_pStack, 1);
     m_pLayout->addWidget(m_pButtons);
+    // Ctrl+Tab and Ctrl+Page Down step forwards through the pages, Ctrl+Shift+Tab and Ctrl+Page Up
+    // backwards. They are the sheet's before any control's, so that a list or a spin box with the
+    // focus does not take Page Up and Page Down for itself.
+    struct Step {
+        QKeyCombination keys;
+        bool bForwards;
+    };
+    const Step steps[] = {
+        {Qt::CTRL | Qt::Key_Tab, true},
+        {Qt::CTRL | Qt::Key_PageDown, true},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, false},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, false},
+        {Qt::CTRL | Qt::Key_Backtab, false},
+        {Qt::CTRL | Qt::Key_PageUp, false},
+    };
+    for (const Step& step : steps) {
+        auto* pShortcut = new QShortcut(QKeySequence(step.keys), this);
+        pShortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(pShortcut, &QShortcut::activated, this,
+                step.bForwards ? &CPropertySheet::ActivateNextPage : &CPropertySheet::ActivatePreviousPage);
+    }
     connect(m_pTabs, &QTabBar::tabBarClicked, this, [this](int nPage) {
         if (nPage >= 0 && nPage != m_nActive) {
             SetActivePage(nPage);
@@ -233,28 +254,6 @@ void CPropertySheet::showEvent(QShowEvent* pEvent) {
         }
     }
     QDialog::showEvent(pEvent);
-}
-
-void CPropertySheet::keyPressEvent(QKeyEvent* pEvent) {
-    // Ctrl+Tab and Ctrl+Page Down step forwards through the pages, Ctrl+Shift+Tab and
-    // Ctrl+Page Up backwards.
-    if (pEvent->modifiers() & Qt::ControlModifier) {
-        switch (pEvent->key()) {
-            case Qt::Key_Tab:
-                (pEvent->modifiers() & Qt::ShiftModifier) ? ActivatePreviousPage() : ActivateNextPage();
-                return;
-            case Qt::Key_Backtab:
-            case Qt::Key_PageUp:
-                ActivatePreviousPage();
-                return;
-            case Qt::Key_PageDown:
-                ActivateNextPage();
-                return;
-            default:
-                break;
-        }
-    }
-    QDialog::keyPressEvent(pEvent);
 }
 
 void CPropertySheet::ActivatePreviousPage() {

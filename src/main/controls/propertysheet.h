@@ -52,7 +52,6 @@ protected:
     // Called once, when the sheet is first shown, before any page is set up.
     virtual bool OnInitDialog();
     void showEvent(QShowEvent* pEvent) override;
-    void keyPressEvent(QKeyEvent* pEvent) override;
     // Where the pages are shown; a derived sheet may move it.
     QStackedWidget* PageStack() const { return m_pStack; }
     QVBoxLayout* SheetLayout() const { return m_pLayout; }

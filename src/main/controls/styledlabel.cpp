@@ -1,5 +1,6 @@
 #include "controls/styledlabel.h"
 
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -255,7 +256,8 @@ void CStyledLabel::paintEvent(QPaintEvent*) {
 void CStyledLabel::enterEvent(QEnterEvent* pEvent) {
     QLabel::enterEvent(pEvent);
     m_bHover = true;
-    if (window()) {
+    // Its window comes to the front among the program's own, never over another program's.
+    if (QApplication::activeWindow() && window() != QApplication::activeWindow()) {
         window()->activateWindow();
     }
     update();

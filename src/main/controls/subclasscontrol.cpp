@@ -32,10 +32,11 @@ QWidget* SubclassControl(QWidget* pRoot, int nControlId, QWidget* pReplacement) 
     QWidget* pParent = pOld->parentWidget();
     pReplacement->setParent(pParent);
     pReplacement->setObjectName(pOld->objectName());
+    // A control that needs room of its own (a picker's arrow) keeps it in a smaller place.
+    pReplacement->setMinimumSize(pReplacement->minimumSize().expandedTo(pOld->minimumSize()));
+    pReplacement->setMaximumSize(pOld->maximumSize().expandedTo(pReplacement->minimumSize()));
     pReplacement->setGeometry(pOld->geometry());
     pReplacement->setSizePolicy(pOld->sizePolicy());
-    pReplacement->setMinimumSize(pOld->minimumSize());
-    pReplacement->setMaximumSize(pOld->maximumSize());
     pReplacement->setToolTip(pOld->toolTip());
     pReplacement->setEnabled(pOld->isEnabled());
     pReplacement->setFocusPolicy(pOld->focusPolicy() == Qt::NoFocus ? pReplacement->focusPolicy()
@@ -50,15 +51,10 @@ QWidget* SubclassControl(QWidget* pRoot, int nControlId, QWidget* pReplacement) 
     if (QLayout* pLayout = pParent ? pParent->layout() : nullptr) {
         delete pLayout->replaceWidget(pOld, pReplacement, Qt::FindChildrenRecursively);  // the old control's item
     }
-    // The replacement goes after the nearest control before the old one that Tab can reach.
-    for (QWidget* pPrevious = pOld->previousInFocusChain(); pPrevious && pPrevious != pOld;
-         pPrevious = pPrevious->previousInFocusChain()) {
-        if (pPrevious != pReplacement && (pPrevious->focusPolicy() & Qt::TabFocus) &&
-            pPrevious->window() == pOld->window()) {
-            QWidget::setTabOrder(pPrevious, pReplacement);
-            break;
-        }
-    }
+    // The replacement takes the old control's place in the tab order, also when no control before it takes
+    // the focus. An order is set only after a control that takes the focus, so the old one does for a moment.
+    pOld->setFocusPolicy(Qt::TabFocus);
+    QWidget::setTabOrder(pOld, pReplacement);
     pReplacement->setVisible(!pOld->isHidden());
     delete pOld;
     return pReplacement;

@@ -11,7 +11,7 @@
 #include <QPushButton>
 
 namespace {
-enum : int { IDC_BUILD_TIME = 1233, IDC_WEB_LINK = 1234, IDC_DONATE = 1219 };
+enum : int { IDC_BUILD_TIME = 1233, IDC_WEB_LINK = 1234, IDC_DONATE = 1219, ID_OK = 1 };
 constexpr int UNDERLINE_ALWAYS = 1;
 }  // namespace
 
@@ -33,5 +33,9 @@ bool CAboutDlg::OnInitDialog() {
     m_pLink->SetUnderlineMode(UNDERLINE_ALWAYS);
     // The donation dialog opens over the About box, which stays open beneath it.
     connect(Control<QPushButton>(IDC_DONATE), &QPushButton::clicked, this, [] { theApp.OnHelpDonate(); });
+    // The box opens on OK, so that Enter closes it rather than following the link.
+    if (auto* pOk = Control<QPushButton>(ID_OK)) {
+        pOk->setFocus();
+    }
     return true;
 }

@@ -7,6 +7,12 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
+namespace {
+// The numbers of a dialog's closing buttons.
+constexpr int ID_OK = 1;
+constexpr int ID_CANCEL = 2;
+}  // namespace
+
 QString GroupName(int nFirstId) {
     return QStringLiteral("g%1").arg(nFirstId);
 }
@@ -82,5 +88,24 @@ void AdoptLayout(QWidget* pHost, std::unique_ptr<QWidget> pLoaded) {
     const auto rest = pLoaded->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     for (QWidget* pWidget : rest) {
         pWidget->setParent(pHost);
+    }
+}
+
+void PutClosingButtonsLast(QWidget* pDialog) {
+    QWidget* pOk = CDialogTemplate::Control<QWidget>(pDialog, ID_OK);
+    QWidget* pCancel = CDialogTemplate::Control<QWidget>(pDialog, ID_CANCEL);
+    // The last control of the chain that is neither of the two.
+    QWidget* pLast = pDialog->previousInFocusChain();
+    while (pLast != pDialog && (pLast == pOk || pLast == pCancel || !(pLast->focusPolicy() & Qt::TabFocus))) {
+        pLast = pLast->previousInFocusChain();
+    }
+    if (pLast == pDialog) {
+        return;
+    }
+    for (QWidget* pButton : {pOk, pCancel}) {
+        if (pButton != nullptr) {
+            QWidget::setTabOrder(pLast, pButton);
+            pLast = pButton;
+        }
     }
 }

@@ -25,6 +25,9 @@ QLineEdit* NumberEdit(const QSpinBox* pBox);
 void EnableControls(const QWidget* pRoot, std::initializer_list<int> ids, bool bEnable);
 void EnableControl(const QWidget* pRoot, int nId, bool bEnable);
 
+// OK and then Cancel become the last controls that Tab reaches, after any added since the layout was loaded.
+void PutClosingButtonsLast(QWidget* pDialog);
+
 // Sets the text of a label, button, group box or edit; nothing for a missing control.
 void SetControlText(const QWidget* pRoot, int nId, const QString& strText);
 QString GetControlText(const QWidget* pRoot, int nId);

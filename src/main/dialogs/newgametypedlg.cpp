@@ -45,6 +45,8 @@ bool CNewGameTypeDlg::CreateOn(std::unique_ptr<QWidget> pLayout) {
     for (int nPage : {IDD_NEW_GAME_SINGLE, IDD_NEW_GAME_LAN, IDD_NEW_GAME_LEAGUE}) {
         AddPage(nPage);
     }
+    // The pages come after the type radios, and the dialog's buttons after the pages.
+    PutClosingButtonsLast(this);
     ShowPageOfType(m_nPageType);
     return true;
 }

@@ -195,6 +195,9 @@ bool CEngineManager::SaveToConfigFile() const {
 
 bool CEngineManager::SaveToFile(const QString& strPath) const {
     theLogWriter.Write(LOG_DEBUG, "save engine config path = %s\n", strPath.toUtf8().constData());
+    if (!theUtils.FileExists(strPath)) {
+        theLogWriter.WriteLine(LOG_DEBUG, "engine config file does not exist");
+    }
     TiXmlDocument document;
     auto* pRoot = new TiXmlElement("engines");
     document.LinkEndChild(pRoot);
@@ -276,6 +279,9 @@ bool CEngineManager::IsEngineInList(const CEngineParam* pParam, const std::vecto
 
 bool CEngineManager::UpdateFrom(const std::vector<CEngineParam>& rows) {
     if (rows.empty()) {
+        // The dialogs keep at least one row and say so themselves; an empty list would leave the
+        // program without an engine.
+        theLogWriter.WriteLine(LOG_DEBUG, "UpdateFrom(): listCtrl is empty, return.");
         return false;
     }
     if (m_pObserver != nullptr) {

@@ -58,7 +58,11 @@ int CEngineReply::Parse(const char* pszLine) {
 
 bool CEngineReply::ParseBestmove(const QStringList& words) {
     // "bestmove (none)" and "bestmove 0000" are how engines say that they have no move.
-    if (words.size() < 2 || IsWord(words[1], "(none)") || words[1] == QLatin1String("0000")) {
+    if (words.size() < 2) {
+        theLogWriter.WriteLine(LOG_DEBUG, "parseBestmove pMsg too short.");
+        return false;
+    }
+    if (IsWord(words[1], "(none)") || words[1] == QLatin1String("0000")) {
         return false;
     }
     m_bestMove.Reset();
@@ -67,8 +71,10 @@ bool CEngineReply::ParseBestmove(const QStringList& words) {
         theLogWriter.Write(LOG_DEBUG, "parseBestmove *NOT* a move: %s\n", words[1].toUtf8().constData());
     }
     for (qsizetype i = 2; i < words.size(); ++i) {
-        if (IsWord(words[i], "ponder") && i + 1 < words.size()) {
-            m_bestMove.SetPonder(words[++i].toLatin1().constData());
+        if (IsWord(words[i], "ponder")) {
+            if (i + 1 >= words.size() || !m_bestMove.SetPonder(words[++i].toLatin1().constData())) {
+                theLogWriter.WriteLine(LOG_DEBUG, "parseBestmove *NOT* ponder string");
+            }
         } else if (IsWord(words[i], "draw")) {
             m_bestMove.SetDraw(true);
         } else if (IsWord(words[i], "resign")) {
@@ -80,6 +86,10 @@ bool CEngineReply::ParseBestmove(const QStringList& words) {
 
 bool CEngineReply::ParseInfo(const QStringList& words) {
     m_info.Reset();
+    if (words.size() < 2) {
+        theLogWriter.WriteLine(LOG_DEBUG, "ParseInfo pMsg too short.");
+        return false;
+    }
     for (qsizetype i = 1; i < words.size(); ++i) {
         const QString& strWord = words[i];
         const bool bHasValue = i + 1 < words.size();

@@ -59,9 +59,28 @@ void CMoravelApp::OnOpenManual() {
     if (theManualList.IsFull()) {
         return;
     }
+    // The move list shows the opened record, and the board its final position. The game that was on
+    // the board is set aside (its record stays in the list, and it can still be saved), so that no
+    // move of the user's or of an engine lands on the opened record.
+    if (IsGameInProgress() &&
+        ShowMessage(QStringLiteral("game is playing, continue?"), Icon::Warning, Buttons::YesNo) != Answer::Yes) {
+        return;
+    }
+    SetGameAside();
     theManualList.Add(record);
     m_pUi->ClearManualList();
     m_pUi->AddManual(*theManualList.GetLast());
+}
+
+void CMoravelApp::SetGameAside() {
+    ++m_nGeneration;
+    LeaveOpenQuestions();
+    StopEngines();
+    StopClocks();
+    m_gameState = GAME_STATE_OVER;
+    if (m_pUi != nullptr) {
+        m_pUi->RefreshPlayers();
+    }
 }
 
 void CMoravelApp::OnFileSave() {

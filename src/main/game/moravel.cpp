@@ -127,6 +127,12 @@ void CMoravelApp::QuitEngines() {
 }
 
 void CMoravelApp::UpdateDefaultEngine() {
+    // A league keeps the engines of its pairing in both slots, and the old default may be one of
+    // them: closing it or taking its slot would leave the game waiting for an answer that never
+    // comes. The next single game takes the new default (StartNewGame calls this again).
+    if (theSettings.gameType == GAME_TYPE_LEAGUE) {
+        return;
+    }
     CReaderHold hold(m_reader);
     CEngine* pEngine = theEngineManager.GetDefaultEngine();
     if (pEngine != m_pDefaultEngine) {

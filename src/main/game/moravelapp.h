@@ -71,7 +71,8 @@ public:
     void ExitInstance();
     // The user confirmed closing: "quit" to the red and the black engine, every later line ignored.
     void QuitEngines();
-    // The engine list's default engine becomes the engine of both sides (and of the AI player).
+    // The engine list's default engine becomes the engine of both sides (and of the AI player). In a
+    // league the pairing keeps its engines, and the new default plays from the next single game on.
     void UpdateDefaultEngine();
 
     // --- Texts, messages and dialogs --------------------------------------------------------------
@@ -145,6 +146,8 @@ public:
 
     void OnNewGame();
     void OnNewLeague();
+    // Opens a record to be looked through. The game on the board is set aside, once the user agrees
+    // when it is in progress.
     void OnOpenManual();
     void OnFileSave();
     // Saves the running game where it was last saved, or asks where; true once it is written.
@@ -232,6 +235,8 @@ private:
     bool IsComputerSide(int nSide) const;
     bool HasAttackingPieces() const;
     void AddRecordToList();
+    // The game stops where it stands, without a result: its engines are stopped and its answers dropped.
+    void SetGameAside();
     void ToggleUserSide();
     void ResetPanes();
     void MakeClocks();

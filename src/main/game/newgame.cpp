@@ -316,6 +316,7 @@ void CMoravelApp::ShowGameOver(bool bUserWon) {
         return;
     }
     theLogWriter.Write(LOG_DEBUG, "game over: fen = %s\n", g_position.ToFen().toUtf8().constData());
+    g_position.DumpPieces();
     theLogWriter.Write(LOG_DEBUG, "moveNum = %d\n", g_position.GetMoveCount());
     if (bUserWon) {
         ShowMessageById(IDS_WIN_MESSAGE, Icon::Information);

@@ -6,6 +6,7 @@
 // outside a table's domain maps to 0, which lies off the board.
 
 #include "base/utils.h"
+#include "rules/squares.h"
 
 #include <QString>
 
@@ -13,29 +14,26 @@
 
 namespace {
 
-constexpr int BOARD_WIDTH = 16;
-constexpr int SQUARE_COUNT = BOARD_WIDTH * BOARD_WIDTH;
-constexpr int TOP_ROW = 3;
-constexpr int BOTTOM_ROW = 12;
-constexpr int LEFT_COLUMN = 3;
-constexpr int RIGHT_COLUMN = 11;
-constexpr int TURNED_RIGHT_COLUMN = 12;  // a turned board is one column wider and one row shorter
-constexpr int TURNED_BOTTOM_ROW = 11;
+constexpr int TURNED_RIGHT_COLUMN = COL_RIGHT + 1;  // a turned board is one column wider and one row shorter
+constexpr int TURNED_BOTTOM_ROW = ROW_BOTTOM - 1;
+// A line of the board counted from its far end: row r becomes RANK_SPAN - r, column c becomes FILE_SPAN - c.
+constexpr int RANK_SPAN = ROW_TOP + ROW_BOTTOM;
+constexpr int FILE_SPAN = COL_LEFT + COL_RIGHT;
 
 constexpr int MIRROR_LEFT_RIGHT = 1;
 constexpr int MIRROR_TOP_BOTTOM = 2;
 
-using SquareTable = std::array<int, SQUARE_COUNT>;
+using SquareTable = std::array<int, BOARD_SQUARES>;
 
 constexpr int Square(int row, int column) {
-    return row * BOARD_WIDTH + column;
+    return SquareAt(row, column);
 }
 
 constexpr bool OnBoard(int row, int column) {
-    return row >= TOP_ROW && row <= BOTTOM_ROW && column >= LEFT_COLUMN && column <= RIGHT_COLUMN;
+    return row >= ROW_TOP && row <= ROW_BOTTOM && column >= COL_LEFT && column <= COL_RIGHT;
 }
 constexpr bool OnTurnedBoard(int row, int column) {
-    return row >= TOP_ROW && row <= TURNED_BOTTOM_ROW && column >= LEFT_COLUMN && column <= TURNED_RIGHT_COLUMN;
+    return row >= ROW_TOP && row <= TURNED_BOTTOM_ROW && column >= COL_LEFT && column <= TURNED_RIGHT_COLUMN;
 }
 
 // A table over one of the two shapes, from a mapping of (row, column) to a square.
@@ -50,15 +48,15 @@ constexpr SquareTable MakeTable(Domain inDomain, Map map) {
     return table;
 }
 
-constexpr SquareTable MIRROR_LR = MakeTable(OnBoard, [](int r, int c) { return Square(r, 14 - c); });
-constexpr SquareTable MIRROR_TB = MakeTable(OnBoard, [](int r, int c) { return Square(15 - r, c); });
-constexpr SquareTable TURN_90 = MakeTable(OnBoard, [](int r, int c) { return Square(c, 15 - r); });
-constexpr SquareTable TURN_270 = MakeTable(OnBoard, [](int r, int c) { return Square(14 - c, r); });
-constexpr SquareTable UNDO_90 = MakeTable(OnTurnedBoard, [](int r, int c) { return Square(15 - c, r); });
-constexpr SquareTable UNDO_270 = MakeTable(OnTurnedBoard, [](int r, int c) { return Square(c, 14 - r); });
+constexpr SquareTable MIRROR_LR = MakeTable(OnBoard, [](int r, int c) { return Square(r, FILE_SPAN - c); });
+constexpr SquareTable MIRROR_TB = MakeTable(OnBoard, [](int r, int c) { return Square(RANK_SPAN - r, c); });
+constexpr SquareTable TURN_90 = MakeTable(OnBoard, [](int r, int c) { return Square(c, RANK_SPAN - r); });
+constexpr SquareTable TURN_270 = MakeTable(OnBoard, [](int r, int c) { return Square(FILE_SPAN - c, r); });
+constexpr SquareTable UNDO_90 = MakeTable(OnTurnedBoard, [](int r, int c) { return Square(RANK_SPAN - c, r); });
+constexpr SquareTable UNDO_270 = MakeTable(OnTurnedBoard, [](int r, int c) { return Square(c, FILE_SPAN - r); });
 
 int Apply(const SquareTable& table, int square) {
-    return square >= 0 && square < SQUARE_COUNT ? table[static_cast<std::size_t>(square)] : 0;
+    return InBoardRange(square) ? table[static_cast<std::size_t>(square)] : 0;
 }
 
 int ApplyMirrors(int square, int mirror) {
@@ -109,7 +107,7 @@ int SquareOfText(char file, char rank) {
     if (file < 'a' || file > 'i' || rank < '0' || rank > '9') {
         return 0;
     }
-    return Square(BOTTOM_ROW - (rank - '0'), LEFT_COLUMN + (file - 'a'));
+    return Square(ROW_BOTTOM - (rank - '0'), COL_LEFT + (file - 'a'));
 }
 
 std::string Latin1(const QString& text) {

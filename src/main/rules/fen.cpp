@@ -99,8 +99,8 @@ QString CMyPosition::ToFen() const {
 void CMyPosition::FromFen(const QString& strFen) {
     Clear();
     const qsizetype length = strFen.size();
-    // Fields are parted by runs of blanks or tabs, as the strict check takes them, so that a text it
-    // accepts is read with the side it names.
+    // Fields are parted by runs of blanks or tabs and rows by runs of "/", as the strict check takes
+    // them, so that a text it accepts is read with the pieces and the side it names.
     auto skipBlanks = [&](qsizetype at) {
         while (at < length && strFen[at].isSpace()) {
             ++at;
@@ -111,9 +111,14 @@ void CMyPosition::FromFen(const QString& strFen) {
     int row = ROW_TOP;
     int col = COL_LEFT;
     bool boardDone = false;
+    bool rowStarted = false;
     // The board field, up to the first blank; past the tenth row the next character is the side.
     for (; i < length && !strFen[i].isSpace() && !boardDone; ++i) {
         const char16_t ch = strFen[i].unicode();
+        if (ch == u'/' && !rowStarted) {
+            continue;  // an empty row between two "/" is no row
+        }
+        rowStarted = ch != u'/';
         if (ch == u'/') {
             col = COL_LEFT;
             if (++row > ROW_BOTTOM) {
@@ -129,9 +134,8 @@ void CMyPosition::FromFen(const QString& strFen) {
             ++col;
         }
     }
-    if (!boardDone) {
-        i = skipBlanks(i);  // the blanks after the board field
-    }
+    // The blanks after the board field, also after a "/" that ends its tenth row.
+    i = skipBlanks(i);
     if (i < length && strFen[i] == u'b') {
         m_side = SIDE_BLACK;
     }

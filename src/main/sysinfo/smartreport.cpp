@@ -18,13 +18,13 @@ constexpr int kFirstAttribute = 2;  // after the structure's revision
 constexpr std::uint8_t kAtapiBit = 0x10;
 
 __attribute__((format(printf, 1, 2))) std::string Printf(const char* format, ...) {
+    // The arguments are walked twice: once to measure the text, once to write it.
     va_list args;
     va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    const int nLength = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
+    const int nLength = std::vsnprintf(nullptr, 0, format, args);
+    va_end(args);
     std::vector<char> buffer(std::size_t(std::max(nLength, 0)) + 1);
+    va_start(args, format);
     std::vsnprintf(buffer.data(), buffer.size(), format, args);
     va_end(args);
     return std::string(buffer.data(), std::size_t(std::max(nLength, 0)));

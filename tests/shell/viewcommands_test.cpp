@@ -19,6 +19,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -185,8 +186,13 @@ TEST_F(ViewCommandsTest, CustomPicturesAreChosenInAFileDialogAndKept) {
     ASSERT_TRUE(QImage(80, 60, QImage::Format_RGB32).save(strPicture, "JPG"));
     QTimer chooser;
     QObject::connect(&chooser, &QTimer::timeout, [&] {
-        if (auto* pDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            pDialog->selectFile(strPicture);
+        QWidget* pModal = QApplication::activeModalWidget();
+        // A dialog that has not yet taken in its folder may say the file is not there: it is asked again.
+        if (auto* pBox = qobject_cast<QMessageBox*>(pModal)) {
+            pBox->accept();
+        } else if (auto* pDialog = qobject_cast<QFileDialog*>(pModal); pDialog != nullptr && pDialog->isVisible()) {
+            pDialog->setDirectory(folder.path());
+            pDialog->selectFile(QStringLiteral("mine.jpg"));
             static_cast<QDialog*>(pDialog)->accept();
         }
     });

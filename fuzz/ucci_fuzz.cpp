@@ -27,19 +27,6 @@ constexpr std::size_t MAX_STREAM_BYTES = 60000;
 constexpr int SEARCH_DEPTH = 2;
 constexpr int MAX_SEARCHES = 2;
 constexpr std::uint32_t SEED = 1;
-constexpr int MOVE_TEXT_STRIDE = 5;
-
-// Plays the listed moves on the loaded position up to the first that is no legal move, as "position" does.
-void SetPosition(const orlo::UcciCommand& command) {
-    orlo::g_gamePosition.LoadFen(command.szFen);
-    for (int i = 0; i < command.moveCount; ++i) {
-        const int mv = orlo::MoveFromText(command.szMoveTexts + i * MOVE_TEXT_STRIDE);
-        if (mv == 0 || !orlo::g_gamePosition.IsLegalMove(mv) || !orlo::g_gamePosition.MakeMove(mv)) {
-            break;
-        }
-    }
-    orlo::g_bannedCount = 0;
-}
 
 void Search(const orlo::UcciCommand& command) {
     orlo::g_search.bPondering = false;
@@ -101,13 +88,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Check(std::strlen(szLine) < sizeof szLine, "a line fits its buffer");
         switch (orlo::ParseIdleLine(szLine, command)) {
             case orlo::kCommandPosition:
-                SetPosition(command);
+                orlo::SetPosition(command);
                 break;
             case orlo::kCommandBanMoves:
-                orlo::g_bannedCount = 0;
-                for (int i = 0; i < command.moveCount; ++i) {
-                    orlo::BanMove(orlo::MoveFromText(command.szMoveTexts + i * MOVE_TEXT_STRIDE));
-                }
+                orlo::SetBannedMoves(command);
                 break;
             case orlo::kCommandGo:
                 if (searches++ < MAX_SEARCHES) {

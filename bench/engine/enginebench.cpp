@@ -4,9 +4,6 @@
 // allocations a search makes.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -14,9 +11,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "childprogram.h"
 #include "engine/enginesettings.h"
 #include "engine/hashtable.h"
 #include "engine/piecesquaretables.h"
@@ -24,9 +23,10 @@
 #include "engine/tables.h"
 #include "engine/ucci.h"
 
-extern "C" void* __libc_malloc(size_t);
-extern "C" void* __libc_calloc(size_t, size_t);
-extern "C" void* __libc_realloc(void*, size_t);
+// The C library's own allocators, which the counting ones below hand on to.
+extern "C" void* __libc_malloc(size_t);          // NOLINT(bugprone-reserved-identifier): the C library's name
+extern "C" void* __libc_calloc(size_t, size_t);  // NOLINT(bugprone-reserved-identifier): the C library's name
+extern "C" void* __libc_realloc(void*, size_t);  // NOLINT(bugprone-reserved-identifier): the C library's name
 
 namespace {
 
@@ -58,6 +58,11 @@ using namespace orlo;
 
 constexpr int kBenchDepth = 9;
 constexpr int kHashMegabytes = 16;
+constexpr long kKilobytesPerMegabyte = 1024;
+// The depth a search has clearly started at before it is stopped.
+constexpr int kDepthBeforeStop = 8;
+// The engine's own seed, fixed so that every run searches alike.
+constexpr int kSeed = 12345;
 
 // Middle games reached by main lines, and the classic test position.
 const char* const kMiddleGames[] = {
@@ -102,7 +107,7 @@ void PrepareEngine() {
         InitPopcountTable();
         PregenerateTables();
         RestoreStaticTables();
-        g_settings.Reset(12345);
+        g_settings.Reset(kSeed);
         g_settings.bUseBook = false;
         g_settings.bBatch = true;  // no caller here: the searches read no commands, and end by their depth
         // The first line the process writes gives its standard output a buffer. That allocation belongs
@@ -119,7 +124,7 @@ void MiddleGameSearch(benchmark::State& state) {
     g_hashTable.Allocate(kHashMegabytes);
     std::int64_t nodes = 0;
     long allocations = 0;
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         Quiet quiet;
         nodes = 0;
         for (const char* fen : kMiddleGames) {
@@ -142,66 +147,30 @@ BENCHMARK(MiddleGameSearch)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 // The program itself, started on two pipes of our own so that its process can be watched.
 class Program {
 public:
-    Program() {
-        int in[2];
-        int out[2];
-        if (pipe(in) != 0 || pipe(out) != 0) {
-            std::abort();
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, in[1]);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        std::string path = std::string(MORAVEL_BIN_DIR) + "/Engines/Orlo";
-        char* argv[] = {path.data(), nullptr};
-        m_started = std::chrono::steady_clock::now();
-        posix_spawn(&m_pid, path.c_str(), &actions, nullptr, argv, environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(in[0]);
-        close(out[1]);
-        m_in = in[1];
-        m_out = out[0];
-    }
-    ~Program() {
-        Send("quit");
-        close(m_in);
-        close(m_out);
-        waitpid(m_pid, nullptr, 0);
-    }
+    Program()
+        : m_started(std::chrono::steady_clock::now()), m_child(std::string(MORAVEL_BIN_DIR) + "/Engines/Orlo", {}) {}
+    ~Program() { m_child.Send("quit"); }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
     void Send(const std::string& line) {
-        std::string text = line + "\n";
-        if (write(m_in, text.data(), text.size()) < 0) {
+        if (!m_child.Send(line)) {
             std::abort();
         }
     }
-    // Milliseconds until a line starting with prefix arrives, counted from `since`.
+    // Milliseconds until a line starting with prefix arrives, counted from `since`; -1 when none comes.
     double WaitFor(const std::string& prefix, std::chrono::steady_clock::time_point since) {
-        for (;;) {
-            size_t end;
-            while ((end = m_buffer.find('\n')) != std::string::npos) {
-                std::string line = m_buffer.substr(0, end);
-                m_buffer.erase(0, end + 1);
-                if (line.rfind(prefix, 0) == 0) {
-                    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
-                }
+        while (std::optional<std::string> line = m_child.NextLine(kPatience)) {
+            if (line->rfind(prefix, 0) == 0) {
+                return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
             }
-            char chunk[4096];
-            pollfd p{m_out, POLLIN, 0};
-            if (poll(&p, 1, 30000) <= 0) {
-                return -1;
-            }
-            ssize_t n = read(m_out, chunk, sizeof chunk);
-            if (n <= 0) {
-                return -1;
-            }
-            m_buffer.append(chunk, static_cast<size_t>(n));
         }
+        return -1;
     }
     std::chrono::steady_clock::time_point Started() const { return m_started; }
+    // The most memory the process has held, as the system reports it; -1 when it does not.
     long PeakKilobytes() const {
-        std::ifstream status("/proc/" + std::to_string(m_pid) + "/status");
+        std::ifstream status("/proc/" + std::to_string(m_child.Pid()) + "/status");
         std::string key;
         long value = -1;
         while (status >> key) {
@@ -214,11 +183,9 @@ public:
     }
 
 private:
-    pid_t m_pid = 0;
-    int m_in = -1;
-    int m_out = -1;
-    std::string m_buffer;
+    static constexpr std::chrono::seconds kPatience{30};
     std::chrono::steady_clock::time_point m_started;
+    ChildProgram m_child;
 };
 
 void ProgramAnswers(benchmark::State& state) {
@@ -226,19 +193,19 @@ void ProgramAnswers(benchmark::State& state) {
     double stop = 0;
     double worstStop = 0;
     long extraKilobytes = 0;
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         Program program;
         program.Send("ucci");
         ucciok = program.WaitFor("ucciok", program.Started());
         program.Send("setoption usebook false");
         program.Send("position fen " + std::string(kMiddleGames[0]));
         program.Send("go infinite");
-        program.WaitFor("info depth 8", std::chrono::steady_clock::now());
+        program.WaitFor("info depth " + std::to_string(kDepthBeforeStop), std::chrono::steady_clock::now());
         auto sent = std::chrono::steady_clock::now();
         program.Send("stop");
         stop = program.WaitFor("bestmove", sent);
         worstStop = std::max(worstStop, stop);
-        extraKilobytes = program.PeakKilobytes() - kHashMegabytes * 1024;
+        extraKilobytes = program.PeakKilobytes() - kHashMegabytes * kKilobytesPerMegabyte;
     }
     state.counters["ucciok_ms"] = ucciok;
     state.counters["stop_ms"] = stop;

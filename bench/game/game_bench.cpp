@@ -21,7 +21,7 @@ void BM_ParseReplies(benchmark::State& state) {
         "bestmove h2e2 ponder h9g7",
     };
     CEngineReply reply;
-    for ([[maybe_unused]] auto _ : state) {
+    while (state.KeepRunning()) {
         for (const char* pszLine : lines) {
             benchmark::DoNotOptimize(reply.Parse(pszLine));
         }
@@ -58,7 +58,7 @@ void BM_HandOverLines(benchmark::State& state) {
         CEngineReader reader;
         reader.Start(
             pRed, pBlack, [&](CEngine*, const char*, const CSearchRequest*) { ++nLines; }, [](CEngine*) {});
-        for ([[maybe_unused]] auto _ : state) {
+        while (state.KeepRunning()) {
             const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
             while (std::chrono::steady_clock::now() < until) {
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);

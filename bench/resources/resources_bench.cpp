@@ -23,7 +23,7 @@ void Prepare() {
 void BoardAtItsDrawnSize(benchmark::State& state) {
     Prepare();
     thePictureLibrary.Bitmap(IDB_BOARD_WOOD, QSize(900, 1000));
-    for (auto _ : state)
+    while (state.KeepRunning())
         benchmark::DoNotOptimize(thePictureLibrary.Bitmap(IDB_BOARD_WOOD, QSize(900, 1000)));
 }
 BENCHMARK(BoardAtItsDrawnSize);
@@ -32,7 +32,7 @@ BENCHMARK(BoardAtItsDrawnSize);
 void BoardAtANewSize(benchmark::State& state) {
     Prepare();
     int width = 600;
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         benchmark::DoNotOptimize(thePictureLibrary.Bitmap(IDB_BOARD_WOOD, QSize(width, width * 10 / 9)));
         width = width < 1000 ? width + 1 : 600;
     }
@@ -42,7 +42,7 @@ BENCHMARK(BoardAtANewSize)->Unit(benchmark::kMillisecond);
 // The first time a board is asked for: its picture decoded and drawn at a size.
 void BoardFirstTime(benchmark::State& state) {
     Prepare();
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         thePictureLibrary.ClearCache();
         benchmark::DoNotOptimize(thePictureLibrary.Bitmap(IDB_BOARD_WOOD, QSize(900, 1000)));
     }
@@ -52,7 +52,7 @@ BENCHMARK(BoardFirstTime)->Unit(benchmark::kMillisecond);
 // The thirty-two pieces of a position at the cell size of a large screen.
 void PiecesOfAPosition(benchmark::State& state) {
     Prepare();
-    for (auto _ : state)
+    while (state.KeepRunning())
         for (int i = 0; i < 32; ++i)
             benchmark::DoNotOptimize(thePictureLibrary.PieceImage(IDB_PIECES_CRYSTAL, i % 14 + 1, 180));
 }
@@ -61,7 +61,7 @@ BENCHMARK(PiecesOfAPosition);
 // A vector icon drawn for a toolbar of a large screen.
 void IconAtToolbarSize(benchmark::State& state) {
     Prepare();
-    for (auto _ : state)
+    while (state.KeepRunning())
         benchmark::DoNotOptimize(thePictureLibrary.Icon(IDI_MAINFRAME).pixmap(48, 48));
 }
 BENCHMARK(IconAtToolbarSize)->Unit(benchmark::kMicrosecond);
@@ -69,7 +69,7 @@ BENCHMARK(IconAtToolbarSize)->Unit(benchmark::kMicrosecond);
 // A text by number, as each menu item and message asks.
 void TextByNumber(benchmark::State& state) {
     Prepare();
-    for (auto _ : state)
+    while (state.KeepRunning())
         benchmark::DoNotOptimize(theLanguageLibrary.LoadString(IDS_PGN_SAVED));
 }
 BENCHMARK(TextByNumber);
@@ -77,7 +77,7 @@ BENCHMARK(TextByNumber);
 // Swapping the language library to another and back.
 void LanguageSwitch(benchmark::State& state) {
     Prepare();
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         int japanese = CLanguageLibrary::LANGUAGE_JAPANESE, english = CLanguageLibrary::LANGUAGE_ENGLISH;
         theLanguageLibrary.Load(japanese);
         theLanguageLibrary.Load(english);

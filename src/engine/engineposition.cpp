@@ -156,7 +156,7 @@ bool EnginePosition::MakeMove(int mv) {
     bool bCheck = IsInCheck(m_side);
     MoveStackEntry& entry = m_moveStack[m_moveCount];
     entry.move = static_cast<Move>(mv);
-    entry.checkAndCapture = static_cast<std::uint8_t>((bCheck ? 1 : 0) | (captured << 2));
+    entry.checkAndCapture = static_cast<std::uint8_t>((bCheck ? 1 : 0) | (captured << MoveStackEntry::kCaptureShift));
     if (captured) {
         entry.quietPlies = 0;
     } else {

@@ -19,8 +19,11 @@ struct MoveStackEntry {
     std::uint8_t checkAndCapture;  // bits 0–1 the gives-check flag, bits 2–7 the captured id
     std::uint8_t quietPlies;       // plies since the last capture, checks and replies to checks not counted
 
-    bool GaveCheck() const { return (checkAndCapture & 3) != 0; }
-    int Captured() const { return checkAndCapture >> 2; }
+    static constexpr int kCaptureShift = 2;
+    static constexpr std::uint8_t kCheckBits = (1U << kCaptureShift) - 1;
+
+    bool GaveCheck() const { return (checkAndCapture & kCheckBits) != 0; }
+    int Captured() const { return checkAndCapture >> kCaptureShift; }
 };
 static_assert(sizeof(MoveStackEntry) == 4);
 

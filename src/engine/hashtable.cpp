@@ -10,26 +10,35 @@ HashTable g_hashTable;
 namespace {
 
 constexpr int kBucketSize = 4;
-constexpr int kFreshAge = 15;
+constexpr int kFreshAge = static_cast<int>(HashEntry::kAgeMask);  // what a stored or read entry ages from
+// Age outweighs depth when an entry is replaced: a weight of age is more than any depth.
+constexpr int kAgeWeightShift = 8;
 constexpr int kSmallestTableBits = 24;  // 16 MB
 constexpr int kMegabyteBits = 20;
-constexpr int kFallbackFloorBits = 16;  // a table of 64 KB still plays
-constexpr int kDepthMask = 63;
-constexpr int kRichSide = 300;  // a side this strong is trusted to beat a null-move bound
+constexpr int kFallbackFloorBits = 16;                             // a table of 64 KB still plays
+constexpr int kDeepest = static_cast<int>(HashEntry::kDepthMask);  // the deepest draft an entry holds
+// A bound a null move found counts as this deep, one more for a side rich enough to trust it.
+constexpr int kNullBoundDepth = 2;
 
 void SetAge(HashEntry& e, int age) {
-    e.moveAgeDepths = (e.moveAgeDepths & ~(15u << 16)) | (unsigned(age) << 16);
+    e.moveAgeDepths = HashEntry::WithField(e.moveAgeDepths, HashEntry::kAgeShift, HashEntry::kAgeMask,
+                                           static_cast<std::uint32_t>(age));
 }
 void SetMove(HashEntry& e, int mv) {
-    e.moveAgeDepths = (e.moveAgeDepths & ~0xffffu) | unsigned(mv & 0xffff);
+    e.moveAgeDepths = HashEntry::WithField(e.moveAgeDepths, HashEntry::kMoveShift, HashEntry::kMoveMask,
+                                           static_cast<std::uint32_t>(mv));
 }
 void SetUpper(HashEntry& e, int depth, int value) {
-    e.moveAgeDepths = (e.moveAgeDepths & ~(63u << 20)) | (unsigned(depth & kDepthMask) << 20);
-    e.values = (e.values & 0xffff0000u) | (static_cast<std::uint32_t>(value) & 0xffff);
+    e.moveAgeDepths = HashEntry::WithField(e.moveAgeDepths, HashEntry::kUpperDepthShift, HashEntry::kDepthMask,
+                                           static_cast<std::uint32_t>(depth));
+    e.values = HashEntry::WithField(e.values, HashEntry::kUpperValueShift, HashEntry::kValueMask,
+                                    static_cast<std::uint32_t>(value));
 }
 void SetLower(HashEntry& e, int depth, int value) {
-    e.moveAgeDepths = (e.moveAgeDepths & ~(63u << 26)) | (unsigned(depth & kDepthMask) << 26);
-    e.values = (e.values & 0xffff) | (static_cast<std::uint32_t>(value) << 16);
+    e.moveAgeDepths = HashEntry::WithField(e.moveAgeDepths, HashEntry::kLowerDepthShift, HashEntry::kDepthMask,
+                                           static_cast<std::uint32_t>(depth));
+    e.values = HashEntry::WithField(e.values, HashEntry::kLowerValueShift, HashEntry::kValueMask,
+                                    static_cast<std::uint32_t>(value));
 }
 
 // A stored bound read back at this node: mate scores lose the plies from the root, and the band just
@@ -104,7 +113,7 @@ void HashTable::Store(const EnginePosition& pos, int flags, int value, int depth
     } else if (value < -kWinBound) {
         value -= plies;
     }
-    depth = std::clamp(depth, 0, kDepthMask);
+    depth = std::clamp(depth, 0, kDeepest);
     if (HashEntry* hit = Find(pos)) {
         HashEntry e = *hit;
         if (mv) {
@@ -124,7 +133,7 @@ void HashTable::Store(const EnginePosition& pos, int flags, int value, int depth
     int lightest = 0;
     for (int i = 0; i < kBucketSize; ++i) {
         HashEntry& e = m_entries[(pos.m_key + i) & m_mask];
-        int weight = (e.Age() << 8) + std::max(e.UpperDepth(), e.LowerDepth());
+        int weight = (e.Age() << kAgeWeightShift) + std::max(e.UpperDepth(), e.LowerDepth());
         if (victim == nullptr || weight < lightest) {
             victim = &e;
             lightest = weight;
@@ -159,7 +168,7 @@ int HashTable::Probe(EnginePosition& pos, int alpha, int beta, int depth, bool b
         ReadValue v = Read(e.LowerValue(), plies);
         if (v.value >= beta && v.bUsable) {
             if (e.MoveOf() == 0) {
-                int trusted = std::max(e.LowerDepth(), 2 + (pos.OwnValue() > kRichSide ? 1 : 0));
+                int trusted = std::max(e.LowerDepth(), kNullBoundDepth + (pos.OwnValue() > kRichSide ? 1 : 0));
                 if (!bNullForbidden && (v.bMate || trusted >= depth)) {
                     return v.value;
                 }

@@ -16,6 +16,7 @@ constexpr int kMateValue = 1000;  // a side mated at ply p scores p - kMateValue
 constexpr int kWinBound = 900;    // beyond it a score is a forced mate
 constexpr int kBannedBand = 950;  // scores in (900, 950] are never returned by a probe
 constexpr int kMaxChain = 64;     // longest move chain walked through the table
+constexpr int kRichSide = 300;    // a side this strong is trusted to beat a null-move bound
 
 enum BoundFlag : int { kLowerBound = 1, kUpperBound = 2, kExactBound = 3 };
 
@@ -25,12 +26,31 @@ struct HashEntry {
     std::uint32_t moveAgeDepths;  // bits 0–15 move, 16–19 age, 20–25 upper depth, 26–31 lower depth
     std::uint32_t values;         // bits 0–15 upper value, 16–31 lower value, both signed
 
-    int MoveOf() const { return static_cast<int>(moveAgeDepths & 0xffff); }
-    int Age() const { return static_cast<int>((moveAgeDepths >> 16) & 15); }
-    int UpperDepth() const { return static_cast<int>((moveAgeDepths >> 20) & 63); }
-    int LowerDepth() const { return static_cast<int>(moveAgeDepths >> 26); }
-    int UpperValue() const { return static_cast<std::int16_t>(values & 0xffff); }
-    int LowerValue() const { return static_cast<std::int16_t>(values >> 16); }
+    // Where each field lies in its word: the shift to its lowest bit, and its mask once shifted down.
+    static constexpr int kMoveShift = 0;
+    static constexpr int kAgeShift = 16;
+    static constexpr int kUpperDepthShift = 20;
+    static constexpr int kLowerDepthShift = 26;
+    static constexpr int kUpperValueShift = 0;
+    static constexpr int kLowerValueShift = 16;
+    static constexpr std::uint32_t kMoveMask = 0xffff;
+    static constexpr std::uint32_t kAgeMask = 15;
+    static constexpr std::uint32_t kDepthMask = 63;
+    static constexpr std::uint32_t kValueMask = 0xffff;
+
+    static constexpr std::uint32_t Field(std::uint32_t word, int shift, std::uint32_t mask) {
+        return (word >> shift) & mask;
+    }
+    static constexpr std::uint32_t WithField(std::uint32_t word, int shift, std::uint32_t mask, std::uint32_t value) {
+        return (word & ~(mask << shift)) | ((value & mask) << shift);
+    }
+
+    int MoveOf() const { return static_cast<int>(Field(moveAgeDepths, kMoveShift, kMoveMask)); }
+    int Age() const { return static_cast<int>(Field(moveAgeDepths, kAgeShift, kAgeMask)); }
+    int UpperDepth() const { return static_cast<int>(Field(moveAgeDepths, kUpperDepthShift, kDepthMask)); }
+    int LowerDepth() const { return static_cast<int>(Field(moveAgeDepths, kLowerDepthShift, kDepthMask)); }
+    int UpperValue() const { return static_cast<std::int16_t>(Field(values, kUpperValueShift, kValueMask)); }
+    int LowerValue() const { return static_cast<std::int16_t>(Field(values, kLowerValueShift, kValueMask)); }
 };
 static_assert(sizeof(HashEntry) == 16);
 

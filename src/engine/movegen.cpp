@@ -6,7 +6,7 @@ namespace {
 
 std::uint32_t CaptureEntry(const EnginePosition& pos, int src, int dst, int attackerValue) {
     int value = CaptureValue(pos, dst, pos.m_board[dst], attackerValue);
-    return MakeMove(src, dst) | (static_cast<std::uint32_t>(value) << 16);
+    return MakeMove(src, dst) | (static_cast<std::uint32_t>(value) << kEntryValueShift);
 }
 
 // Captures of a leaper from a zero-terminated destination list, with the square each must find empty.
@@ -79,7 +79,7 @@ int GenerateCaptures(const EnginePosition& pos, std::uint32_t* list) {
                 const SlideSquares& column = g_columnSquares[rank][pos.m_fileColumns[file]];
                 const std::uint8_t* rowReach = bRook ? row.rookCapture : row.cannonCapture;
                 const std::uint8_t* columnReach = bRook ? column.rookCapture : column.cannonCapture;
-                int targets[4] = {rank * 16 + rowReach[0], rank * 16 + rowReach[1], file + columnReach[0],
+                int targets[4] = {MakeSquare(rowReach[0], rank), MakeSquare(rowReach[1], rank), file + columnReach[0],
                                   file + columnReach[1]};
                 for (int dst : targets) {
                     if (dst != src && (pos.m_board[dst] & opp)) {
@@ -130,17 +130,17 @@ int GenerateNonCaptures(const EnginePosition& pos, std::uint32_t* list) {
                 int rank = RankOf(src);
                 const SlideSquares& row = g_rowSquares[file][pos.m_rankRows[rank]];
                 const SlideSquares& column = g_columnSquares[rank][pos.m_fileColumns[file]];
-                int base = rank * 16;
+                int base = MakeSquare(0, rank);
                 for (int dst = base + row.nonCapture[0]; dst > src; --dst) {
                     list[n++] = MakeMove(src, dst);
                 }
                 for (int dst = base + row.nonCapture[1]; dst < src; ++dst) {
                     list[n++] = MakeMove(src, dst);
                 }
-                for (int dst = file + column.nonCapture[0]; dst > src; dst -= 16) {
+                for (int dst = file + column.nonCapture[0]; dst > src; dst -= kRankStep) {
                     list[n++] = MakeMove(src, dst);
                 }
-                for (int dst = file + column.nonCapture[1]; dst < src; dst += 16) {
+                for (int dst = file + column.nonCapture[1]; dst < src; dst += kRankStep) {
                     list[n++] = MakeMove(src, dst);
                 }
                 break;

@@ -11,11 +11,13 @@ namespace orlo {
 
 // A capture entry holds the move in its low 16 bits and a signed ordering value in its high 16 bits;
 // a quiet entry holds the move alone.
+constexpr int kEntryValueShift = 16;
+constexpr std::uint32_t kEntryMoveMask = (1U << kEntryValueShift) - 1;
 constexpr int EntryMove(std::uint32_t entry) {
-    return static_cast<int>(entry & 0xffff);
+    return static_cast<int>(entry & kEntryMoveMask);
 }
 constexpr int EntryValue(std::uint32_t entry) {
-    return static_cast<std::int16_t>(entry >> 16);
+    return static_cast<std::int16_t>(entry >> kEntryValueShift);
 }
 
 int GenerateCaptures(const EnginePosition& pos, std::uint32_t* list);

@@ -16,10 +16,10 @@ constexpr std::uint32_t kKiller2Value = 0xfffd;
 constexpr std::uint32_t kCeilingValue = 0xfffc;
 
 constexpr std::uint32_t ItemValue(std::uint32_t item) {
-    return item >> 16;
+    return item >> kEntryValueShift;
 }
 constexpr std::uint32_t WithValue(std::uint32_t item, std::uint32_t value) {
-    return (item & 0xffff) | (value << 16);
+    return (item & kEntryMoveMask) | (value << kEntryValueShift);
 }
 
 int HighestBit(std::uint32_t v) {

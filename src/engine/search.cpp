@@ -25,7 +25,6 @@ constexpr int kDrawOfferMaterial = 300;  // a side this weak may offer a draw
 constexpr int kDrawOfferScore = 20;
 constexpr int kNullReduction = 3;
 constexpr int kVerifyReduction = 2;
-constexpr int kRichSide = 300;
 constexpr int kCurrMoveDepth = 10;
 constexpr int kDepthLineFrom = 7;
 constexpr int kShallowInfoDepth = 5;
@@ -166,15 +165,21 @@ void PrintSearchInfo(int depth, int score) {
     std::fflush(stdout);
 }
 
+// What every node settles before it looks at a move: a mate found sooner already beats beta, and the
+// draw and repetition rules; kNoValue when the node must be searched.
+int SettledScore(int ply, int beta) {
+    if (ply - kMateValue >= beta) {
+        return ply - kMateValue;
+    }
+    return RuleScore(ply);
+}
+
 int Quiesce(int alpha, int beta) {
     EnginePosition& pos = Pos();
     ++g_search.nodes;
     const int ply = pos.Ply();
-    if (ply - kMateValue >= beta) {
-        return ply - kMateValue;
-    }
-    if (int rule = RuleScore(ply); rule != kNoValue) {
-        return rule;
+    if (int settled = SettledScore(ply, beta); settled != kNoValue) {
+        return settled;
     }
     if (ply >= kMaxPly) {
         return LeafEvaluation(alpha, beta);
@@ -231,11 +236,8 @@ int AlphaBeta(int alpha, int beta, int depth, int nodeKind, bool bNullForbidden)
     const int ply = pos.Ply();
 
     // 1. Mate distance, draws and repetitions.
-    if (ply - kMateValue >= beta) {
-        return ply - kMateValue;
-    }
-    if (int rule = RuleScore(ply); rule != kNoValue) {
-        return rule;
+    if (int settled = SettledScore(ply, beta); settled != kNoValue) {
+        return settled;
     }
 
     // 2. The transposition table.

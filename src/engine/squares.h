@@ -14,7 +14,13 @@ constexpr int kFileLeft = 3;     // file 'a'
 constexpr int kFileRight = 11;   // file 'i'
 constexpr int kRankTop = 3;      // black's back rank, digit 9
 constexpr int kRankBottom = 12;  // red's back rank, digit 0
+constexpr int kRankStep = 16;    // a square's number grows by this from one rank to the next
 constexpr int kRedHalf = 0x80;   // squares from 128 on (ranks 8 to 12) are red's half
+constexpr int kPalaceInset = 3;  // files between the board's edge and the palace
+constexpr int kPalaceDepth = 3;  // ranks of each palace
+// The difference of two squares plus kStepOffset indexes the tables of steps: never negative, below kStepSpan.
+constexpr int kStepOffset = kBoardSquares;
+constexpr int kStepSpan = 2 * kBoardSquares;
 
 enum Side : int { kRed = 0, kBlack = 1 };
 
@@ -87,7 +93,7 @@ constexpr int RankOf(int sq) {
     return sq >> 4;
 }
 constexpr int MakeSquare(int file, int rank) {
-    return rank * 16 + file;
+    return rank * kRankStep + file;
 }
 constexpr int MoveSource(int mv) {
     return mv & 255;
@@ -110,7 +116,7 @@ constexpr int ForwardStep(int side) {
 }
 // The square seen from the other side: black's rows of the value tables read red's entries here.
 constexpr int TurnedSquare(int sq) {
-    return 254 - sq;
+    return MakeSquare(kFileLeft + kFileRight, kRankTop + kRankBottom) - sq;
 }
 
 namespace detail {
@@ -126,51 +132,53 @@ constexpr std::array<bool, kBoardSquares> BuildInPalace() {
     std::array<bool, kBoardSquares> t{};
     for (int sq = 0; sq < kBoardSquares; ++sq) {
         int r = RankOf(sq);
-        t[sq] = FileOf(sq) >= 6 && FileOf(sq) <= 8 && ((r >= 3 && r <= 5) || (r >= 10 && r <= 12));
+        bool bPalaceFile = FileOf(sq) >= kFileLeft + kPalaceInset && FileOf(sq) <= kFileRight - kPalaceInset;
+        bool bPalaceRank = r < kRankTop + kPalaceDepth || r > kRankBottom - kPalaceDepth;
+        t[sq] = bPalaceFile && bPalaceRank && r >= kRankTop && r <= kRankBottom;
     }
     return t;
 }
-// Indexed by (difference + 256).
-constexpr std::array<std::int8_t, 512> BuildStepKind() {
-    std::array<std::int8_t, 512> t{};
+// Indexed by the difference of two squares plus kStepOffset.
+constexpr std::array<std::int8_t, kStepSpan> BuildStepKind() {
+    std::array<std::int8_t, kStepSpan> t{};
     for (int d : {-16, -1, 1, 16})
-        t[d + 256] = 1;
+        t[d + kStepOffset] = 1;
     for (int d : {-17, -15, 15, 17})
-        t[d + 256] = 2;
+        t[d + kStepOffset] = 2;
     for (int d : {-34, -30, 30, 34})
-        t[d + 256] = 3;
+        t[d + kStepOffset] = 3;
     return t;
 }
-constexpr std::array<std::int8_t, 512> BuildKnightLeg() {
-    std::array<std::int8_t, 512> t{};
-    t[-33 + 256] = -16;
-    t[-31 + 256] = -16;
-    t[-18 + 256] = -1;
-    t[14 + 256] = -1;
-    t[-14 + 256] = 1;
-    t[18 + 256] = 1;
-    t[31 + 256] = 16;
-    t[33 + 256] = 16;
+constexpr std::array<std::int8_t, kStepSpan> BuildKnightLeg() {
+    std::array<std::int8_t, kStepSpan> t{};
+    t[-33 + kStepOffset] = -16;
+    t[-31 + kStepOffset] = -16;
+    t[-18 + kStepOffset] = -1;
+    t[14 + kStepOffset] = -1;
+    t[-14 + kStepOffset] = 1;
+    t[18 + kStepOffset] = 1;
+    t[31 + kStepOffset] = 16;
+    t[33 + kStepOffset] = 16;
     return t;
 }
 }  // namespace detail
 
 inline constexpr std::array<bool, kBoardSquares> kInBoard = detail::BuildInBoard();
 inline constexpr std::array<bool, kBoardSquares> kInPalace = detail::BuildInPalace();
-inline constexpr std::array<std::int8_t, 512> kStepKind = detail::BuildStepKind();
-inline constexpr std::array<std::int8_t, 512> kKnightLegOf = detail::BuildKnightLeg();
+inline constexpr std::array<std::int8_t, kStepSpan> kStepKind = detail::BuildStepKind();
+inline constexpr std::array<std::int8_t, kStepSpan> kKnightLegOf = detail::BuildKnightLeg();
 
 enum StepKind : int { kStepNone = 0, kStepOrthogonal = 1, kStepDiagonal = 2, kStepBishop = 3 };
 
 constexpr int StepKindOf(int src, int dst) {
-    return kStepKind[dst - src + 256];
+    return kStepKind[dst - src + kStepOffset];
 }
 // The leg a knight on src must find empty to reach dst; 0 when dst is no knight move from src.
 constexpr int KnightLeg(int src, int dst) {
-    return kKnightLegOf[dst - src + 256];
+    return kKnightLegOf[dst - src + kStepOffset];
 }
 constexpr int MirrorSquare(int sq) {
-    return kInBoard[sq] ? MakeSquare(14 - FileOf(sq), RankOf(sq)) : 0;
+    return kInBoard[sq] ? MakeSquare(kFileLeft + kFileRight - FileOf(sq), RankOf(sq)) : 0;
 }
 constexpr Move MirrorMove(int mv) {
     return MakeMove(MirrorSquare(MoveSource(mv)), MirrorSquare(MoveTarget(mv)));

@@ -12,9 +12,22 @@ namespace orlo {
 namespace {
 
 constexpr int kMaxTimeFactor = 10;  // the maximum time is at most ten proper times
+constexpr std::int64_t kMillisecondsPerSecond = 1000;
+constexpr std::int64_t kPercent = 100;
+// With moves to go, a move may take at most (kMaxTimeTenths - moves) tenths of the clock, never
+// less than kLeastTimeTenths of them.
+constexpr std::int64_t kMaxTimeTenths = 11;
+constexpr std::int64_t kLeastTimeTenths = 5;
+constexpr std::int64_t kTenths = 10;
+// With an increment, a move is given this share of the clock beside the increment, and at most half.
+constexpr std::int64_t kIncrementClockShare = 20;
+constexpr std::int64_t kIncrementMaxShare = 2;
+constexpr int kPonderBonusShift = 2;      // a pondering engine may think a quarter longer
+constexpr std::int64_t kSteadyShare = 2;  // a steady score halves the budget
 // After an iteration, the more the score fell, the more of the proper time the next one may use.
-constexpr int kScoreFalls[8] = {8, 16, 24, 32, 40, 48, 56, 64};
-constexpr int kFallPercent[8] = {110, 130, 150, 160, 170, 180, 190, 200};
+constexpr int kFallSteps = 8;
+constexpr int kScoreFalls[kFallSteps] = {8, 16, 24, 32, 40, 48, 56, 64};
+constexpr int kFallPercent[kFallSteps] = {110, 130, 150, 160, 170, 180, 190, 200};
 constexpr int kSteadyScore = 8;
 // A best move that has stood this many iterations, by depth, shortens the budget to this percentage.
 constexpr int kStableIterations[kMaxDepth + 1] = {6, 6, 6, 6, 6, 6, 6, 6, 6, 5, 4, 3, 2, 0, 0, 0, 0,
@@ -29,19 +42,19 @@ void Stop() {
 }  // namespace
 
 void SetTimeBudget(int mode, std::int64_t sideTime, std::int64_t movesOrIncrement) {
-    const std::int64_t unit = g_settings.bUseMillisec ? 1 : 1000;
+    const std::int64_t unit = g_settings.bUseMillisec ? 1 : kMillisecondsPerSecond;
     const std::int64_t t = sideTime * unit;
     g_search.limitMode = kLimitTime;
     if (mode == kGoMovesToGo) {
         std::int64_t m = std::max<std::int64_t>(movesOrIncrement, 1);
         g_search.properTime = t / m;
-        g_search.maxTime = t * std::max<std::int64_t>(11 - m, 5) / 10;
+        g_search.maxTime = t * std::max(kMaxTimeTenths - m, kLeastTimeTenths) / kTenths;
     } else {
-        g_search.properTime = t / 20 + movesOrIncrement * unit;
-        g_search.maxTime = t / 2;
+        g_search.properTime = t / kIncrementClockShare + movesOrIncrement * unit;
+        g_search.maxTime = t / kIncrementMaxShare;
     }
     if (g_settings.bPonder) {
-        g_search.properTime += g_search.properTime >> 2;
+        g_search.properTime += g_search.properTime >> kPonderBonusShift;
     }
     if (g_search.maxTime >= kMaxTimeFactor * g_search.properTime) {
         g_search.maxTime = kMaxTimeFactor * g_search.properTime;
@@ -50,19 +63,19 @@ void SetTimeBudget(int mode, std::int64_t sideTime, std::int64_t movesOrIncremen
 
 bool IterationTimeIsUp(int depth, int score, int previousScore) {
     int i = 0;
-    for (int k = 7; k >= 0; --k) {
+    for (int k = kFallSteps - 1; k >= 0; --k) {
         if (score + kScoreFalls[k] < previousScore) {
             i = k;
             break;
         }
     }
-    std::int64_t budget = g_search.properTime * kFallPercent[i] / 100;
+    std::int64_t budget = g_search.properTime * kFallPercent[i] / kPercent;
     if (score + kSteadyScore >= previousScore) {
-        budget /= 2;
+        budget /= kSteadyShare;
     }
     int d = std::min(depth, kMaxDepth);
     if (g_search.stableBest >= kStableIterations[d]) {
-        budget = budget * kStablePercent[d] / 100;
+        budget = budget * kStablePercent[d] / kPercent;
     }
     if (ElapsedMs() > budget) {
         if (!g_search.bPondering) {

@@ -26,6 +26,10 @@ constexpr const char* kBookFileName = "Orlo.bin";
 constexpr int kDefaultHashMegabytes = 16;
 constexpr int kIdlePollMicroseconds = 1000;
 constexpr int kMaxHashMegabytes = 1024;
+constexpr int kMaxThreads = 32;
+// The moves without a capture after which a game is drawn, as a caller may set them.
+constexpr int kLeastDrawMoves = 100;
+constexpr int kMostDrawMoves = 200;
 constexpr std::int64_t kMaxNodes = 1000000000;
 constexpr std::int64_t kMaxTime = 100000000;
 constexpr std::int64_t kMaxMovesToGo = 100000;
@@ -71,6 +75,18 @@ bool Take(const char*& p, const char* szWord) {
     return true;
 }
 
+// What follows the first place the text holds a word, in any case; null when it holds none.
+const char* After(const char* szText, const char* szWord) {
+    const char* found = strcasestr(szText, szWord);
+    return found != nullptr ? found + std::strlen(szWord) : nullptr;
+}
+
+// A list of four-character move texts, five bytes apart, as far as the line goes.
+void ListMoveTexts(const char* szTexts, UcciCommand& command) {
+    command.szMoveTexts = szTexts;
+    command.moveCount = std::min<int>((static_cast<int>(std::strlen(szTexts)) + 1) / kMoveTextStride, kMaxListedMoves);
+}
+
 // A decimal number; anything unparsable, and anything below the floor, reads as the floor.
 std::int64_t Number(const char* p, std::int64_t floor, std::int64_t ceiling) {
     bool bNegative = *p == '-';
@@ -97,11 +113,16 @@ bool NotOffOrFalse(const char* p) {
     return !(Starts(p, "off") || Starts(p, "false"));
 }
 
-int Choice(const char* p, std::initializer_list<const char*> words, int otherwise) {
+// The place of the word the text starts with among `words`; a word not listed reads as szOtherwise.
+int Choice(const char* p, std::initializer_list<const char*> words, const char* szOtherwise) {
     int i = 0;
+    int otherwise = 0;
     for (const char* word : words) {
         if (Starts(p, word)) {
             return i;
+        }
+        if (std::strcmp(word, szOtherwise) == 0) {
+            otherwise = i;
         }
         ++i;
     }
@@ -132,23 +153,23 @@ int ParseOption(const char* p, UcciCommand& command) {
             command.value = static_cast<int>(Number(p, 0, kMaxHashMegabytes));
             break;
         case kOptionThreads:
-            command.value = static_cast<int>(Number(p, 0, 32));
+            command.value = static_cast<int>(Number(p, 0, kMaxThreads));
             break;
         case kOptionDrawMoves:
-            command.value = static_cast<int>(Number(p, 100, 200));
+            command.value = static_cast<int>(Number(p, kLeastDrawMoves, kMostDrawMoves));
             break;
         case kOptionRepetition:
-            command.value = Choice(p, {"alwaysdraw", "checkban", "asianrule"}, 3);
+            command.value = Choice(p, {"alwaysdraw", "checkban", "asianrule", "chineserule"}, "chineserule");
             break;
         case kOptionPruning:
         case kOptionKnowledge:
-            command.value = Choice(p, {"none", "small", "medium"}, 3);
+            command.value = Choice(p, {"none", "small", "medium", "large"}, "large");
             break;
         case kOptionSelectivity:
-            command.value = Choice(p, {"none", "small", "medium", "large"}, 0);
+            command.value = Choice(p, {"none", "small", "medium", "large"}, "none");
             break;
         case kOptionStyle:
-            command.value = Choice(p, {"solid", "normal", "risky"}, 1);
+            command.value = Choice(p, {"solid", "normal", "risky"}, "normal");
             break;
         default:
             break;
@@ -162,15 +183,13 @@ void SplitMoves(char* szText, UcciCommand& command) {
     command.moveCount = 0;
     if (char* moves = strcasestr(szText, " moves ")) {
         *moves = '\0';
-        command.szMoveTexts = moves + 7;
-        command.moveCount =
-            std::min<int>((static_cast<int>(std::strlen(command.szMoveTexts)) + 1) / kMoveTextStride, kMaxListedMoves);
+        ListMoveTexts(moves + std::strlen(" moves "), command);
     }
 }
 
 int ParsePosition(char* p, UcciCommand& command) {
     if (Starts(p, "fen ")) {
-        p += 4;
+        p += std::strlen("fen ");
         SplitMoves(p, command);
         command.szFen = p;
         return kCommandPosition;
@@ -216,20 +235,20 @@ int ParseGo(const char* p, UcciCommand& command) {
         rest = p;
     } else if (Take(p, "wtime ")) {
         command.limit = Number(p, 0, kMaxTime);
-        const char* black = strcasestr(p, " btime ");
-        command.blackTime = black ? Number(black + 7, 0, kMaxTime) : command.limit;
+        const char* black = After(p, " btime ");
+        command.blackTime = black ? Number(black, 0, kMaxTime) : command.limit;
         rest = p;
     } else {
         command.goMode = kGoDepth;
         command.limit = kMaxDepth;
         return kCommandGo;
     }
-    if (const char* m = strcasestr(rest, " movestogo ")) {
+    if (const char* m = After(rest, " movestogo ")) {
         command.goMode = kGoMovesToGo;
-        command.movesOrIncrement = Number(m + 11, 1, kMaxMovesToGo);
-    } else if (const char* inc = strcasestr(rest, " increment ")) {
+        command.movesOrIncrement = Number(m, 1, kMaxMovesToGo);
+    } else if (const char* inc = After(rest, " increment ")) {
         command.goMode = kGoIncrement;
-        command.movesOrIncrement = Number(inc + 11, 0, kMaxIncrement);
+        command.movesOrIncrement = Number(inc, 0, kMaxIncrement);
     } else {
         command.goMode = kGoMovesToGo;
         command.movesOrIncrement = 1;
@@ -310,29 +329,6 @@ void ApplyOption(const UcciCommand& command) {
     }
 }
 
-// The move of the i-th four-character text of a command's list.
-int ListedMove(const UcciCommand& command, int i) {
-    return MoveFromText(command.szMoveTexts + static_cast<std::ptrdiff_t>(i) * kMoveTextStride);
-}
-
-void SetPosition(const UcciCommand& command) {
-    g_gamePosition.LoadFen(command.szFen);
-    for (int i = 0; i < command.moveCount; ++i) {
-        int mv = ListedMove(command, i);
-        if (mv == 0 || !g_gamePosition.IsLegalMove(mv) || !g_gamePosition.MakeMove(mv)) {
-            break;
-        }
-    }
-    g_bannedCount = 0;
-}
-
-void SetBannedMoves(const UcciCommand& command) {
-    g_bannedCount = 0;
-    for (int i = 0; i < command.moveCount; ++i) {
-        BanMove(ListedMove(command, i));
-    }
-}
-
 void Go(const UcciCommand& command) {
     g_search.bPondering = command.bPonder;
     g_search.bDraw = command.bDraw;
@@ -357,12 +353,35 @@ void Go(const UcciCommand& command) {
 
 }  // namespace
 
+// The move of the i-th four-character text of a command's list.
+int ListedMove(const UcciCommand& command, int i) {
+    return MoveFromText(command.szMoveTexts + static_cast<std::ptrdiff_t>(i) * kMoveTextStride);
+}
+
+void SetPosition(const UcciCommand& command) {
+    g_gamePosition.LoadFen(command.szFen);
+    for (int i = 0; i < command.moveCount; ++i) {
+        int mv = ListedMove(command, i);
+        if (mv == 0 || !g_gamePosition.IsLegalMove(mv) || !g_gamePosition.MakeMove(mv)) {
+            break;
+        }
+    }
+    g_bannedCount = 0;
+}
+
+void SetBannedMoves(const UcciCommand& command) {
+    g_bannedCount = 0;
+    for (int i = 0; i < command.moveCount; ++i) {
+        BanMove(ListedMove(command, i));
+    }
+}
+
 int MoveFromText(const char* szText) {
     int squares[2];
     for (int i = 0; i < 2; ++i, szText += 2) {
         int file = szText[0] - 'a';
         int rank = szText[1] - '0';
-        if (file < 0 || file > 8 || rank < 0 || rank > 9) {
+        if (file < 0 || file > kFileRight - kFileLeft || rank < 0 || rank > kRankBottom - kRankTop) {
             return 0;
         }
         squares[i] = MakeSquare(kFileLeft + file, kRankBottom - rank);
@@ -382,11 +401,10 @@ int ParseIdleLine(char* szLine, UcciCommand& command) {
         return ParseOption(p, command);
     }
     if (Starts(p, "position ")) {
-        return ParsePosition(szLine + 9, command);
+        return ParsePosition(szLine + std::strlen("position "), command);
     }
     if (Take(p, "banmoves ")) {
-        command.szMoveTexts = p;
-        command.moveCount = std::min<int>((static_cast<int>(std::strlen(p)) + 1) / kMoveTextStride, kMaxListedMoves);
+        ListMoveTexts(p, command);
         return kCommandBanMoves;
     }
     if (Take(p, "go ")) {

@@ -68,6 +68,12 @@ int ReadBusyLine(bool bDebug);
 int ParseIdleLine(char* szLine, UcciCommand& command);
 // The move of a four-character text, 0 when it is off the board.
 int MoveFromText(const char* szText);
+// The move of the i-th text of a command's move list.
+int ListedMove(const UcciCommand& command, int i);
+// Sets up the game as "position" asks: its FEN, then its moves up to the first that is not legal.
+void SetPosition(const UcciCommand& command);
+// Bans the moves of "banmoves" at the root of the next search.
+void SetBannedMoves(const UcciCommand& command);
 
 // The whole engine program: handshake, then commands until "quit" or the end of the input.
 int RunEngine(int argc, char** argv);

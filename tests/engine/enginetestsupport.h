@@ -1,4 +1,4 @@
-// What the engine tests share: the tables built once, and a FEN text of a position, written here
+// What the engine tests share: the tables built once, a text repeated, and a FEN text of a position, written here
 // independently of the engine so that a position can be rebuilt from scratch and compared.
 #pragma once
 
@@ -21,6 +21,15 @@ struct EngineTables {
         (void)bBuilt;
     }
 };
+
+// `text` written `times` times over, for long lines and long move lists.
+inline std::string Repeat(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) {
+        out += text;
+    }
+    return out;
+}
 
 inline std::string ToFen(const EnginePosition& pos) {
     static const char kLetters[] = "KAABBNNRRCCPPPPP";

@@ -14,14 +14,6 @@
 namespace orlo {
 namespace {
 
-std::string Repeat(const std::string& text, int times) {
-    std::string out;
-    for (int i = 0; i < times; ++i) {
-        out += text;
-    }
-    return out;
-}
-
 int LastScore(const std::vector<std::string>& lines) {
     int score = 0;
     for (const std::string& line : lines) {
@@ -120,7 +112,10 @@ TEST_F(OrloSearch, EveryPrincipalVariationAndPonderMoveIsPlayable) {
         std::istringstream answer(LastLine(lines));
         std::string word, best, ponder, reply;
         answer >> word >> best >> ponder >> reply;
-        lines.back() = ponder == "ponder" ? "pv " + best + ' ' + reply : "pv " + best;
+        lines.back() = "pv " + best;
+        if (ponder == "ponder") {
+            lines.back() += ' ' + reply;
+        }
         int shown = 0;
         for (const std::string& line : lines) {
             const size_t at = line.find("pv ");

@@ -5,18 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "enginetestsupport.h"
 #include "orloprocess.h"
 
 namespace orlo {
 namespace {
-
-std::string Repeat(const std::string& text, int times) {
-    std::string out;
-    for (int i = 0; i < times; ++i) {
-        out += text;
-    }
-    return out;
-}
 
 struct HostileCase {
     const char* name;

@@ -13,26 +13,27 @@
 //   orlomatch perturb <start tables> <openings> <out tables> <pairs> [nodes] [jobs]
 //                                                 moves each table as a whole by the results of
 //                                                 pairs of games between perturbed tables
-#include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
+#include "childprogram.h"
 #include "engine/engineposition.h"
 #include "engine/enginesettings.h"
 #include "engine/evaluation.h"
@@ -43,8 +44,6 @@
 #include "engine/ucci.h"
 #include "tablefile.h"
 
-extern char** environ;
-
 namespace {
 
 using namespace orlo;
@@ -54,81 +53,61 @@ using orlomatch::WriteTables;
 constexpr const char* kStartFen = "rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR w";
 constexpr int kMaxGamePlies = 300;
 constexpr int kOpeningPlies[] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-constexpr int kReplyTimeoutMs = 60000;
+constexpr std::chrono::seconds kReplyPatience{60};
+constexpr int kPieceIds = 32;  // ids kRedTag up to kRedTag + 31: both sides' sixteen pieces
+// A game ends drawn after this many quiet plies, as a game between people does.
+constexpr int kMatchQuietPlies = 120;
+// A game ends at the second recurrence of a position, decided by who checks perpetually.
+constexpr int kMatchRepetitions = 2;
+constexpr std::string_view kBestMovePrefix = "bestmove ";
+constexpr std::size_t kMoveTextSize = 4;
+// What a match runs with unless told otherwise: the nodes each move may search, and the games at once.
+constexpr int kPlayNodes = 40000;
+constexpr int kPerturbNodes = 20000;
+constexpr int kJobs = 4;
+constexpr int kProgressGames = 20;  // a line of standing every so many games
+constexpr int kProgressPairs = 50;  // and every so many pairs of perturbed games
+// Elo from a score: 400 points of difference make ten to one odds; the margin spans two standard errors.
+constexpr double kEloScale = 400;
+constexpr double kSigmas = 2;
 
 enum Result : int { kBlackWins = 0, kDraw = 1, kRedWins = 2 };
 
-// One engine process on two pipes.
+// One engine process with its own tables, ready for positions once it has answered the handshake.
 class Player {
 public:
-    Player(const std::string& program, const std::string& tables) {
-        int in[2];
-        int out[2];
-        if (pipe(in) != 0 || pipe(out) != 0) {
-            return;
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, in[1]);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        std::string arg0 = program;
-        std::string arg1 = tables;
-        char* argv[] = {arg0.data(), arg1.data(), nullptr};
-        posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv, environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(in[0]);
-        close(out[1]);
-        m_in = in[1];
-        m_out = out[0];
+    Player(const std::string& program, const std::string& tables) : m_child(program, {tables}) {
         Send("ucci");
         WaitFor("ucciok");
         Send("setoption usebook false");
     }
-    ~Player() {
-        Send("quit");
-        close(m_in);
-        close(m_out);
-        if (m_pid > 0) {
-            waitpid(m_pid, nullptr, 0);
-        }
-    }
-    void Send(const std::string& line) {
-        std::string text = line + "\n";
-        if (m_in < 0 || write(m_in, text.data(), text.size()) < 0) {
-            m_bBroken = true;
-        }
-    }
+    ~Player() { m_child.Send("quit"); }
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    // A player that has gone takes nothing; its silence shows in WaitFor.
+    void Send(const std::string& line) { m_child.Send(line); }
     // The first line that starts with prefix (or with "nobestmove"), empty when the player is gone.
     std::string WaitFor(const std::string& prefix) {
-        for (;;) {
-            size_t end;
-            while ((end = m_buffer.find('\n')) != std::string::npos) {
-                std::string line = m_buffer.substr(0, end);
-                m_buffer.erase(0, end + 1);
-                if (line.rfind(prefix, 0) == 0 || line == "nobestmove") {
-                    return line;
-                }
+        while (std::optional<std::string> line = m_child.NextLine(kReplyPatience)) {
+            if (line->rfind(prefix, 0) == 0 || *line == "nobestmove") {
+                return *line;
             }
-            pollfd p{m_out, POLLIN, 0};
-            char chunk[4096];
-            ssize_t n = poll(&p, 1, kReplyTimeoutMs) > 0 ? read(m_out, chunk, sizeof chunk) : -1;
-            if (n <= 0) {
-                m_bBroken = true;
-                return "";
-            }
-            m_buffer.append(chunk, static_cast<size_t>(n));
         }
+        return "";
     }
 
 private:
-    pid_t m_pid = -1;
-    int m_in = -1;
-    int m_out = -1;
-    bool m_bBroken = false;
-    std::string m_buffer;
+    ChildProgram m_child;
 };
+
+// The engine program that reads its tables from a file, built beside this one; empty when this
+// program cannot tell where it stands.
+std::string TuneProgram() {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string() : (self.parent_path() / "orlotune").string();
+}
 
 std::vector<std::string> SplitWords(const std::string& text) {
     std::istringstream in(text);
@@ -208,25 +187,25 @@ Game PlayGame(const std::vector<std::string>& opening, Player* players[2], int n
         players[side]->Send(position);
         players[side]->Send("go nodes " + std::to_string(nodes));
         std::string reply = players[side]->WaitFor("bestmove");
-        if (reply.rfind("bestmove ", 0) != 0 || reply.size() < 13) {
+        if (reply.rfind(kBestMovePrefix, 0) != 0 || reply.size() < kBestMovePrefix.size() + kMoveTextSize) {
             game.result = reply == "nobestmove" ? kDraw : loses(side);
             return game;
         }
-        std::string text = reply.substr(9, 4);
+        std::string text = reply.substr(kBestMovePrefix.size(), kMoveTextSize);
         int mv = MoveFromText(text.c_str());
         if (mv == 0 || !pos.IsLegalMove(mv) || !pos.MakeMove(mv)) {
             game.result = loses(side);
             return game;
         }
         game.moves.push_back(text);
-        int rep = pos.RepetitionStatus(2);
+        int rep = pos.RepetitionStatus(kMatchRepetitions);
         if (rep) {
             bool bMoverChecks = rep & kLastMoverChecksPerpetually;
             bool bOtherChecks = rep & kSideToMoveChecksPerpetually;
             game.result = bMoverChecks && !bOtherChecks ? loses(side) : kDraw;
             return game;
         }
-        if (pos.QuietPlies() >= 120 || (!pos.HasAttackers(kRed) && !pos.HasAttackers(kBlack))) {
+        if (pos.QuietPlies() >= kMatchQuietPlies || (!pos.HasAttackers(kRed) && !pos.HasAttackers(kBlack))) {
             return game;
         }
     }
@@ -234,21 +213,18 @@ Game PlayGame(const std::vector<std::string>& opening, Player* players[2], int n
 }
 
 int Play(const std::vector<std::string>& args) {
-    const std::string tablesA = args[0];
-    const std::string tablesB = args[1];
+    const std::string& tablesA = args[0];
+    const std::string& tablesB = args[1];
     std::vector<std::vector<std::string>> openings = LoadOpenings(args[2]);
-    const std::string recordPath = args[3];
+    const std::string& recordPath = args[3];
     const int games = args.size() > 4 ? std::stoi(args[4]) : static_cast<int>(openings.size() * 2);
-    const int nodes = args.size() > 5 ? std::stoi(args[5]) : 40000;
-    const int jobs = args.size() > 6 ? std::stoi(args[6]) : 4;
+    const int nodes = args.size() > 5 ? std::stoi(args[5]) : kPlayNodes;
+    const int jobs = args.size() > 6 ? std::stoi(args[6]) : kJobs;
     const int firstOpening = args.size() > 7 ? std::stoi(args[7]) : 0;  // so that a check can use fresh openings
-    char self[4096];
-    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0) {
+    const std::string program = TuneProgram();
+    if (program.empty()) {
         return 1;
     }
-    self[n] = '\0';
-    std::string program = std::string(self).substr(0, std::string(self).rfind('/')) + "/orlotune";
 
     std::atomic<int> next{0};
     std::mutex lock;
@@ -274,12 +250,13 @@ int Play(const std::vector<std::string>& args) {
                 record << " " << m;
             }
             record << "\n";
-            if (played % 20 == 0) {
+            if (played % kProgressGames == 0) {
                 std::fprintf(stderr, "%d games: +%d =%d -%d\n", played, wins, draws, losses);
             }
         }
     };
     std::vector<std::thread> threads;
+    threads.reserve(static_cast<std::size_t>(jobs));
     for (int j = 0; j < jobs; ++j) {
         threads.emplace_back(worker);
     }
@@ -287,10 +264,10 @@ int Play(const std::vector<std::string>& args) {
         t.join();
     }
     double score = pointsA / played;
-    double elo = score > 0 && score < 1 ? -400 * std::log10(1 / score - 1) : 0;
-    double sigma = std::sqrt(score * (1 - score) / played);
-    double margin =
-        score - 2 * sigma > 0 && score + 2 * sigma < 1 ? (-400 * std::log10(1 / (score + 2 * sigma) - 1)) - elo : 0;
+    auto eloOf = [](double points) { return -kEloScale * std::log10(1 / points - 1); };
+    double elo = score > 0 && score < 1 ? eloOf(score) : 0;
+    double spread = kSigmas * std::sqrt(score * (1 - score) / played);
+    double margin = score - spread > 0 && score + spread < 1 ? eloOf(score + spread) - elo : 0;
     std::printf("A against B: %d games, +%d =%d -%d, score %.1f%%, %+.0f Elo (+/- %.0f at 95%%)\n", played, wins, draws,
                 losses, 100 * score, elo, margin);
     return 0;
@@ -298,7 +275,7 @@ int Play(const std::vector<std::string>& args) {
 
 // A quiet position of a recorded game, with the game's result from red's side.
 struct Sample {
-    std::uint8_t squares[32];  // square of each piece id 16..47, 0 when taken
+    std::uint8_t squares[kPieceIds];  // square of each piece id from kRedTag on, 0 when taken
     std::uint8_t side;
     float result;
 };
@@ -322,7 +299,7 @@ std::vector<Sample> LoadSamples(const std::string& path) {
                           pos.m_pieceSquare[kRedTag] && pos.m_pieceSquare[kBlackTag];
             if (bQuiet) {
                 Sample s{};
-                for (int id = 0; id < 32; ++id) {
+                for (int id = 0; id < kPieceIds; ++id) {
                     s.squares[id] = pos.m_pieceSquare[id + kRedTag];
                 }
                 s.side = static_cast<std::uint8_t>(pos.m_side);
@@ -344,7 +321,7 @@ void Evaluate(const std::vector<Sample>& samples, std::vector<int>& scores) {
     for (size_t i = 0; i < samples.size(); ++i) {
         const Sample& s = samples[i];
         pos.ClearBoard();
-        for (int id = 0; id < 32; ++id) {
+        for (int id = 0; id < kPieceIds; ++id) {
             if (s.squares[id]) {
                 pos.AddOrRemovePiece(s.squares[id], id + kRedTag, false);
             }
@@ -371,7 +348,7 @@ void KeepSettled(std::vector<Sample>& samples, int margin) {
         EnginePosition& pos = g_searchPosition;
         pos.ClearBoard();
         pos.ClearMoveStack();
-        for (int id = 0; id < 32; ++id) {
+        for (int id = 0; id < kPieceIds; ++id) {
             if (s.squares[id]) {
                 pos.AddOrRemovePiece(s.squares[id], id + kRedTag, false);
             }
@@ -402,19 +379,26 @@ struct Group {
     std::vector<int> squares;
 };
 
+// An entry the search reads lies between these; 0 marks a square the table never scores.
+constexpr int kLeastEntry = 1;
+constexpr int kGreatestEntry = std::numeric_limits<std::uint8_t>::max();
+constexpr int kAnchorRank = kRankTop + 1;         // the rank next to black's back rank
+constexpr int kRedPalaceFront = kRankBottom - 2;  // the first of red's palace ranks
+constexpr int kCentreFile = (kFileLeft + kFileRight) / 2;
+
 // The rows that tell what the tables mean stay as they are.
 bool IsFixed(int table, int sq) {
     int rank = RankOf(sq);
-    return (table == kKpAttackOpening && (rank == 4 || rank == kRankBottom)) ||
+    return (table == kKpAttackOpening && (rank == kAnchorRank || rank == kRankBottom)) ||
            ((table == kAbSafe || table == kAbThreatened) && rank == kRankBottom) ||
-           (table == kRookOpening && rank == 4);
+           (table == kRookOpening && rank == kAnchorRank);
 }
 
 bool IsGeneralTable(int table) {
     return table <= kKpQuietEndgame;
 }
 bool IsGeneralSquare(int sq) {
-    return kInPalace[sq] && RankOf(sq) >= 10;
+    return kInPalace[sq] && RankOf(sq) >= kRedPalaceFront;
 }
 
 // Ranks and mirrored pairs of files move together. The general's squares of the general-and-pawn
@@ -450,11 +434,10 @@ std::vector<Group> MakeGroups(bool bCoarse) {
                 groups.push_back(g);
             }
         }
-        for (int file = kFileLeft; file <= 7; ++file) {
+        for (int file = kFileLeft; file <= kCentreFile; ++file) {
             Group g{t, {}};
             for (int rank = kRankTop; rank <= kRankBottom; ++rank) {
-                for (int f : {file, 14 - file}) {
-                    int sq = MakeSquare(f, rank);
+                for (int sq : {MakeSquare(file, rank), MirrorSquare(MakeSquare(file, rank))}) {
                     if (tunable(t, sq) && std::find(g.squares.begin(), g.squares.end(), sq) == g.squares.end()) {
                         g.squares.push_back(sq);
                     }
@@ -478,7 +461,7 @@ std::vector<Group> MakeGroups(bool bCoarse) {
 bool Shift(const Group& g, int delta) {
     for (int sq : g.squares) {
         int v = g_staticTables[g.table][sq] + delta;
-        if (v < 1 || v > 255) {
+        if (v < kLeastEntry || v > kGreatestEntry) {
             return false;
         }
     }
@@ -487,6 +470,13 @@ bool Shift(const Group& g, int delta) {
     }
     return true;
 }
+
+// The local search of Tune: each group moves by the largest step first, then by smaller ones, while a
+// pass still gains more than rounding does.
+constexpr int kDefaultDrift = 16;
+constexpr int kTuneSteps[] = {4, 2, 1};
+constexpr int kPassesPerStep = 3;
+constexpr double kLeastGain = 1e-7;
 
 int Tune(const std::vector<std::string>& args) {
     if (!ReadTables(args[0])) {
@@ -501,23 +491,26 @@ int Tune(const std::vector<std::string>& args) {
     }
     std::vector<int> scores;
     Evaluate(samples, scores);
-    double k = 0.001;
+    // The scale that turns a score into an expected result: the best of a range of trials.
+    constexpr double kScaleStep = 0.001;
+    constexpr int kScaleTrials = 49;
+    double k = kScaleStep;
     double best = Loss(samples, scores, k);
-    for (double trial = 0.002; trial < 0.05; trial += 0.001) {
-        double loss = Loss(samples, scores, trial);
+    for (int trial = 2; trial <= kScaleTrials; ++trial) {
+        double loss = Loss(samples, scores, trial * kScaleStep);
         if (loss < best) {
             best = loss;
-            k = trial;
+            k = trial * kScaleStep;
         }
     }
     std::fprintf(stderr, "scale %.3f, loss %.6f\n", k, best);
     const double start = best;
     std::vector<Group> groups = MakeGroups(args.size() > 5 && args[5] == "coarse");
-    const int kMaxDrift = args.size() > 3 ? std::stoi(args[3]) : 16;  // how far a group may move
+    const int kMaxDrift = args.size() > 3 ? std::stoi(args[3]) : kDefaultDrift;  // how far a group may move
     std::vector<int> drift(groups.size(), 0);
-    for (int step : {4, 2, 1}) {
+    for (int step : kTuneSteps) {
         bool bImproved = true;
-        for (int pass = 0; pass < 3 && bImproved; ++pass) {
+        for (int pass = 0; pass < kPassesPerStep && bImproved; ++pass) {
             bImproved = false;
             for (size_t i = 0; i < groups.size(); ++i) {
                 for (int delta : {step, -step}) {
@@ -526,7 +519,7 @@ int Tune(const std::vector<std::string>& args) {
                     }
                     Evaluate(samples, scores);
                     double loss = Loss(samples, scores, k);
-                    if (loss < best - 1e-7) {
+                    if (loss < best - kLeastGain) {
                         best = loss;
                         drift[i] += delta;
                         bImproved = true;
@@ -549,25 +542,23 @@ int Perturb(const std::vector<std::string>& args) {
         return 1;
     }
     std::vector<std::vector<std::string>> openings = LoadOpenings(args[1]);
-    const std::string outPath = args[2];
+    const std::string& outPath = args[2];
     const int pairs = std::stoi(args[3]);
-    const int nodes = args.size() > 4 ? std::stoi(args[4]) : 20000;
-    const int jobs = args.size() > 5 ? std::stoi(args[5]) : 4;
+    const int nodes = args.size() > 4 ? std::stoi(args[4]) : kPerturbNodes;
+    const int jobs = args.size() > 5 ? std::stoi(args[5]) : kJobs;
     constexpr double kStep = 4.0;  // how far each side of a pair is moved
     constexpr double kLearn = 0.8;
+    constexpr double kMaxShift = 24.0;    // how far a group may move in all
+    constexpr unsigned kSeedBase = 1000;  // each job draws its own, repeatable perturbations
     const std::vector<Group> groups = MakeGroups(true);
     std::uint8_t base[kStaticTableCount][kBoardSquares];
     std::memcpy(base, g_staticTables, sizeof base);
     std::vector<double> theta(groups.size(), 0.0);
 
-    char self[4096];
-    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0) {
+    const std::string program = TuneProgram();
+    if (program.empty()) {
         return 1;
     }
-    self[n] = '\0';
-    const std::string folder = std::string(self).substr(0, std::string(self).rfind('/'));
-    const std::string program = folder + "/orlotune";
 
     std::mutex lock;
     std::atomic<int> next{0};
@@ -577,14 +568,14 @@ int Perturb(const std::vector<std::string>& args) {
         for (size_t i = 0; i < groups.size(); ++i) {
             int delta = static_cast<int>(std::lround(shift[i]));
             for (int sq : groups[i].squares) {
-                g_staticTables[groups[i].table][sq] =
-                    static_cast<std::uint8_t>(std::clamp(base[groups[i].table][sq] + delta, 1, 255));
+                g_staticTables[groups[i].table][sq] = static_cast<std::uint8_t>(
+                    std::clamp(base[groups[i].table][sq] + delta, kLeastEntry, kGreatestEntry));
             }
         }
         WriteTables(path);
     };
     auto worker = [&](int job) {
-        std::mt19937 random(static_cast<unsigned>(1000 + job));
+        std::mt19937 random(kSeedBase + static_cast<unsigned>(job));
         const std::string plusPath = outPath + ".plus" + std::to_string(job);
         const std::string minusPath = outPath + ".minus" + std::to_string(job);
         for (int k; (k = next++) < pairs;) {
@@ -613,9 +604,9 @@ int Perturb(const std::vector<std::string>& args) {
             std::lock_guard<std::mutex> guard(lock);
             double gain = plusScore - 1.0;  // -1 to +1
             for (size_t i = 0; i < groups.size(); ++i) {
-                theta[i] = std::clamp(theta[i] + kLearn * gain * delta[i], -24.0, 24.0);
+                theta[i] = std::clamp(theta[i] + kLearn * gain * delta[i], -kMaxShift, kMaxShift);
             }
-            if ((k + 1) % 50 == 0) {
+            if ((k + 1) % kProgressPairs == 0) {
                 std::fprintf(stderr, "%d pairs:", k + 1);
                 for (double t : theta) {
                     std::fprintf(stderr, " %+.1f", t);
@@ -627,6 +618,7 @@ int Perturb(const std::vector<std::string>& args) {
         std::remove(minusPath.c_str());
     };
     std::vector<std::thread> threads;
+    threads.reserve(static_cast<std::size_t>(jobs));
     for (int j = 0; j < jobs; ++j) {
         threads.emplace_back(worker, j);
     }

@@ -1,6 +1,7 @@
 #include "tablefile.h"
 
 #include <fstream>
+#include <limits>
 
 #include "engine/piecesquaretables.h"
 
@@ -37,7 +38,7 @@ bool ReadTables(const std::string& path) {
         for (int rank = orlo::kRankTop; rank <= orlo::kRankBottom; ++rank) {
             for (int file = orlo::kFileLeft; file <= orlo::kFileRight; ++file) {
                 int v;
-                if (!(in >> v) || v < 0 || v > 255) {
+                if (!(in >> v) || v < 0 || v > std::numeric_limits<std::uint8_t>::max()) {
                     return false;
                 }
                 orlo::g_staticTables[t][orlo::MakeSquare(file, rank)] = static_cast<std::uint8_t>(v);

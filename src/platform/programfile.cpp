@@ -1,5 +1,6 @@
 #include "platform/programfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace platform {
@@ -7,7 +8,12 @@ namespace platform {
 QString ProgramFilePath() {
     // The kernel's link to the running image names it even when the program was started through a link or by
     // a relative path.
-    return QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+    const QString strImage = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+    if (!strImage.isEmpty() || QCoreApplication::instance() == nullptr) {
+        return strImage;
+    }
+    // Without the process file system (a bare root), the application finds itself from how it was started.
+    return QCoreApplication::applicationFilePath();
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -106,6 +107,19 @@ TEST_F(PickerTest, LeavingTheApplicationCancels) {
     QMetaObject::invokeMethod(qApp, "applicationStateChanged", Q_ARG(Qt::ApplicationState, Qt::ApplicationInactive));
     EXPECT_EQ(m_pEvents->last(), "selendcancel");
     EXPECT_FALSE(m_picker->IsPopupOpen());
+}
+
+TEST_F(PickerTest, PickerThatGoesAwayTakesItsOpenGridWithItAndTellsNobody) {
+    QPointer<CGenericPickerPopup> pPopup = &Open();
+    int nHeard = 0;
+    for (auto signal : {&CGenericPicker::closeUp, &CGenericPicker::selEndCancel, &CGenericPicker::selChange}) {
+        QObject::connect(m_picker, signal, [&nHeard] { ++nHeard; });
+    }
+    delete m_picker;  // as when a page is rebuilt while the user holds its grid open
+    m_pEvents = nullptr;
+    EXPECT_EQ(nHeard, 0);
+    EXPECT_TRUE(pPopup.isNull());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 TEST(PickerPlace, PopupStaysOnTheScreen) {

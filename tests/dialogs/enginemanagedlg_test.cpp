@@ -6,6 +6,7 @@
 #include "base/utils.h"
 #include "controls/controlid.h"
 #include "controls/sortlistctrl.h"
+#include "engines/enginemanager.h"
 #include "programfixture.h"
 
 #include <QHeaderView>
@@ -192,6 +193,27 @@ TEST_F(EngineManageDlgTest, OkHandsTheListOnAndCancelKeepsTheOldOne) {
     ASSERT_EQ(theEngineManager.GetCount(), 2);
     EXPECT_EQ(theEngineManager.GetEngine(0)->GetParam().m_strName, "B");
     EXPECT_EQ(theEngineManager.GetDefaultIndex(), 1);
+}
+
+// The developer's self-test: the engine list file makes a round trip, the console opens, nothing changes.
+TEST_F(EngineManageDlgTest, DebugButtonOpensTheConsoleAndChangesNothing) {
+    ASSERT_TRUE(Start({"A", "B"}));
+    ASSERT_TRUE(theEngineManager.SaveToConfigFile());
+    auto dialog = Open();
+    dialog->GetList()->SetSelectedRow(1);
+    int nConsoles = 0;
+    m_ui.onDialog = [&nConsoles](CLayoutDialog& shown) {
+        nConsoles += shown.GetTemplateId() == IDD_ENGINE_CONSOLE ? 1 : 0;
+    };
+    QTest::mouseClick(dialog->Control(1218), Qt::LeftButton);
+    m_ui.onDialog = {};
+    EXPECT_EQ(nConsoles, 1);
+    EXPECT_EQ(Names(*dialog), (QStringList{"A", "B"}));
+    EXPECT_EQ(dialog->GetList()->GetSelectedRow(), 1);
+    CEngineManager reread;
+    ASSERT_TRUE(reread.LoadFromFile(theUtils.GetEnginesXmlPath()));
+    ASSERT_EQ(reread.GetCount(), 2);
+    EXPECT_EQ(reread.GetEngine(1)->GetParam().m_strName, "B");
 }
 
 TEST_F(EngineManageDlgTest, DetailsTakeTheNewAvatarOnOkOnly) {

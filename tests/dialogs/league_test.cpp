@@ -7,7 +7,9 @@
 #include "dialogs/leagueresultdlg.h"
 #include "programfixture.h"
 
+#include <QHeaderView>
 #include <QListWidget>
+#include <QTest>
 
 namespace {
 
@@ -107,6 +109,36 @@ TEST_F(LeagueWindowsTest, ResultWindowMarksTheCurrentGameAndCountsProgress) {
     league.Finish();
     dialog->UpdateProgress();
     EXPECT_EQ(dialog->GetProgressText(), QStringLiteral("Game Over. %1 processed.").arg(nGames));
+}
+
+// Sorted by a heading, every row keeps its game, its mark and the result that arrives for it.
+TEST_F(LeagueWindowsTest, SortedResultRowsKeepTheirGamesMarkAndResult) {
+    CLeague& league = SetUpLeague(LEAGUE_MODE_CHALLENGE);
+    auto dialog = Open<CLeagueResultDlg>();
+    dialog->SetLeague(&league);
+    dialog->ReloadGames();
+    league.NextGame();
+    dialog->UpdateProgress();
+    CSortListCtrl* pList = dialog->GetList();
+    // Twice on the number's heading: the games in falling order.
+    for (int nClick = 0; nClick < 2; ++nClick) {
+        QTest::mouseClick(pList->header()->viewport(), Qt::LeftButton, {},
+                          QPoint(pList->header()->sectionViewportPosition(COL_NUMBER) + 5, 5));
+    }
+    ASSERT_EQ(pList->GetItemText(0, COL_NUMBER), QString::number(league.GetGameCount()));
+    for (int nRow = 0; nRow < pList->GetItemCount(); ++nRow) {
+        const int nGame = pList->GetItemText(nRow, COL_NUMBER).toInt() - 1;
+        EXPECT_EQ(dialog->RowGame(nRow), league.GetGame(nGame)) << "row " << nRow;
+    }
+    EXPECT_EQ(pList->GetItemText(dialog->MarkedRow(), COL_NUMBER), "1");
+    CGameResult result;
+    result.SetResult(RESULT_RED_WINS);
+    league.GetCurrentGame()->SetGameResult(result);
+    dialog->UpdateCurrentGameResult();
+    for (int nRow = 0; nRow < pList->GetItemCount(); ++nRow) {
+        const bool bFirstGame = pList->GetItemText(nRow, COL_NUMBER) == "1";
+        EXPECT_EQ(pList->GetItemText(nRow, COL_RESULT) == result.GetText(), bFirstGame) << "row " << nRow;
+    }
 }
 
 TEST_F(LeagueWindowsTest, ReplacedLeagueLeavesNoWindowOnItsGames) {

@@ -12,6 +12,7 @@
 #include "programfixture.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +21,7 @@
 
 namespace {
 
+constexpr int COL_NAME = 1;
 constexpr int COL_IN_MATCH = 2;
 
 class NewGameTypeDlgTest : public ProgramFixture {
@@ -144,6 +146,30 @@ TEST_F(NewGameTypeDlgTest, ConfirmedLeagueStoresItsModeLoopsAndEngines) {
             EXPECT_TRUE(engine.GetParam().m_bInMatch) << engine.GetParam().m_strName.toStdString();
         }
     }
+}
+
+// Sorted by a heading, the challenger mark stays on its engine, and the engine manager is told that engine.
+TEST_F(NewGameTypeDlgTest, SortedLeagueListKeepsTheChallengerOnItsEngine) {
+    ASSERT_TRUE(Start({"Cobra", "Adder", "Boa"}));
+    auto dialog = Open(GAME_TYPE_LEAGUE);
+    CPageTypeLeague& page = *dialog->GetLeaguePage();
+    page.OnJoinAll();
+    page.GetList()->SetSelectedRow(2);
+    page.OnSetChallenger();  // Boa
+    CSortListCtrl* pList = page.GetList();
+    QTest::mouseClick(pList->header()->viewport(), Qt::LeftButton, {},
+                      QPoint(pList->header()->sectionViewportPosition(COL_NAME) + 5, 5));
+    ASSERT_EQ(pList->GetItemText(0, COL_NAME), "Adder");
+    EXPECT_EQ(page.GetChallenger(), 2) << "the challenger is Boa's place in the engine list";
+    for (int nRow = 0; nRow < pList->GetItemCount(); ++nRow) {
+        const bool bMarked = pList->topLevelItem(nRow)->font(0).bold();
+        EXPECT_EQ(bMarked, pList->GetItemText(nRow, COL_NAME) == "Boa") << "row " << nRow;
+    }
+    ChooseMode(page, IDS_LEAGUE_MODE_CHALLENGE);
+    PressOk(*dialog);
+    ASSERT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(theEngineManager.GetChallengerIndex(), 2);
+    EXPECT_EQ(theEngineManager.GetEngine(2)->GetParam().m_strName, "Boa");
 }
 
 TEST_F(NewGameTypeDlgTest, LeagueMenuGraysWhatDoesNotApply) {

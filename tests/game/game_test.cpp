@@ -203,7 +203,7 @@ TEST_F(GameTest, ADrawOfferIsAcceptedOrIgnoredAndTheUserMovesOn) {
         EXPECT_EQ(m_ui.HasMessage("The engine request for draw, do you agree?"), bAccepts);
         theApp.OnDrawOffer();
         EXPECT_TRUE(m_ui.bWaitingShown);
-        EXPECT_EQ(g_position.GetSide(), SIDE_BLACK);
+        EXPECT_EQ(g_position.GetSide(), SIDE_RED);  // the board stays the user's while the engine considers
         ASSERT_TRUE(WaitFor([&] { return !m_ui.bWaitingShown; }));
         EXPECT_TRUE(Received("alpha").contains("go draw time 1000"));
         EXPECT_EQ(g_position.GetMoveCount(), 2);
@@ -234,13 +234,14 @@ TEST_F(GameTest, TheUsersMoveLeavesAnAnalysisOrADrawOfferThatWaitsForItsAnswer) 
             theApp.OnAnalysisMode();
         } else {
             theApp.OnDrawOffer();
-            ASSERT_TRUE(UserMove("b7e7"));  // the user makes the move of the engine's side
+            // While the offer waits the engine's pieces are not the user's to move.
+            EXPECT_FALSE(UserMove("b7e7"));
         }
         ASSERT_TRUE(UserMove("b0c2"));
         EXPECT_EQ(theSettings.analysis, 0);
         EXPECT_FALSE(m_ui.bWaitingShown);
         theApp.OnMoveNow();
-        const int nPlies = bAnalysis ? 4 : 5;
+        const int nPlies = 4;
         ASSERT_TRUE(WaitForPlies(nPlies));
         EXPECT_TRUE(PlyIs(nPlies - 1, "b9c7"));
         EXPECT_TRUE(m_ui.messages.empty());

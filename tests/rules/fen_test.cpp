@@ -111,8 +111,10 @@ TEST(Fen, ATextTheCheckAcceptsIsReadWithTheSideItNames) {
             EXPECT_EQ(position.ToFen(), QStringLiteral("4k4/9/9/9/9/9/9/9/9/4K4 b"));
         }
     }
-    // Runs of "/" part the rows alike, also one that ends the last row.
-    for (const char* text : {"4k4/9/9/9/9/9/9/9/9/4K4/ b - - 0 1", "/4k4//9/9/9/9/9/9/9/9/4K4 b - - 0 1"}) {
+    // Runs of "/" part the rows alike, also one that ends the last row; rows after the tenth are passed
+    // over, and the side field still names the side.
+    for (const char* text : {"4k4/9/9/9/9/9/9/9/9/4K4/ b - - 0 1", "/4k4//9/9/9/9/9/9/9/9/4K4 b - - 0 1",
+                             "4k4/9/9/9/9/9/9/9/9/4K4/9 b - - 0 1", "4k4/9/9/9/9/9/9/9/9/4K4/w b - - 0 1"}) {
         SCOPED_TRACE(text);
         ASSERT_TRUE(CMyPosition::IsValidFen(QString::fromLatin1(text)));
         CMyPosition position;

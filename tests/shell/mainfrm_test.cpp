@@ -97,6 +97,41 @@ TEST_F(MainFrameTest, UserToolbarsAreMadeFilledAndKept) {
     EXPECT_EQ(pKept->actions().at(1)->data().toInt(), ID_FLIP_LEFT_RIGHT);
 }
 
+// With Alt held, a button is dragged onto another toolbar, or off every toolbar to take it away.
+TEST_F(MainFrameTest, AltDragMovesAButtonOrTakesItAway) {
+    CCustomizeDlg dialog(Frame());
+    QToolBar* pMine = dialog.NewToolBar(QStringLiteral("Mine"));
+    ASSERT_NE(pMine, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return pMine->isVisible() && pMine->widgetForAction(pMine->actions().front()); }));
+    QToolBar* pStandard = Frame().GetToolBar();
+    QAction* pOpen = Frame().FindAction(ID_GAME_OPEN);
+    ASSERT_TRUE(pStandard->actions().contains(pOpen));
+    auto drag = [](QToolBar* pFrom, QAction* pAction, const QPoint& ptGlobal) {
+        QWidget* pButton = pFrom->widgetForAction(pAction);
+        ASSERT_NE(pButton, nullptr);
+        QTest::mousePress(pButton, Qt::LeftButton, Qt::AltModifier, pButton->rect().center());
+        QTest::mouseRelease(pButton, Qt::LeftButton, Qt::AltModifier, pButton->mapFromGlobal(ptGlobal));
+    };
+    // Onto the other toolbar's first button: the dragged one goes before it.
+    QWidget* pFirst = pMine->widgetForAction(pMine->actions().front());
+    drag(pStandard, pOpen, pFirst->mapToGlobal(pFirst->rect().center()));
+    EXPECT_FALSE(pStandard->actions().contains(pOpen));
+    ASSERT_EQ(pMine->actions().size(), 2);
+    EXPECT_EQ(pMine->actions().front(), pOpen);
+    // Off every toolbar, over the board: it is taken away, and its command stays in the menus.
+    ASSERT_TRUE(WaitFor([&] { return pMine->widgetForAction(pOpen) != nullptr; }));
+    drag(pMine, pOpen, View().mapToGlobal(View().rect().center()));
+    EXPECT_FALSE(pMine->actions().contains(pOpen));
+    EXPECT_EQ(Frame().FindAction(ID_GAME_OPEN), pOpen);
+    // Without Alt a press is a press: the button does its work and stays.
+    dialog.AddCommand(ID_FLIP_LEFT_RIGHT);
+    QAction* pFlip = Frame().FindAction(ID_FLIP_LEFT_RIGHT);
+    ASSERT_TRUE(WaitFor([&] { return pMine->widgetForAction(pFlip) != nullptr; }));
+    QTest::mouseClick(pMine->widgetForAction(pFlip), Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_EQ(View().GetViewState().GetMirrorFlags(), 1);
+    EXPECT_TRUE(pMine->actions().contains(pFlip));
+}
+
 // The colour in the middle of a button's picture.
 QRgb MiddleOf(const QIcon& icon) {
     const QImage image = icon.pixmap(QSize(16, 16)).toImage();

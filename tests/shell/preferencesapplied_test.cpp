@@ -34,6 +34,11 @@ enum SheetPage { GENERAL, BOARD, PIECE, PLAYER, TREND, STATUS, BACKGND, ENGINE, 
 
 constexpr auto NICKNAME = "Mei Lan";
 
+// ICCS squares: file a-i from red's left, rank 0-9 from red's side.
+constexpr int Square(char file, int rank) {
+    return (12 - rank) * 16 + (file - 'a') + 3;
+}
+
 // The share of pixels in which two pictures of one widget differ.
 double ChangedShare(const QImage& before, const QImage& after) {
     if (before.size() != after.size() || before.isNull()) {
@@ -171,7 +176,15 @@ TEST_F(PreferencesAppliedTest, EachPageShowsInTheWindowAndStaysAfterARestart) {
     EXPECT_GT(ChangedShare(before.players, after.players), 0.2) << "the players stand on a picture";
     EXPECT_GT(ChangedShare(before.trend, after.trend), 0.5) << "the curve has another background";
     EXPECT_TRUE(HumanIsNamed(NICKNAME));
+    // The engine took its options, the log among them: its answer to a move is written in our folder.
     EXPECT_EQ(theLogWriter.GetFolder(), m_logs.path());
+    ASSERT_TRUE(theApp.OnUserMove(Square('h', 2), Square('e', 2)));
+    EXPECT_TRUE(WaitFor(
+        [this] {
+            QFile log(m_logs.path() + "/Engines.log");
+            return log.open(QIODevice::ReadOnly) && log.readAll().contains("bestmove");
+        },
+        30000));
 
     // The program ends as a person ends it, and a new one starts on the same files.
     {

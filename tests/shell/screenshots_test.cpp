@@ -7,10 +7,13 @@
 #include "base/settings.h"
 #include "board/moravelview.h"
 #include "rules/myposition.h"
+#include "shell/customizedlg.h"
 #include "shell/mainfrm.h"
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
 #include <QToolBar>
@@ -60,6 +63,21 @@ TEST_F(ShellTest, DISABLED_Screenshots) {
         }));
         Frame().grab().save(QDir(folder).filePath(prefix + QString::fromLatin1(shot.name) + QStringLiteral(".png")));
     }
+    // The toolbar customisation, with a strip of the user's own pictures.
+    QImage strip(16 * 6, 15, QImage::Format_RGB888);
+    for (int i = 0; i < 6; ++i) {
+        QPainter(&strip).fillRect(QRect(16 * i, 0, 16, 15), QColor::fromHsv(i * 60, 200, 220));
+    }
+    const QString strStrip = QDir(folder).filePath(QStringLiteral("UserImages.bmp"));
+    strip.save(strStrip, "BMP");
+    Frame().LoadUserImages(strStrip);
+    CCustomizeDlg dialog(Frame());
+    dialog.NewToolBar(QStringLiteral("Mine"));
+    dialog.AddCommand(ID_ROTATE_90);
+    dialog.SetButtonImage(1, 2);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.grab().save(QDir(folder).filePath(prefix + QStringLiteral("customize.png")));
 }
 
 }  // namespace

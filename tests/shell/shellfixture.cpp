@@ -3,6 +3,7 @@
 #include "base/settings.h"
 #include "base/utils.h"
 #include "board/moravelview.h"
+#include "records/chessmanuallist.h"
 #include "shell/mainfrm.h"
 #include "shell/moravel.h"
 
@@ -129,6 +130,8 @@ ShellTest::ShellTest() = default;
 ShellTest::~ShellTest() = default;
 
 void ShellTest::SetUp() {
+    // Each test is one run of the program, and a run begins with no game records.
+    theManualList = CChessManualList();
     m_program = std::make_unique<CMoravelProgram>();
 }
 

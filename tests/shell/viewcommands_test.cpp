@@ -8,6 +8,7 @@
 #include "rules/myposition.h"
 #include "shell/mainfrm.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -248,6 +249,37 @@ TEST_F(ViewCommandsTest, TheContextMenuOffersTheEditCommandsGreyed) {
     QApplication::sendEvent(&View(), &event);
     EXPECT_EQ(items.size(), 3) << items.join(QLatin1Char(' ')).toStdString();
     EXPECT_FALSE(bAnyEnabled);
+}
+
+// The position editor shows its layout and changes nothing, whichever of its buttons is pressed.
+TEST_F(ViewCommandsTest, ThePositionEditorLeavesThePositionAsItIs) {
+    Move(Square('h', 2), Square('e', 2));
+    const QString strFen = g_position.ToFen();
+    for (const char* pszButton : {"添加", "确定", "取消"}) {
+        QStringList pressed;
+        QTimer presser;
+        QObject::connect(&presser, &QTimer::timeout, [&] {
+            auto* pDialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (pDialog == nullptr || !pressed.isEmpty()) {
+                return;
+            }
+            for (QAbstractButton* pButton : pDialog->findChildren<QAbstractButton*>()) {
+                if (pButton->text().remove(QLatin1Char('&')).startsWith(QString::fromUtf8(pszButton))) {
+                    pressed << pButton->text();
+                    pButton->click();
+                }
+            }
+            // The add button leaves the dialog open.
+            if (pDialog->isVisible()) {
+                pDialog->reject();
+            }
+        });
+        presser.start(20);
+        Frame().RunCommand(ID_POSITION_EDIT);
+        EXPECT_EQ(pressed.size(), 1) << pszButton;
+        EXPECT_EQ(g_position.ToFen(), strFen) << pszButton;
+        EXPECT_EQ(g_position.GetMoveCount(), 1) << pszButton;
+    }
 }
 
 // A broken picture costs one message and one attempt, not one a paint.

@@ -22,7 +22,7 @@ enum CacheKind { CACHE_BITMAP = 0, CACHE_PIECE = 1 };
 // A picture is stored as vector art where it scales well, else as a high-resolution bitmap.
 QString FindPicture(const QString& folder, int id) {
     for (const char* extension : {".svg", ".png", ".jpg"}) {
-        const QString path = kPrefix + folder + QString::number(id) + QLatin1String(extension);
+        QString path = kPrefix + folder + QString::number(id) + QLatin1String(extension);
         if (QFileInfo::exists(path))
             return path;
     }

@@ -21,10 +21,12 @@ QString CUtils::GetMachineDescription() const {
     QString description;
     for (const MachineReport report : MACHINE_REPORTS) {
         QString text;
-        description += report(text);
-        if (!description.endsWith(QLatin1String("\r\n"))) {
-            description += QLatin1String("\r\n");
+        report(text);
+        // Each report ends on one CR LF, whatever line end it brings of its own.
+        while (text.endsWith(u'\n') || text.endsWith(u'\r')) {
+            text.chop(1);
         }
+        description += text + QLatin1String("\r\n");
     }
     return description;
 }

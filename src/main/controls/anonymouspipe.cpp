@@ -24,6 +24,9 @@ CAnonymousPipe::~CAnonymousPipe() {
 
 bool CAnonymousPipe::Create(int nBufferSize) {
     Q_ASSERT(!IsOpen());
+    if (IsOpen()) {
+        return false;  // a second pair would leave the first one open and out of reach
+    }
     // A connected pair of stream sockets, each end narrowed to one direction: unlike a plain pipe
     // it can show what is waiting without taking it.
     int ends[2] = {kInvalidHandle, kInvalidHandle};

@@ -35,8 +35,9 @@ CGenericPicker::CGenericPicker(QWidget* pParent) : QAbstractButton(pParent) {
 }
 
 CGenericPicker::~CGenericPicker() {
+    // Half destroyed, the picker can no longer draw a cell nor tell its dialog anything.
     if (m_pPopup) {
-        m_pPopup->EndSelection(CGenericPickerPopup::Ending::Cancel);
+        m_pPopup->Abandon();
     }
 }
 
@@ -248,6 +249,9 @@ void CGenericPickerPopup::Highlight(PICKERCELL cell) {
 }
 
 void CGenericPickerPopup::mouseMoveEvent(QMouseEvent* pEvent) {
+    if (!m_pPicker) {
+        return;
+    }
     bool bInside = false;
     const PICKERCELL cell = HitTest(pEvent->position().toPoint(), &bInside);
     if (bInside && m_pPicker->IsCellValid(cell.column, cell.row)) {
@@ -295,6 +299,9 @@ void CGenericPickerPopup::keyPressEvent(QKeyEvent* pEvent) {
     }
     // The arrows walk to the next valid cell that way, stopping at the grid's edge; with nothing
     // chosen yet they start at the first valid cell.
+    if (!m_pPicker) {
+        return;
+    }
     const int nColumns = m_pPicker->GetColumnCount(), nRows = m_pPicker->GetRowCount();
     auto isValid = [&](int c, int r) {
         return c >= 0 && r >= 0 && c < nColumns && r < nRows && m_pPicker->IsCellValid(c, r);
@@ -345,7 +352,16 @@ void CGenericPickerPopup::EndSelection(Ending ending) {
     close();
 }
 
+void CGenericPickerPopup::Abandon() {
+    m_bEnded = true;
+    m_pPicker = nullptr;
+    close();
+}
+
 void CGenericPickerPopup::paintEvent(QPaintEvent*) {
+    if (!m_pPicker) {
+        return;
+    }
     QPainter target(this);
     const QRect client = rect();
     target.setBackground(palette().color(QPalette::Light));

@@ -113,6 +113,8 @@ public:
 
     enum class Ending { Ok, Cancel };
     void EndSelection(Ending ending);
+    // The picker goes away: the grid closes without a word to it.
+    void Abandon();
 
 protected:
     void paintEvent(QPaintEvent* pEvent) override;

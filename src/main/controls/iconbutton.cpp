@@ -272,6 +272,9 @@ int CIconButton::OffsetColor(int nIndex, int nOffset, bool bRepaint) {
     } else if (nOffset < 0) {
         nOffset = std::max(nOffset, -std::min({r, g, b}));
     }
+    if (nOffset == 0) {
+        return BUTTON_OK;  // nothing to change, and a colour that follows the look keeps following it
+    }
     m_crColors[nIndex] = QColor(r + nOffset, g + nOffset, b + nOffset);
     if (bRepaint) {
         update();

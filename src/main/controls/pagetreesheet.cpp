@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "base/languagelibrary.h"
 #include "base/picturelibrary.h"
 #include "controls/controlid.h"
 #include "controls/propertypage.h"
@@ -43,6 +44,9 @@ CPageTreeSheet::CPageTreeSheet(QWidget* pParent) : CPropertySheet(pParent) {}
 
 CPageTreeSheet::CPageTreeSheet(const QString& strCaption, QWidget* pParent, int nSelectPage)
     : CPropertySheet(strCaption, pParent, nSelectPage) {}
+
+CPageTreeSheet::CPageTreeSheet(int nCaptionId, QWidget* pParent, int nSelectPage)
+    : CPageTreeSheet(theLanguageLibrary.LoadOwnString(nCaptionId), pParent, nSelectPage) {}
 
 CPageTreeSheet::~CPageTreeSheet() = default;
 
@@ -98,6 +102,12 @@ void CPageTreeSheet::SetPageIcon(CPropertyPage* pPage, int nIconId) {
     const QIcon icon = thePictureLibrary.Icon(nIconId);
     if (!icon.isNull()) {
         SetPageIcon(pPage, icon);
+    }
+}
+
+void CPageTreeSheet::SetPageIcon(CPropertyPage* pPage, const QList<QIcon>& images, int nIndex) {
+    if (nIndex >= 0 && nIndex < images.size()) {
+        SetPageIcon(pPage, images[nIndex]);
     }
 }
 

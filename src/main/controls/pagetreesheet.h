@@ -22,6 +22,8 @@ public:
 
     explicit CPageTreeSheet(QWidget* pParent = nullptr);
     CPageTreeSheet(const QString& strCaption, QWidget* pParent = nullptr, int nSelectPage = 0);
+    // The caption is a text of the program's own string table by number.
+    CPageTreeSheet(int nCaptionId, QWidget* pParent = nullptr, int nSelectPage = 0);
     ~CPageTreeSheet() override;
 
     // Both work only before the sheet is first shown; afterwards they change nothing.
@@ -41,6 +43,8 @@ public:
     // An icon of the program by number; nothing when the program has none.
     static void SetPageIcon(CPropertyPage* pPage, int nIconId);
     static void SetPageIconId(CPropertyPage* pPage, int nIconId) { SetPageIcon(pPage, nIconId); }
+    // One image of a list; nothing for an index the list does not hold.
+    static void SetPageIcon(CPropertyPage* pPage, const QList<QIcon>& images, int nIndex);
     // The two images cut from a picture of the resource library, each nImageWidth wide; a
     // picture that does not hold exactly two is refused. The tree is not rebuilt.
     bool SetTreeDefaultImages(int nBitmapId, int nImageWidth);

@@ -394,6 +394,15 @@ void CEngineManageDlg::OnDebugTest() {
     if (nRow < 0) {
         return;
     }
+    // The engine list file is read and written back by a manager of its own: a round trip of the file. A file
+    // that is missing or does not read is left as it is, so that the test never costs the user an engine.
+    {
+        const QString strFile = theUtils.GetEnginesXmlPath();
+        CEngineManager local;
+        if (theUtils.FileExists(strFile) && local.LoadFromFile(strFile) && local.GetCount() > 0) {
+            local.SaveToFile(strFile);
+        }
+    }
     // The selected row's program is started and closed again, then the console opens on its own.
     {
         CEngine engine(m_rows[nRow].param.m_strPath);

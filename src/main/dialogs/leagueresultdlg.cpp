@@ -42,6 +42,8 @@ bool CLeagueResultDlg::OnInitDialog() {
     pGoto->SetFlat(false);
     pGoto->setAutoDefault(false);
     pGoto->SetTooltipText(QStringLiteral("goto the current game"));
+    // The button's tip stands out from the list: black on yellow.
+    pGoto->setStyleSheet(QStringLiteral("QToolTip { color: #000000; background-color: #FFFF00; }"));
     connect(pGoto, &QPushButton::clicked, this, [this] { OnGotoCurrentGame(); });
     connect(Control<QPushButton>(IDC_STATISTICS), &QPushButton::clicked, this, [this] { OnStatistics(); });
     ReloadGames();

@@ -311,15 +311,17 @@ void CMoravelApp::OnDrawOffer() {
     }
     OnLastMove();
     StopSearch(pEngine);
-    // The engine is to move in the position it is offered the draw in.
-    g_position.ChangeSide();
+    // The engine is to move in the position it is offered the draw in. The board stays the user's to
+    // move: a move made while the offer waits is the user's own, and leaves the offer.
+    CMyPosition offered = g_position;
+    offered.ChangeSide();
     CSearchRequest request;
     request.nPurpose = CSearchRequest::SEARCH_DRAW_OFFER;
     request.nGeneration = m_nGeneration;
     request.nPly = g_position.GetMoveCount();
-    request.strFen = g_position.ToFen();
+    request.strFen = offered.ToFen();
     pEngine->SetNextRequest(request);
-    pEngine->SendRequest(kRequestDraw, request.strFen, MakeGoCommand(g_position.GetSide()));
+    pEngine->SendRequest(kRequestDraw, request.strFen, MakeGoCommand(offered.GetSide()));
 }
 
 void CMoravelApp::OnResign() {

@@ -121,7 +121,8 @@ void CMoravelApp::EngineGo() {
         StartBlackClock();
         pEngine = m_pBlackEngine;
     }
-    if (pEngine == nullptr) {
+    // A board that shows another record is not the game's: the engine is asked once the game is back on it.
+    if (pEngine == nullptr || !IsGameRecordShown()) {
         return;
     }
     m_gameState = GAME_STATE_PLAYING;
@@ -172,8 +173,14 @@ void CMoravelApp::StartPondering(CEngine* pEngine) {
     pEngine->SendLine("go ponder");
 }
 
+bool CMoravelApp::IsGameRecordShown() const {
+    // A game whose record the full list could not take is the only thing the board can show.
+    return m_pGameRecord == &m_overflowRecord ||
+           (m_pGameRecord != nullptr && theManualList.GetAt(g_nCurrentManual) == m_pGameRecord);
+}
+
 bool CMoravelApp::CanHumanMove() const {
-    if (m_gameState == GAME_STATE_OVER || theSettings.gameType == GAME_TYPE_LEAGUE) {
+    if (m_gameState == GAME_STATE_OVER || theSettings.gameType == GAME_TYPE_LEAGUE || !IsGameRecordShown()) {
         return false;
     }
     if (theSettings.gameType == GAME_TYPE_SINGLE && theSettings.redComputer != 0 && theSettings.blackComputer != 0) {
@@ -414,7 +421,6 @@ void CMoravelApp::HandleDrawAnswer(int nKind) {
     if (m_pUi != nullptr) {
         m_pUi->ShowWaiting(QString(), false);
     }
-    g_position.ChangeSide();
     m_pendingAction = ACTION_NONE;
     if (nKind == CEngineReply::REPLY_BESTMOVE && m_engineReply.GetBestMove().IsDraw()) {
         GameOver(REASON_AGREED_DRAW);

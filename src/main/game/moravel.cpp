@@ -102,6 +102,8 @@ void CMoravelApp::ExitInstance() {
     m_aiPlayer.reset();
     m_pHumanPlayer = nullptr;
     m_humanPlayer.reset();
+    // The record belongs to the list; the controller, shut down, holds no pointer into it.
+    m_pGameRecord = nullptr;
     // No engine program outlives the program: every engine of the list is told to quit.
     for (CEngine& engine : theEngineManager.GetEngineList()) {
         engine.Close();

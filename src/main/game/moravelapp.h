@@ -98,6 +98,9 @@ public:
     // Checks and makes one move on g_position with its sound; nStatus gets the position's verdict.
     bool TryMove(int nFrom, int nTo, int& nStatus);
     bool CanHumanMove() const;
+    // The record on show in the move list is the running game's: only then is the board the game's, and
+    // only then may the game go on on it.
+    bool IsGameRecordShown() const;
     void EngineGo();
     void NextTurn();
     // Ends the game for the reason (a GameEndReason); the side that loses is the side to move,

@@ -166,11 +166,22 @@ void CChessManualWnd::ChooseRecord(int nIndex) {
 }
 
 void CChessManualWnd::ShowRecord(int nIndex) {
+    // While a game is played the board is the game's: another record waits until the game is over.
+    const CChessManualData* pGame = theApp.GetGameRecord();
+    if (theApp.m_gameState == GAME_STATE_PLAYING && theManualList.GetAt(nIndex) != pGame &&
+        theManualList.GetAt(g_nCurrentManual) == pGame) {
+        m_wndGameCombo->setCurrentIndex(g_nCurrentManual);
+        FillMoveList(g_nCurrentManual);
+        SelectRow(g_position.GetCurrentIndex());
+        return;
+    }
     g_nCurrentManual = nIndex;
     FillMoveList(nIndex);
     if (const CChessManualData* pRecord = theManualList.GetAt(nIndex)) {
         g_position = pRecord->PositionAfter();
     }
+    // The list follows the board to the record's final position, so that the start row, chosen, shows the start.
+    SelectRow(g_position.GetCurrentIndex());
     if (CMoravelUi* pUi = theApp.GetUi()) {
         pUi->RedrawBoard();
     }
@@ -249,9 +260,9 @@ void CChessManualWnd::AppendRow(const QString& strMove, const QString& strPonder
 }
 
 void CChessManualWnd::AddMoveRow(int nPly, const CBestMove* pMove, const CEngineInfo* pSearch) {
-    const int nLast = theManualList.GetCount() - 1;
-    const CChessManualData* pRecord = theManualList.GetAt(nLast);
-    if (pRecord == nullptr || g_nCurrentManual != nLast) {
+    // The game's record need not be the last: records opened during the game come after it.
+    const CChessManualData* pRecord = theApp.GetGameRecord();
+    if (pRecord == nullptr || theManualList.GetAt(g_nCurrentManual) != pRecord) {
         return;
     }
     if (m_wndMoveList->topLevelItemCount() == 0) {

@@ -27,7 +27,7 @@ public:
     void AddNewManual(const CChessManualData& record);
     // Every row, the start row included, is deleted.
     void ClearMoveList();
-    // Ply `nPly` of the last record was made; its row is added when the last record is shown.
+    // Ply `nPly` of the running game was made; its row is added when the game's record is shown.
     void AddMoveRow(int nPly, const CBestMove* pMove, const CEngineInfo* pSearch);
     // The last `nCount` plies were taken back.
     void RemoveLastRows(int nCount);

@@ -134,9 +134,21 @@ void CMyPosition::FromFen(const QString& strFen) {
             ++col;
         }
     }
-    // The blanks after the board field, also after a "/" that ends its tenth row.
-    i = skipBlanks(i);
-    if (i < length && strFen[i] == u'b') {
+    // Past the tenth row, a side field of its own names the side, as the strict check reads it, and the
+    // rest of the board field is passed over; without one, the character after the tenth "/" is the side.
+    qsizetype side = i;
+    if (boardDone) {
+        qsizetype fieldEnd = i;
+        while (fieldEnd < length && !strFen[fieldEnd].isSpace()) {
+            ++fieldEnd;
+        }
+        if (const qsizetype next = skipBlanks(fieldEnd); next < length) {
+            side = next;
+        }
+    } else {
+        side = skipBlanks(i);
+    }
+    if (side < length && strFen[side] == u'b') {
         m_side = SIDE_BLACK;
     }
 }

@@ -16,6 +16,7 @@
 #include "platform/screensaverinhibitor.h"
 #include "shell/applooks.h"
 #include "shell/customizedlg.h"
+#include "shell/quickcustomize.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -140,6 +141,11 @@ CMainFrame::CMainFrame() {
     m_wndToolBar->setObjectName(QStringLiteral("StandardToolBar"));
     m_wndToolBar->setIconSize(QSize(20, 20));
     addToolBar(Qt::TopToolBarArea, m_wndToolBar);
+    m_pQuickCustomize = new CQuickCustomize(this);
+    m_pQuickCustomize->Watch(m_wndToolBar);
+    // A standard toolbar that the user has rearranged keeps its buttons in every language.
+    connect(m_pQuickCustomize, &CQuickCustomize::toolBarsChanged, this,
+            [this] { m_wndToolBar->setProperty("customized", true); });
 
     CreateStatusBar();
     CreateDockingWindows();
@@ -301,6 +307,7 @@ QToolBar* CMainFrame::AddUserToolBar(const QString& strName) {
     pBar->setProperty("controlId", nId);
     pBar->setIconSize(m_wndToolBar->iconSize());
     addToolBar(Qt::TopToolBarArea, pBar);
+    m_pQuickCustomize->Watch(pBar);
     // Every user toolbar offers the customisation.
     pBar->addAction(ActionFor(ID_VIEW_CUSTOMIZE));
     return pBar;

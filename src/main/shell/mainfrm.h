@@ -25,6 +25,7 @@ class CWaitingDlg;
 class CMoravelView;
 class COpenbookInfoWnd;
 class CPlayerTimeWnd;
+class CQuickCustomize;
 class CScreenSaverInhibitor;
 class CThinkDetailWnd;
 class CTrendCurveWnd;
@@ -176,6 +177,8 @@ private:
     CThinkDetailWnd* m_wndThinkDetail = nullptr;
     CTrendCurveWnd* m_wndTrendCurve = nullptr;
 
+    // Alt+drag of the toolbars' buttons.
+    CQuickCustomize* m_pQuickCustomize = nullptr;
     // Every command's action, shared by the menus, the toolbars and the keys.
     CCommandActions* m_pCommands = nullptr;
     std::set<int> m_knownCommands;

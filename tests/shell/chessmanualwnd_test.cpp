@@ -1,0 +1,107 @@
+#include "shellfixture.h"
+
+#include "base/settings.h"
+#include "board/moravelview.h"
+#include "game/moravelapp.h"
+#include "panes/chessmanualwnd.h"
+#include "records/chessmanuallist.h"
+#include "rules/myposition.h"
+#include "shell/mainfrm.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr int Square(char file, int rank) {
+    return (12 - rank) * 16 + (file - 'a') + 3;
+}
+
+// The move list of a game that the user plays on both sides, with the mouse.
+class MoveListTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        ASSERT_TRUE(Start());
+        ASSERT_TRUE(ResizeFrame(QSize(1600, 1100)));
+        theSettings.redComputer = 0;
+        theSettings.blackComputer = 0;
+        theSettings.piece.pieceMoveStyle = CMoravelView::ClickClick;
+        // A game of the user against the user: no engine moves in between.
+        theApp.StartNewGame(GAME_TYPE_SINGLE);
+    }
+    void Move(char f1, int r1, char f2, int r2) {
+        QTest::mouseClick(&View(), Qt::LeftButton, {}, PointOf(View(), Square(f1, r1)));
+        QTest::mouseClick(&View(), Qt::LeftButton, {}, PointOf(View(), Square(f2, r2)));
+    }
+    CChessManualWnd& Pane() { return *Frame().GetChessManualWnd(); }
+    QTreeWidget& List() { return *Pane().GetMoveList(); }
+    void ChooseRow(int nRow) { List().setCurrentItem(List().topLevelItem(nRow)); }
+};
+
+TEST_F(MoveListTest, RowsAreNumberedByMoveAndMarkedBySide) {
+    Move('h', 2, 'e', 2);
+    Move('h', 9, 'g', 7);
+    Move('h', 0, 'g', 2);
+    ASSERT_EQ(List().topLevelItemCount(), 4);
+    EXPECT_EQ(List().topLevelItem(0)->text(CChessManualWnd::ColRound), QStringLiteral("==="));
+    EXPECT_EQ(List().topLevelItem(1)->text(CChessManualWnd::ColRound), QStringLiteral("  1"));
+    EXPECT_EQ(List().topLevelItem(2)->text(CChessManualWnd::ColRound), QString());
+    EXPECT_EQ(List().topLevelItem(3)->text(CChessManualWnd::ColRound), QStringLiteral("  2"));
+    const auto markOf = [this](int nRow) {
+        return List().topLevelItem(nRow)->icon(CChessManualWnd::ColMove).pixmap(16).toImage();
+    };
+    EXPECT_EQ(markOf(1), markOf(3));
+    EXPECT_NE(markOf(1), markOf(2));
+    // The newest row is the current one.
+    EXPECT_EQ(List().currentItem(), List().topLevelItem(3));
+}
+
+TEST_F(MoveListTest, ARowChosenShowsItsMoveAndItsCommentWhichTypingChanges) {
+    Move('h', 2, 'e', 2);
+    Move('h', 9, 'g', 7);
+    ChooseRow(0);
+    EXPECT_EQ(g_position.GetCurrentIndex(), -1);
+    Pane().GetComment()->setPlainText(QStringLiteral("the game's own words"));
+    ChooseRow(2);
+    EXPECT_EQ(g_position.GetCurrentIndex(), 1);
+    EXPECT_TRUE(Pane().GetComment()->toPlainText().isEmpty());
+    QTest::keyClicks(Pane().GetComment(), QStringLiteral("a knight out"));
+    ChooseRow(1);
+    ChooseRow(2);
+    EXPECT_EQ(Pane().GetComment()->toPlainText(), QStringLiteral("a knight out"));
+    const CChessManualData* pRecord = theManualList.GetLast();
+    ASSERT_NE(pRecord, nullptr);
+    EXPECT_EQ(pRecord->GetMoveEntry(1).GetComment(), QStringLiteral("a knight out"));
+    EXPECT_EQ(pRecord->GetManualInfo().GetComment(), QStringLiteral("the game's own words"));
+    // Choosing rows never writes a comment over another.
+    EXPECT_TRUE(pRecord->GetMoveEntry(0).GetComment().isEmpty());
+}
+
+TEST_F(MoveListTest, ATakeBackRemovesTheLastTwoRows) {
+    Move('h', 2, 'e', 2);
+    Move('h', 9, 'g', 7);
+    Move('h', 0, 'g', 2);
+    Move('i', 9, 'h', 9);
+    ASSERT_EQ(List().topLevelItemCount(), 5);
+    theApp.OnUndo();
+    EXPECT_EQ(List().topLevelItemCount(), 3);
+    EXPECT_EQ(List().currentItem(), List().topLevelItem(2));
+}
+
+TEST_F(MoveListTest, GamesOfOneTitleAreNumberedInTheBox) {
+    theApp.StartNewGame(GAME_TYPE_SINGLE);
+    theApp.StartNewGame(GAME_TYPE_SINGLE);
+    const QComboBox& box = *Pane().GetGameCombo();
+    // The first game of the start, then three more of the same players.
+    ASSERT_EQ(box.count(), 4);
+    const QString strTitle = box.itemText(0);
+    for (int i = 1; i < 4; ++i) {
+        EXPECT_EQ(box.itemText(i), strTitle + QStringLiteral("(第%1局)").arg(i + 1, 3, 10, QLatin1Char('0')));
+    }
+    EXPECT_EQ(box.currentIndex(), 3);
+}
+
+}  // namespace

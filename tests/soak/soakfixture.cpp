@@ -1,0 +1,340 @@
+#include "soakfixture.h"
+
+#include "base/settings.h"
+#include "base/utils.h"
+#include "board/moravelview.h"
+#include "controls/dialogtemplate.h"
+#include "records/chessmanuallist.h"
+#include "shell/mainfrm.h"
+#include "shell/moravel.h"
+
+#include <QAbstractButton>
+#include <QAbstractPrintDialog>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <unistd.h>
+#include <csignal>
+
+namespace {
+
+// Every child of this program carries the mark in its environment, and so does every engine it starts.
+const char kMarkName[] = "MORAVEL_SOAK_MARK";
+
+// The buttons of the dialogs' layouts.
+constexpr int kOkControl = 1;
+constexpr int kCancelControl = 2;
+
+// How often the hand looks for a dialog to answer.
+constexpr int kAnswerPollMs = 10;
+
+QByteArray Mark() {
+    return QByteArray(kMarkName) + '=' + QByteArray::number(getpid());
+}
+
+QTemporaryDir& Home() {
+    // A home whose path holds a blank and Chinese characters, as a user's may.
+    static QTemporaryDir home(QDir::tempPath() + QStringLiteral("/soak 棋谱-XXXXXX"));
+    return home;
+}
+
+// The application object, on a home of its own so that no real settings are read or touched.
+class SoakEnvironment : public testing::Environment {
+public:
+    void SetUp() override {
+        const QString home = Home().path();
+        for (const char* folder : {"data", "config", "runtime", "cache"}) {
+            QDir(home).mkpath(QString::fromLatin1(folder));
+        }
+        qputenv("XDG_DATA_HOME", (home + QStringLiteral("/data")).toUtf8());
+        qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/config")).toUtf8());
+        qputenv("XDG_RUNTIME_DIR", (home + QStringLiteral("/runtime")).toUtf8());
+        qputenv("XDG_CACHE_HOME", (home + QStringLiteral("/cache")).toUtf8());
+        QFile::setPermissions(home + QStringLiteral("/runtime"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv(kMarkName, QByteArray::number(getpid()));
+        if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        static int argc = 1;
+        static char name[] = "soak_tests";
+        static char* argv[] = {name, nullptr};
+        m_app = std::make_unique<QApplication>(argc, argv);
+        QCoreApplication::setOrganizationName(QStringLiteral("Moravel"));
+        QCoreApplication::setApplicationName(QStringLiteral("Moravel"));
+    }
+    void TearDown() override { m_app.reset(); }
+
+private:
+    std::unique_ptr<QApplication> m_app;
+};
+
+const auto* const s_environment = testing::AddGlobalTestEnvironment(new SoakEnvironment);
+
+bool IsRunningEngine(const QString& strPid) {
+    const QString strProc = QStringLiteral("/proc/") + strPid;
+    if (QFileInfo(QFileInfo(strProc + QStringLiteral("/exe")).symLinkTarget()).fileName() != QStringLiteral("Orlo")) {
+        return false;
+    }
+    QFile environ(strProc + QStringLiteral("/environ"));
+    if (!environ.open(QIODevice::ReadOnly) || !environ.readAll().split('\0').contains(Mark())) {
+        return false;
+    }
+    // An ended program that waits to be reaped has gone.
+    QFile stat(strProc + QStringLiteral("/stat"));
+    if (!stat.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray fields = stat.readAll();
+    return fields.mid(fields.lastIndexOf(')') + 2, 1) != "Z";
+}
+
+// The OK or the Cancel button of a dialog of our layouts; null for any other dialog.
+QAbstractButton* AnswerButton(QDialog& dialog, bool bAccept) {
+    return CDialogTemplate::Control<QPushButton>(&dialog, bAccept ? kOkControl : kCancelControl);
+}
+
+// The file's path typed into the chooser's name box, as a person types it.
+void TypeFileName(QFileDialog& dialog, const QString& strPath) {
+    if (auto* pName = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+        pName->setText(strPath);
+    } else {
+        dialog.selectFile(strPath);
+    }
+}
+
+}  // namespace
+
+long long SoakSetting(const char* pszName, long long nFallback) {
+    bool bOk = false;
+    const long long nValue = qEnvironmentVariable(pszName).toLongLong(&bOk);
+    return bOk ? nValue : nFallback;
+}
+
+bool WaitFor(const std::function<bool()>& condition, int nTimeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > nTimeoutMs) {
+            return condition();
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QTest::qWait(1);
+    }
+    return true;
+}
+
+std::vector<int> EngineProcesses() {
+    std::vector<int> pids;
+    for (const QString& strPid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool bNumber = false;
+        const int nPid = strPid.toInt(&bNumber);
+        if (bNumber && IsRunningEngine(strPid)) {
+            pids.push_back(nPid);
+        }
+    }
+    std::sort(pids.begin(), pids.end());
+    return pids;
+}
+
+bool KillEngine(std::mt19937& dice) {
+    const std::vector<int> pids = EngineProcesses();
+    if (pids.empty()) {
+        return false;
+    }
+    const int nPid = pids[std::uniform_int_distribution<size_t>(0, pids.size() - 1)(dice)];
+    return kill(nPid, SIGKILL) == 0;
+}
+
+int OpenDescriptors() {
+    return static_cast<int>(
+        QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Answering dialogs
+// ---------------------------------------------------------------------------------------------
+
+CDialogAnswerer::CDialogAnswerer(std::mt19937& dice, bool bAcceptAll)
+    : m_dice(dice), m_bAcceptAll(bAcceptAll), m_timer(std::make_unique<QTimer>()) {
+    m_timer->setInterval(kAnswerPollMs);
+    QObject::connect(m_timer.get(), &QTimer::timeout, [this] { AnswerOpenDialog(); });
+    m_timer->start();
+}
+
+CDialogAnswerer::~CDialogAnswerer() = default;
+
+void CDialogAnswerer::AnswerOpenDialog() {
+    auto* pDialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (pDialog == nullptr || !pDialog->isVisible()) {
+        return;
+    }
+    // The answer is given from the event loop, not from this timer: an answer that opens a dialog of its
+    // own (a refused OK says why) waits inside it, and this timer must be free to answer that one too.
+    const int nAnswers = pDialog->property("answers").toInt();
+    pDialog->setProperty("answers", nAnswers + 1);
+    QTimer::singleShot(0, pDialog, [this, pDialog, nAnswers] { Answer(*pDialog, nAnswers); });
+}
+
+void CDialogAnswerer::Answer(QDialog& dialog, int nAnswers) {
+    QDialog* pDialog = &dialog;
+    if (!pDialog->isVisible()) {
+        return;
+    }
+    // A dialog still up after its answer refused an OK (a value out of range, say): Cancel closes it.
+    if (nAnswers > 0) {
+        if (QAbstractButton* pCancel = AnswerButton(*pDialog, false)) {
+            pCancel->click();
+        } else {
+            pDialog->reject();
+        }
+        return;
+    }
+    ++m_nAnswered;
+    if (m_fill) {
+        m_fill(*pDialog);
+    }
+    const bool bAccept = m_bAcceptAll || std::bernoulli_distribution(0.5)(m_dice);
+
+    if (auto* pBox = qobject_cast<QMessageBox*>(pDialog)) {
+        const QList<QAbstractButton*> buttons = pBox->buttons();
+        if (buttons.isEmpty()) {
+            pBox->reject();
+            return;
+        }
+        const qsizetype nChoice =
+            m_bAcceptAll ? 0 : std::uniform_int_distribution<qsizetype>(0, buttons.size() - 1)(m_dice);
+        buttons[nChoice]->click();
+        return;
+    }
+    if (qobject_cast<QAbstractPrintDialog*>(pDialog) != nullptr ||
+        qobject_cast<QPrintPreviewDialog*>(pDialog) != nullptr) {
+        pDialog->reject();
+        return;
+    }
+    if (auto* pFiles = qobject_cast<QFileDialog*>(pDialog)) {
+        if (!bAccept) {
+            pFiles->reject();
+            return;
+        }
+        if (pFiles->acceptMode() == QFileDialog::AcceptSave) {
+            const QString strFolder = m_strSaveFolder.isEmpty() ? pFiles->directory().path() : m_strSaveFolder;
+            TypeFileName(*pFiles, strFolder + QStringLiteral("/walk %1.pgn").arg(++m_nSaved));
+            static_cast<QDialog*>(pFiles)->accept();  // as its Save button does
+            return;
+        }
+        // An open chooser takes one of the records saved so far.
+        const QDir folder = m_strSaveFolder.isEmpty() ? pFiles->directory() : QDir(m_strSaveFolder);
+        const QStringList records = folder.entryList({QStringLiteral("*.pgn")}, QDir::Files, QDir::Name);
+        if (records.isEmpty()) {
+            pFiles->reject();
+            return;
+        }
+        TypeFileName(*pFiles,
+                     folder.filePath(records[std::uniform_int_distribution<qsizetype>(0, records.size() - 1)(m_dice)]));
+        static_cast<QDialog*>(pFiles)->accept();  // as its Open button does
+        return;
+    }
+    // A dialog of our layouts answers through its own buttons, as a click on them would.
+    if (QAbstractButton* pButton = AnswerButton(*pDialog, bAccept)) {
+        pButton->click();
+        return;
+    }
+    if (bAccept) {
+        pDialog->accept();
+    } else {
+        pDialog->reject();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The program
+// ---------------------------------------------------------------------------------------------
+
+SoakTest::SoakTest() = default;
+SoakTest::~SoakTest() = default;
+
+void SoakTest::SetUp() {
+    // Each test is a run of its own: the records of an earlier run in this process are not this one's.
+    theManualList = CChessManualList();
+    g_nCurrentManual = -1;
+    m_program = std::make_unique<CMoravelProgram>();
+}
+
+void SoakTest::TearDown() {
+    if (m_program && m_program->GetMainFrame() != nullptr) {
+        // The program ends as a person ends it: the quit question, answered Yes.
+        std::mt19937 dice;
+        CDialogAnswerer answerer(dice, true);
+        m_program->GetMainFrame()->close();
+    }
+    m_program.reset();
+}
+
+namespace {
+
+// The panes take their sizes, and the board its place, in posted layout events: settled is when a
+// pass over them leaves the board where it was.
+bool LayoutSettled(const QWidget& widget) {
+    const QRect before = widget.geometry();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+    return widget.geometry() == before;
+}
+
+constexpr int kStartLimitMs = 60000;
+
+}  // namespace
+
+bool SoakTest::Start() {
+    const bool bStarted = m_program->InitInstance();
+    return bStarted && QTest::qWaitForWindowExposed(&Frame()) &&
+           WaitFor([this] { return LayoutSettled(View()); }, kStartLimitMs);
+}
+
+CMainFrame& SoakTest::Frame() {
+    return *m_program->GetMainFrame();
+}
+
+CMoravelView& SoakTest::View() {
+    return *Frame().GetView();
+}
+
+QString SoakTest::DataFolder() {
+    return QFileInfo(theUtils.GetEnginesXmlPath()).absolutePath();
+}
+
+void SoakTest::WriteEngineList(const QStringList& names) {
+    const QString strProgram = theUtils.GetAppDir() + QStringLiteral("/Engines/Orlo");
+    QByteArray body = "<engines><default>0</default>";
+    for (const QString& strName : names) {
+        body += "<engine><name>" + strName.toUtf8() +
+                "</name><author>Moravel</author><protocal>Ucci</protocal><version>1</version><path>" +
+                strProgram.toUtf8() +
+                "</path><inmatch>yes</inmatch><copyright>Moravel</copyright><avatarType>0</avatarType>"
+                "<avatarId>406</avatarId><avatar></avatar></engine>";
+    }
+    body += "</engines>";
+    QDir().mkpath(DataFolder());
+    QFile file(theUtils.GetEnginesXmlPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(body);
+}
+
+void SoakTest::UseQuickMoves(int nGameType) {
+    TimeControlBlock& block = theSettings.timeControl[nGameType];
+    block[TC_TIME_MODE] = 1;
+    block[TC_MATCH_TIME_MODE] = 1;
+    block[TC_GAME_MINUTES] = 0;
+    block[TC_READ_SECONDS] = 0;
+}

@@ -185,6 +185,11 @@ TEST_F(ViewCommandsTest, CustomPicturesAreChosenInAFileDialogAndKept) {
     QTimer chooser;
     QObject::connect(&chooser, &QTimer::timeout, [&] {
         if (auto* pDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            // The dialog leaves the name field as it is while the field has the focus, which it gets once
+            // the dialog is active; without the focus the chosen file is written into it.
+            if (QWidget* pFocus = pDialog->focusWidget()) {
+                pFocus->clearFocus();
+            }
             pDialog->selectFile(strPicture);
             static_cast<QDialog*>(pDialog)->accept();
         }

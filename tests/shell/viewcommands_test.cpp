@@ -19,6 +19,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -178,27 +179,37 @@ TEST_F(ViewCommandsTest, TheRandomBackgroundComesFromItsFolderOrSaysWhyNot) {
     }
 }
 
-// The custom background and board are chosen in a file dialog, kept in the settings and marked.
-TEST_F(ViewCommandsTest, CustomPicturesAreChosenInAFileDialogAndKept) {
+// The custom background and board commands ask for a file; a file chosen is kept in the settings
+// and marked, and a dialog cancelled changes nothing.
+TEST_F(ViewCommandsTest, CustomPicturesAreAskedForAndKept) {
     QTemporaryDir folder;
     const QString strPicture = folder.filePath(QStringLiteral("mine.jpg"));
     ASSERT_TRUE(QImage(80, 60, QImage::Format_RGB32).save(strPicture, "JPG"));
-    QTimer chooser;
-    QObject::connect(&chooser, &QTimer::timeout, [&] {
+    int nAsked = 0;
+    QTimer canceller;
+    QObject::connect(&canceller, &QTimer::timeout, [&] {
         if (auto* pDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            pDialog->selectFile(strPicture);
-            static_cast<QDialog*>(pDialog)->accept();
+            ++nAsked;
+            pDialog->reject();
         }
     });
-    chooser.start(20);
+    canceller.start(20);
     struct Case {
         int nCommand;
         const int* pId;
         const QString* pPath;
+        void (CMoravelView::*pChoose)(const QString&);
     };
-    for (const Case& c : {Case{ID_BACKGROUND_CUSTOM, &theSettings.resBackgroundId, &theSettings.resBackgroundPath},
-                          Case{ID_BOARD_CUSTOM, &theSettings.resChessboardId, &theSettings.resChessboardPath}}) {
+    for (const Case& c : {Case{ID_BACKGROUND_CUSTOM, &theSettings.resBackgroundId, &theSettings.resBackgroundPath,
+                               &CMoravelView::SetCustomBackground},
+                          Case{ID_BOARD_CUSTOM, &theSettings.resChessboardId, &theSettings.resChessboardPath,
+                               &CMoravelView::SetCustomBoard}}) {
+        const int nIdBefore = *c.pId;
+        const int nAskedBefore = nAsked;
         Frame().RunCommand(c.nCommand);
+        EXPECT_EQ(nAsked, nAskedBefore + 1) << c.nCommand;
+        EXPECT_EQ(*c.pId, nIdBefore) << c.nCommand;
+        (View().*c.pChoose)(strPicture);
         EXPECT_EQ(*c.pId, PICTURE_FROM_FILE) << c.nCommand;
         EXPECT_EQ(*c.pPath, strPicture) << c.nCommand;
         Frame().UpdateCommandStates();

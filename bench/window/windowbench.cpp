@@ -67,7 +67,7 @@ double ProcessCpuSeconds() {
 
 void BM_StartToPlayableBoard(benchmark::State& state) {
     BenchProgram& s = TheProgram();
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         state.SetIterationTime(s.startMs / 1000.0);
     }
     state.counters["ms"] = s.startMs;
@@ -82,7 +82,7 @@ void BM_RepaintWhileDragging1080p(benchmark::State& state) {
     drawing.GetViewState().SetDraggedPiece(g_position.PieceAt(10 * 16 + 10));
     drawing.GetViewState().SetDragOrigin(10 * 16 + 10);
     int x = 0;
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         drawing.GetViewState().SetDragPoint(QPoint(600 + (x++ % 700), 540));
         QPainter painter(&frame);
         drawing.DrawScene(painter, QRect(0, 0, 1920, 1080));
@@ -96,7 +96,7 @@ void BM_RepaintAfterAChange1080p(benchmark::State& state) {
     CMoravelView drawing;
     drawing.resize(1920, 1080);
     int n = 0;
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         // A new set of marked targets makes the kept picture stale, as a move does.
         drawing.GetViewState().SetLegalTargets(std::vector<int>{(n++ % 2) == 0 ? 0x77 : 0x78});
         QPainter painter(&frame);
@@ -106,7 +106,7 @@ void BM_RepaintAfterAChange1080p(benchmark::State& state) {
 BENCHMARK(BM_RepaintAfterAChange1080p)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_ResidentMemory(benchmark::State& state) {
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         benchmark::DoNotOptimize(ResidentMegabytes());
     }
     state.counters["MB"] = ResidentMegabytes();
@@ -117,7 +117,7 @@ BENCHMARK(BM_ResidentMemory)->Iterations(1);
 void BM_IdleProcessor(benchmark::State& state) {
     constexpr int kIdleMs = 5000;
     double share = 0;
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         const double before = ProcessCpuSeconds();
         QTest::qWait(kIdleMs);
         share = (ProcessCpuSeconds() - before) / (kIdleMs / 1000.0) * 100.0;
@@ -136,7 +136,7 @@ void BM_EngineInfoLine(benchmark::State& state) {
     info.SetScore(QStringLiteral("12"));
     info.SetPV(QStringLiteral("h2e2 h9g7 h0g2 i9h9"));
     int depth = 0;
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         info.SetDepth(QString::number(++depth % 99));
         frame.ShowEngineInfo(info, true);
         QCoreApplication::processEvents();
@@ -202,7 +202,7 @@ void BM_MouseDuringInfoFlood(benchmark::State& state) {
     flood.start();
     std::vector<double> waits;
     int nMoves = 0;
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         const QPoint pt(200 + nMoves % 300, 300);
         const int nBefore = arrivals.nArrived;
         QElapsedTimer wait;

@@ -14,7 +14,8 @@ namespace {
 // Records are written in GB18030.
 QString FromGb18030(const QByteArray& bytes) {
     iconv_t converter = iconv_open("UTF-8", "GB18030");
-    if (converter == reinterpret_cast<iconv_t>(-1)) {
+    // iconv reports failure as the handle whose value is -1.
+    if (converter == reinterpret_cast<iconv_t>(-1)) {  // NOLINT(performance-no-int-to-ptr)
         return {};
     }
     QByteArray in = bytes;

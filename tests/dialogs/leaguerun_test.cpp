@@ -38,17 +38,7 @@ bool WaitFor(const std::function<bool()>& condition, int nLimitMs) {
     return true;
 }
 
-class LeagueRunTest : public ProgramFixture {
-protected:
-    void SetUp() override {
-        ProgramFixture::SetUp();
-        SetLayoutSource([](int nId, LayoutOrigin) { return LoadLayoutFile(nId); });
-    }
-    void TearDown() override {
-        SetLayoutSource({});
-        ProgramFixture::TearDown();
-    }
-};
+class LeagueRunTest : public SourceLayoutFixture {};
 
 TEST_F(LeagueRunTest, ThreeEnginesPlayTheirLeagueToTheEndInEachMode) {
     if (!HasOrlo()) {

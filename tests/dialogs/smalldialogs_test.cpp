@@ -32,12 +32,17 @@ std::unique_ptr<Dialog> Open(std::unique_ptr<Dialog> dialog) {
     return dialog;
 }
 
+// The timer belongs to the application until it has fired once.
 void AnswerNextMessage() {
-    QTimer::singleShot(0, [] {
+    auto* pTimer = new QTimer(qApp);
+    pTimer->setSingleShot(true);
+    QObject::connect(pTimer, &QTimer::timeout, pTimer, [pTimer] {
         if (QWidget* pBox = QApplication::activeModalWidget()) {
             QTest::keyClick(pBox, Qt::Key_Return);
         }
+        pTimer->deleteLater();
     });
+    pTimer->start(0);
 }
 
 TEST(LevelDialogTest, OnlyTheChosenLevelsCountCanBeEdited) {

@@ -54,7 +54,8 @@ EngineValues CPageEngine::PageDefaults() {
 }
 
 QStringList CPageEngine::HashSizeItems(std::uint64_t nAvailableBytes) {
-    const std::uint64_t nMegabytes = nAvailableBytes >> 20;
+    constexpr int kBytesPerMegabyteShift = 20;
+    const std::uint64_t nMegabytes = nAvailableBytes >> kBytesPerMegabyteShift;
     const int nPowers = nMegabytes == 0 ? 0 : std::bit_width(nMegabytes) - 1;
     QStringList items;
     for (int i = 0; i <= nPowers; ++i) {

@@ -10,6 +10,7 @@
 #include "dialogs/leveldialog.h"
 #include "dialogs/waitingdlg.h"
 #include "layoutfile.h"
+#include "messageanswer.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,6 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -30,19 +30,6 @@ std::unique_ptr<Dialog> Open(std::unique_ptr<Dialog> dialog) {
     EXPECT_TRUE(dialog->CreateOn(LoadLayoutFile(dialog->GetTemplateId())));
     dialog->show();
     return dialog;
-}
-
-// The timer belongs to the application until it has fired once.
-void AnswerNextMessage() {
-    auto* pTimer = new QTimer(qApp);
-    pTimer->setSingleShot(true);
-    QObject::connect(pTimer, &QTimer::timeout, pTimer, [pTimer] {
-        if (QWidget* pBox = QApplication::activeModalWidget()) {
-            QTest::keyClick(pBox, Qt::Key_Return);
-        }
-        pTimer->deleteLater();
-    });
-    pTimer->start(0);
 }
 
 TEST(LevelDialogTest, OnlyTheChosenLevelsCountCanBeEdited) {

@@ -34,6 +34,9 @@ LIMITS = [
      "Moravel's resident memory", AT_MOST, 150),
     ("window_bench", "BM_IdleProcessor", "core%", "% of a core",
      "Moravel's processor use while idle", AT_MOST, 3),
+    # Not starved: 99 mouse events in 100 wait less than one frame at 60 Hz.
+    ("window_bench", "BM_MouseDuringInfoFlood", "p99_ms", " ms",
+     "the mouse's wait while an engine floods info lines (99th percentile)", AT_MOST, 16),
 ]
 
 

@@ -60,10 +60,10 @@ bool BookFile::ReadRecord(long index, BookRecord& record) {
         std::fread(bytes, 1, sizeof bytes, m_file) != sizeof bytes) {
         return false;
     }
-    record.lock0 = ReadU32(bytes);
-    record.lock1 = ReadU32(bytes + 4);
-    record.move = ReadU16(bytes + 8);
-    record.weight = ReadU16(bytes + 10);
+    record.lock0 = ReadU32(bytes + kBookLock0At);
+    record.lock1 = ReadU32(bytes + kBookLock1At);
+    record.move = ReadU16(bytes + kBookMoveAt);
+    record.weight = ReadU16(bytes + kBookWeightAt);
     return true;
 }
 

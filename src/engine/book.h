@@ -13,6 +13,11 @@ struct BookRecord {
     std::uint16_t move;
     std::uint16_t weight;
 };
+// A record in the file: its fields in this order, little-endian, at these byte offsets.
+constexpr int kBookLock0At = 0;
+constexpr int kBookLock1At = 4;
+constexpr int kBookMoveAt = 8;
+constexpr int kBookWeightAt = 10;
 constexpr int kBookRecordSize = 12;
 constexpr int kMaxBookCandidates = 128;
 

@@ -61,7 +61,7 @@ struct EnginePosition {
     int QuietPlies() const { return m_moveCount > 0 ? m_moveStack[m_moveCount - 1].quietPlies : 0; }
     int Ply() const { return m_moveCount - m_rootCount; }
     // True when a side still has a knight, rook, cannon or pawn.
-    bool HasAttackers(int side) const { return ((m_presence >> (16 * side)) & kAttackerBits) != 0; }
+    bool HasAttackers(int side) const { return ((m_presence >> (kPiecesPerSide * side)) & kAttackerBits) != 0; }
     int OwnValue() const { return m_side == kRed ? m_redValue : m_blackValue; }
     // Red's value minus black's, from the side to move's view.
     int MaterialBalance() const { return m_side == kRed ? m_redValue - m_blackValue : m_blackValue - m_redValue; }

@@ -40,24 +40,25 @@ constexpr int PinClassOf(int piece) {
 }
 
 struct PinValues {
-    int byDifference[512];
+    int byDifference[kStepSpan];
     constexpr PinValues() : byDifference{} {
         for (int ranks = 1; ranks <= 8; ++ranks) {
-            byDifference[256 + ranks * 16] = byDifference[256 - ranks * 16] = 44 - 4 * ranks;
+            byDifference[kStepOffset + ranks * kRankStep] = byDifference[kStepOffset - ranks * kRankStep] =
+                44 - 4 * ranks;
         }
         for (int files = 1; files <= 7; ++files) {
-            byDifference[256 + files] = byDifference[256 - files] = 40 - 4 * files;
+            byDifference[kStepOffset + files] = byDifference[kStepOffset - files] = 40 - 4 * files;
         }
     }
 };
 constexpr PinValues kPinValues;
 int PinValue(int generalOrRook, int pinned) {
-    return kPinValues.byDifference[generalOrRook - pinned + 256];
+    return kPinValues.byDifference[generalOrRook - pinned + kStepOffset];
 }
 
 constexpr bool BuildKnightBadSquare(int sq) {
     return FileOf(sq) == kFileLeft || FileOf(sq) == kFileRight || RankOf(sq) == kRankTop || RankOf(sq) == kRankBottom ||
-           sq == MakeSquare(7, 4) || sq == MakeSquare(7, 11);
+           sq == MakeSquare(kCentreFile, kRankTop + 1) || sq == MakeSquare(kCentreFile, kRankBottom - 1);
 }
 
 int Blend(int opening, int endgame, int phase) {
@@ -88,7 +89,8 @@ bool LineBetween(const EnginePosition& pos, int from, int to, Line& line) {
         return false;
     }
     if (RankOf(from) == RankOf(to)) {
-        line = {&g_rowSquares[FileOf(from)][pos.m_rankRows[RankOf(from)]], RankOf(from) * 16, to > from ? 0 : 1};
+        line = {&g_rowSquares[FileOf(from)][pos.m_rankRows[RankOf(from)]], MakeSquare(0, RankOf(from)),
+                to > from ? 0 : 1};
         return true;
     }
     if (FileOf(from) == FileOf(to)) {
@@ -104,19 +106,19 @@ int ShapePenalty(const EnginePosition& pos, int side) {
     const int tag = SideTag(side);
     const int opp = OppTag(side);
     const bool bRed = side == kRed;
-    const int home = bRed ? 199 : 55;
-    const int centre = bRed ? 183 : 71;
-    const int leftCorner = bRed ? 198 : 54;
-    const int rightCorner = bRed ? 200 : 56;
     const int backRank = bRed ? kRankBottom : kRankTop;
+    const int home = MakeSquare(kCentreFile, backRank);
+    const int centre = home + ForwardStep(side);
+    const int leftCorner = home - 1;
+    const int rightCorner = home + 1;
     const int upward = bRed ? 0 : 1;  // from the other side's cannon toward this general
     const int attackAgainst = bRed ? g_evaluation.blackAttack : g_evaluation.redAttack;
     const int* bottomCannon = bRed ? g_evaluation.bottomCannonAgainstRed : g_evaluation.bottomCannonAgainstBlack;
-    auto rankIndex = [&](int sq) { return bRed ? 15 - RankOf(sq) : RankOf(sq); };
+    auto rankIndex = [&](int sq) { return bRed ? kRankTop + kRankBottom - RankOf(sq) : RankOf(sq); };
 
-    const std::uint32_t own = pos.m_presence >> (16 * side);
-    const std::uint32_t theirs = pos.m_presence >> (16 * (side ^ 1));
-    if ((own & 0x6) != 0x6) {
+    const std::uint32_t own = pos.m_presence >> (kPiecesPerSide * side);
+    const std::uint32_t theirs = pos.m_presence >> (kPiecesPerSide * (side ^ 1));
+    if ((own & kAdvisorBits) != kAdvisorBits) {
         return (theirs & kRookBits) == kRookBits ? attackAgainst : 0;
     }
     const int general = pos.m_pieceSquare[tag + kGeneral];
@@ -355,7 +357,7 @@ void PrepareEvaluation(EnginePosition& pos) {
     // Both sides' values anew from the new tables.
     pos.m_redValue = kAttackUnit * (kMaxAttack - blackAttack);
     pos.m_blackValue = kAttackUnit * (kMaxAttack - redAttack);
-    for (int piece = kRedTag; piece < kBlackTag + 16; ++piece) {
+    for (int piece = kRedTag; piece < kBlackTag + kPiecesPerSide; ++piece) {
         int sq = pos.m_pieceSquare[piece];
         if (sq) {
             (piece & kRedTag ? pos.m_redValue : pos.m_blackValue) += g_pieceSquareValues[TypeRowOf(piece)][sq];

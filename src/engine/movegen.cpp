@@ -38,119 +38,104 @@ int LeaperQuiets(const EnginePosition& pos, int src, const std::uint8_t* targets
 
 constexpr auto kNeverBlocked = [](int) { return false; };
 
-}  // namespace
-
-int GenerateCaptures(const EnginePosition& pos, std::uint32_t* list) {
+// Hands each piece of the side to move to `leaper`, with its destinations and the test of the square
+// that must be empty for each, or, for rooks and cannons, to `slider`. Both generators walk the pieces
+// in this one order, which the sorter's ties depend on.
+template <typename Leaper, typename Slider>
+int ForEachPiece(const EnginePosition& pos, Leaper leaper, Slider slider) {
     const int tag = SideTag(pos.m_side);
-    const int opp = OppTag(pos.m_side);
     int n = 0;
     for (int index = kGeneral; index <= kPawn5; ++index) {
         int src = pos.m_pieceSquare[tag + index];
         if (src == 0) {
             continue;
         }
-        int value = kOrderValueOfIndex[index];
         switch (index) {
             case kGeneral:
-                n += LeaperCaptures(pos, src, g_generalMoves[src], opp, value, list + n, kNeverBlocked);
+                n += leaper(index, src, g_generalMoves[src], n, kNeverBlocked);
                 break;
             case kAdvisor1:
             case kAdvisor2:
-                n += LeaperCaptures(pos, src, g_advisorMoves[src], opp, value, list + n, kNeverBlocked);
+                n += leaper(index, src, g_advisorMoves[src], n, kNeverBlocked);
                 break;
             case kBishop1:
             case kBishop2:
-                n += LeaperCaptures(pos, src, g_bishopMoves[src], opp, value, list + n,
-                                    [&](int i) { return pos.m_board[g_bishopEyes[src][i]] != 0; });
+                n += leaper(index, src, g_bishopMoves[src], n,
+                            [&](int i) { return pos.m_board[g_bishopEyes[src][i]] != 0; });
                 break;
             case kKnight1:
             case kKnight2:
-                n += LeaperCaptures(pos, src, g_knightMoves[src], opp, value, list + n,
-                                    [&](int i) { return pos.m_board[g_knightLegs[src][i]] != 0; });
+                n += leaper(index, src, g_knightMoves[src], n,
+                            [&](int i) { return pos.m_board[g_knightLegs[src][i]] != 0; });
                 break;
             case kRook1:
             case kRook2:
             case kCannon1:
-            case kCannon2: {
-                bool bRook = index <= kRook2;
-                int file = FileOf(src);
-                int rank = RankOf(src);
-                const SlideSquares& row = g_rowSquares[file][pos.m_rankRows[rank]];
-                const SlideSquares& column = g_columnSquares[rank][pos.m_fileColumns[file]];
-                const std::uint8_t* rowReach = bRook ? row.rookCapture : row.cannonCapture;
-                const std::uint8_t* columnReach = bRook ? column.rookCapture : column.cannonCapture;
-                int targets[4] = {MakeSquare(rowReach[0], rank), MakeSquare(rowReach[1], rank), file + columnReach[0],
-                                  file + columnReach[1]};
-                for (int dst : targets) {
-                    if (dst != src && (pos.m_board[dst] & opp)) {
-                        list[n++] = CaptureEntry(pos, src, dst, value);
-                    }
-                }
+            case kCannon2:
+                n += slider(index, src, n);
                 break;
-            }
             default:
-                n += LeaperCaptures(pos, src, g_pawnMoves[pos.m_side][src], opp, value, list + n, kNeverBlocked);
+                n += leaper(index, src, g_pawnMoves[pos.m_side][src], n, kNeverBlocked);
                 break;
         }
     }
     return n;
 }
 
-int GenerateNonCaptures(const EnginePosition& pos, std::uint32_t* list) {
-    const int tag = SideTag(pos.m_side);
-    int n = 0;
-    for (int index = kGeneral; index <= kPawn5; ++index) {
-        int src = pos.m_pieceSquare[tag + index];
-        if (src == 0) {
-            continue;
-        }
-        switch (index) {
-            case kGeneral:
-                n += LeaperQuiets(pos, src, g_generalMoves[src], list + n, kNeverBlocked);
-                break;
-            case kAdvisor1:
-            case kAdvisor2:
-                n += LeaperQuiets(pos, src, g_advisorMoves[src], list + n, kNeverBlocked);
-                break;
-            case kBishop1:
-            case kBishop2:
-                n += LeaperQuiets(pos, src, g_bishopMoves[src], list + n,
-                                  [&](int i) { return pos.m_board[g_bishopEyes[src][i]] != 0; });
-                break;
-            case kKnight1:
-            case kKnight2:
-                n += LeaperQuiets(pos, src, g_knightMoves[src], list + n,
-                                  [&](int i) { return pos.m_board[g_knightLegs[src][i]] != 0; });
-                break;
-            case kRook1:
-            case kRook2:
-            case kCannon1:
-            case kCannon2: {
-                int file = FileOf(src);
-                int rank = RankOf(src);
-                const SlideSquares& row = g_rowSquares[file][pos.m_rankRows[rank]];
-                const SlideSquares& column = g_columnSquares[rank][pos.m_fileColumns[file]];
-                int base = MakeSquare(0, rank);
-                for (int dst = base + row.nonCapture[0]; dst > src; --dst) {
-                    list[n++] = MakeMove(src, dst);
-                }
-                for (int dst = base + row.nonCapture[1]; dst < src; ++dst) {
-                    list[n++] = MakeMove(src, dst);
-                }
-                for (int dst = file + column.nonCapture[0]; dst > src; dst -= kRankStep) {
-                    list[n++] = MakeMove(src, dst);
-                }
-                for (int dst = file + column.nonCapture[1]; dst < src; dst += kRankStep) {
-                    list[n++] = MakeMove(src, dst);
-                }
-                break;
+}  // namespace
+
+int GenerateCaptures(const EnginePosition& pos, std::uint32_t* list) {
+    const int opp = OppTag(pos.m_side);
+    auto leaper = [&](int index, int src, const std::uint8_t* targets, int n, auto blocked) {
+        return LeaperCaptures(pos, src, targets, opp, kOrderValueOfIndex[index], list + n, blocked);
+    };
+    auto slider = [&](int index, int src, int n) {
+        const bool bRook = index <= kRook2;
+        const int file = FileOf(src);
+        const int rank = RankOf(src);
+        const SlideSquares& row = g_rowSquares[file][pos.m_rankRows[rank]];
+        const SlideSquares& column = g_columnSquares[rank][pos.m_fileColumns[file]];
+        const std::uint8_t* rowReach = bRook ? row.rookCapture : row.cannonCapture;
+        const std::uint8_t* columnReach = bRook ? column.rookCapture : column.cannonCapture;
+        const int targets[] = {MakeSquare(rowReach[0], rank), MakeSquare(rowReach[1], rank), file + columnReach[0],
+                               file + columnReach[1]};
+        int found = 0;
+        for (int dst : targets) {
+            if (dst != src && (pos.m_board[dst] & opp)) {
+                list[n + found++] = CaptureEntry(pos, src, dst, kOrderValueOfIndex[index]);
             }
-            default:
-                n += LeaperQuiets(pos, src, g_pawnMoves[pos.m_side][src], list + n, kNeverBlocked);
-                break;
         }
-    }
-    return n;
+        return found;
+    };
+    return ForEachPiece(pos, leaper, slider);
+}
+
+int GenerateNonCaptures(const EnginePosition& pos, std::uint32_t* list) {
+    auto leaper = [&](int, int src, const std::uint8_t* targets, int n, auto blocked) {
+        return LeaperQuiets(pos, src, targets, list + n, blocked);
+    };
+    auto slider = [&](int, int src, int n) {
+        const int start = n;
+        const int file = FileOf(src);
+        const int rank = RankOf(src);
+        const SlideSquares& row = g_rowSquares[file][pos.m_rankRows[rank]];
+        const SlideSquares& column = g_columnSquares[rank][pos.m_fileColumns[file]];
+        const int base = MakeSquare(0, rank);
+        for (int dst = base + row.nonCapture[0]; dst > src; --dst) {
+            list[n++] = MakeMove(src, dst);
+        }
+        for (int dst = base + row.nonCapture[1]; dst < src; ++dst) {
+            list[n++] = MakeMove(src, dst);
+        }
+        for (int dst = file + column.nonCapture[0]; dst > src; dst -= kRankStep) {
+            list[n++] = MakeMove(src, dst);
+        }
+        for (int dst = file + column.nonCapture[1]; dst < src; dst += kRankStep) {
+            list[n++] = MakeMove(src, dst);
+        }
+        return n - start;
+    };
+    return ForEachPiece(pos, leaper, slider);
 }
 
 bool IsSquareProtected(const EnginePosition& pos, int side, int sq, int excluded) {

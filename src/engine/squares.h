@@ -14,7 +14,12 @@ constexpr int kFileLeft = 3;     // file 'a'
 constexpr int kFileRight = 11;   // file 'i'
 constexpr int kRankTop = 3;      // black's back rank, digit 9
 constexpr int kRankBottom = 12;  // red's back rank, digit 0
-constexpr int kRankStep = 16;    // a square's number grows by this from one rank to the next
+constexpr int kRankShift = 4;
+constexpr int kRankStep = 1 << kRankShift;  // a square's number grows by this from one rank to the next
+constexpr int kFileMask = kRankStep - 1;
+constexpr int kSquareMask = kBoardSquares - 1;
+constexpr int kMoveTargetShift = 8;  // a move holds its source square in its low byte, its target above
+constexpr int kCentreFile = (kFileLeft + kFileRight) / 2;
 constexpr int kRedHalf = 0x80;   // squares from 128 on (ranks 8 to 12) are red's half
 constexpr int kPalaceInset = 3;  // files between the board's edge and the palace
 constexpr int kPalaceDepth = 3;  // ranks of each palace
@@ -55,8 +60,10 @@ enum PieceType : int {
 constexpr int kTypeCount = 7;
 constexpr int kTypeRows = 2 * kTypeCount;
 
-constexpr int kRedTag = 16;
-constexpr int kBlackTag = 32;
+constexpr int kPiecesPerSide = 16;
+constexpr int kIndexMask = kPiecesPerSide - 1;  // a piece's id masked by this is its index
+constexpr int kRedTag = kPiecesPerSide;
+constexpr int kBlackTag = 2 * kPiecesPerSide;
 constexpr int SideTag(int side) {
     return kRedTag << side;
 }
@@ -65,54 +72,55 @@ constexpr int OppTag(int side) {
 }
 
 // Piece classes as bits of a side's 16-bit presence word.
+constexpr std::uint32_t kAdvisorBits = 0x0006;
 constexpr std::uint32_t kAttackerBits = 0xffe0;  // knights, rooks, cannons and pawns
 constexpr std::uint32_t kKnightBits = 0x0060;
 constexpr std::uint32_t kRookBits = 0x0180;
 constexpr std::uint32_t kCannonBits = 0x0600;
 
-constexpr std::array<int, 16> kTypeOfIndex = {
+constexpr std::array<int, kPiecesPerSide> kTypeOfIndex = {
     kTypeGeneral, kTypeAdvisor, kTypeAdvisor, kTypeBishop, kTypeBishop, kTypeKnight, kTypeKnight, kTypeRook,
     kTypeRook,    kTypeCannon,  kTypeCannon,  kTypePawn,   kTypePawn,   kTypePawn,   kTypePawn,   kTypePawn};
 // What a piece is worth when captures are put in order.
-constexpr std::array<int, 16> kOrderValueOfIndex = {5, 1, 1, 1, 1, 3, 3, 4, 4, 3, 3, 2, 2, 2, 2, 2};
+constexpr std::array<int, kPiecesPerSide> kOrderValueOfIndex = {5, 1, 1, 1, 1, 3, 3, 4, 4, 3, 3, 2, 2, 2, 2, 2};
 
 constexpr int PieceIndexOf(int piece) {
-    return piece & 15;
+    return piece & kIndexMask;
 }
 constexpr int TypeRowOf(int piece) {
-    return kTypeOfIndex[piece & 15] + (piece & kBlackTag ? kTypeCount : 0);
+    return kTypeOfIndex[piece & kIndexMask] + (piece & kBlackTag ? kTypeCount : 0);
 }
 constexpr int OrderValueOf(int piece) {
-    return kOrderValueOfIndex[piece & 15];
+    return kOrderValueOfIndex[piece & kIndexMask];
 }
 
 constexpr int FileOf(int sq) {
-    return sq & 15;
+    return sq & kFileMask;
 }
 constexpr int RankOf(int sq) {
-    return sq >> 4;
+    return sq >> kRankShift;
 }
 constexpr int MakeSquare(int file, int rank) {
     return rank * kRankStep + file;
 }
 constexpr int MoveSource(int mv) {
-    return mv & 255;
+    return mv & kSquareMask;
 }
 constexpr int MoveTarget(int mv) {
-    return mv >> 8;
+    return mv >> kMoveTargetShift;
 }
 constexpr Move MakeMove(int src, int dst) {
-    return static_cast<Move>(src | (dst << 8));
+    return static_cast<Move>(src | (dst << kMoveTargetShift));
 }
 constexpr bool SameHalf(int a, int b) {
     return ((a ^ b) & kRedHalf) == 0;
 }
 // True when sq lies on side's own half of the river.
 constexpr bool OnOwnHalf(int side, int sq) {
-    return (sq & kRedHalf) != (side << 7);
+    return (sq & kRedHalf) != side * kRedHalf;
 }
 constexpr int ForwardStep(int side) {
-    return side == kRed ? -16 : 16;
+    return side == kRed ? -kRankStep : kRankStep;
 }
 // The square seen from the other side: black's rows of the value tables read red's entries here.
 constexpr int TurnedSquare(int sq) {

@@ -133,8 +133,11 @@ void PipeChannel::StartProgram(const char* szFileDir, const char* szFileName) {
     // to its own folder, which becomes the program's current folder, and only the program's.
     // Both buffers hold the name with room to spare: Open refused any path of kPathSize bytes or more.
     const size_t nName = std::strlen(szFileName);
-    char szCommand[kPathSize + 2] = "./";
-    std::copy_n(szFileName, nName + 1, szCommand + 2);
+    constexpr char kHere[] = "./";
+    constexpr size_t nHere = sizeof kHere - 1;
+    char szCommand[kPathSize + nHere];
+    std::copy_n(kHere, nHere, szCommand);
+    std::copy_n(szFileName, nName + 1, szCommand + nHere);
     char szArg0[kPathSize];
     std::copy_n(szFileName, nName + 1, szArg0);
     char* argv[] = {szArg0, nullptr};
@@ -224,7 +227,7 @@ int PipeChannel::WriteLine(const char* szText) {
     std::copy_n(szText, nText, szWriteBuffer);
     szWriteBuffer[nText] = kCarriageReturn;
     szWriteBuffer[nText + 1] = kLineFeed;
-    size_t nTotal = nText + 2;
+    size_t nTotal = nText + sizeof kCarriageReturn + sizeof kLineFeed;
 
     // A program that has ended must cost the caller a FALSE, not the signal that would end the caller too.
     sigset_t pipeSignal;

@@ -10,33 +10,23 @@
 #include "engines/engine.h"
 #include "engines/league.h"
 #include "engines/leaguestatistics.h"
+#include "eventwait.h"
 #include "programfixture.h"
 #include "records/gameresult.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 
 #include <array>
-#include <chrono>
 #include <map>
 
 namespace {
 
 constexpr int COL_RESULT = 3;
 
-bool WaitFor(const std::function<bool()>& condition, int nLimitMs) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(nLimitMs);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
+using testsupport::WaitFor;
 
 class LeagueRunTest : public SourceLayoutFixture {};
 

@@ -1,5 +1,8 @@
 #include "programfixture.h"
 
+#include "enginelistfile.h"
+#include "programrun.h"
+
 #include <QApplication>
 #include <QFileInfo>
 
@@ -83,19 +86,13 @@ void ProgramFixture::SetUp() {
 
 void ProgramFixture::TearDown() {
     if (m_bStarted) {
-        theApp.QuitEngines();
-        theApp.ExitInstance();
-        theApp.m_pendingAction = ACTION_NONE;
+        testsupport::EndProgram();
         m_bStarted = false;
     }
 }
 
 bool ProgramFixture::HasOrlo() {
-#ifdef ORLO_ENGINE
-    return QFileInfo::exists(QStringLiteral(ORLO_ENGINE));
-#else
-    return false;
-#endif
+    return testsupport::HasOrloProgram();
 }
 
 QString ProgramFixture::CopyOrlo(const QString& strName) {
@@ -130,22 +127,16 @@ QString ProgramFixture::MakeQuitter(const QString& strName) {
 }
 
 bool ProgramFixture::Start(const std::vector<QString>& names) {
-    QByteArray body = "<engines><default>0</default>";
+    std::vector<testsupport::EngineListRow> rows;
+    rows.reserve(names.size());
     for (const QString& strName : names) {
         // The default engine is started with the program; it ends at once, so that its record keeps the name
         // the list gives it. The others are our engine under the list's names.
-        const QString strPath = strName == names.front() ? MakeQuitter(strName) : CopyOrlo(strName);
-        body += "<engine><name>" + strName.toUtf8() +
-                "</name><author>T</author><protocal>Ucci</protocal><version>1</version><path>" + strPath.toUtf8() +
-                "</path><inmatch>no</inmatch><copyright>c</copyright><avatarType>0</avatarType>"
-                "<avatarId>406</avatarId><avatar></avatar></engine>";
+        rows.push_back({strName, strName == names.front() ? MakeQuitter(strName) : CopyOrlo(strName)});
     }
-    body += "</engines>";
-    QDir().mkpath(m_data.path() + QStringLiteral("/Moravel"));
-    QFile file(m_data.path() + QStringLiteral("/Moravel/engines.xml"));
-    file.open(QIODevice::WriteOnly);
-    file.write(body);
-    file.close();
+    if (!testsupport::WriteEngineListFile(m_data.path(), rows)) {
+        return false;
+    }
     m_bStarted = theApp.InitInstance(m_ui);
     return m_bStarted;
 }

@@ -20,6 +20,15 @@ bool IsMoveLine(const std::string& line) {
     return line.size() >= 13 && line.rfind("bestmove ", 0) == 0 && line[9] >= 'a' && line[9] <= 'i';
 }
 
+// A search cut short by the end of the input or by "quit" still gives its move, then says goodbye and ends.
+void ExpectMoveThenBye(OrloProcess& engine) {
+    auto lines = engine.WaitFor("bye");
+    ASSERT_TRUE(lines);
+    ASSERT_GE(lines->size(), 2u);
+    EXPECT_TRUE(IsMoveLine((*lines)[lines->size() - 2]));
+    EXPECT_TRUE(engine.WaitEnded());
+}
+
 TEST(OrloProgram, HandshakeAnnouncesItselfAndItsOptions) {
     OrloProcess engine(false);
     engine.Send("UCCI");  // command words ignore case
@@ -81,11 +90,7 @@ TEST(OrloProgram, EndsAtTheEndOfItsInputAfterFinishingItsLines) {
             engine.Send(command);
         }
         engine.CloseInput();  // all that a caller that goes away does
-        auto lines = engine.WaitFor("bye");
-        ASSERT_TRUE(lines);
-        ASSERT_GE(lines->size(), 2u);
-        EXPECT_TRUE(IsMoveLine((*lines)[lines->size() - 2]));
-        EXPECT_TRUE(engine.WaitEnded());
+        ExpectMoveThenBye(engine);
     }
 }
 
@@ -242,11 +247,7 @@ TEST(OrloProgram, QuitDuringASearchAnswersAndSaysBye) {
     engine.Send("go infinite");
     ASSERT_TRUE(engine.WaitFor("info"));
     engine.Send("quit");
-    auto lines = engine.WaitFor("bye");
-    ASSERT_TRUE(lines);
-    ASSERT_GE(lines->size(), 2u);
-    EXPECT_TRUE(IsMoveLine((*lines)[lines->size() - 2]));
-    EXPECT_TRUE(engine.WaitEnded());
+    ExpectMoveThenBye(engine);
 }
 
 TEST(OrloProgram, BatchModeReadsNothingWhileSearching) {

@@ -177,8 +177,8 @@ TEST(EngineTest, ADrawOfferIsAPositionAndALimitedSearch) {
     ScriptedEngine scripted("drawer", "");
     CEngine engine = EngineOf(scripted);
     ASSERT_TRUE(engine.Init());
-    engine.SendRequest(6, QStringLiteral("4k4/9/9/9/9/9/9/9/9/4K4 b"), "time 1000");
-    engine.SendRequest(7);
+    engine.SendRequest(CEngine::REQUEST_DRAW, QStringLiteral("4k4/9/9/9/9/9/9/9/9/4K4 b"), "time 1000");
+    engine.SendRequest(CEngine::REQUEST_STOP);
     ASSERT_TRUE(WaitFor([&] { return scripted.HasReceived("stop"); }));
     const QStringList received = scripted.Received();
     EXPECT_EQ(received.mid(received.size() - 4),

@@ -364,11 +364,7 @@ TEST_F(GameTest, ALeagueOfEachModeIsPlayedToItsStatistics) {
         m_ui = gametest::RecordingUi();
         WriteEngineList(engines);
         ASSERT_TRUE(Start());
-        theSettings.leagueMode = nMode;
-        theSettings.leagueLoops = 1;
-        theEngineManager.SetChallengerIndex(1);
-        m_ui.nNewGameType = GAME_TYPE_LEAGUE;
-        theApp.OnNewLeague();
+        BeginLeague(nMode, 1);
         ASSERT_TRUE(WaitFor([&] { return m_ui.nLeagueResultShown > 0; })) << nMode;
         CLeague* pLeague = theApp.m_pLeague;
         const int nGames = nMode == LEAGUE_MODE_LOOP ? 6 : 4;

@@ -1,5 +1,8 @@
 #include "gametestsupport.h"
 
+#include "enginelistfile.h"
+#include "programrun.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -28,10 +31,6 @@ private:
 [[maybe_unused]] ::testing::Environment* const g_application =
     ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
 
-QByteArray XmlText(const QString& strText) {
-    return strText.toHtmlEscaped().toUtf8();
-}
-
 }  // namespace
 
 void ProgramFixture::SetUp() {
@@ -47,15 +46,12 @@ void ProgramFixture::TearDown() {
 }
 
 bool ProgramFixture::HasOrlo() {
-#ifdef ORLO_ENGINE
-    return QFileInfo::exists(QStringLiteral(ORLO_ENGINE));
-#else
-    return false;
-#endif
+    return testsupport::HasOrloProgram();
 }
 
 void ProgramFixture::WriteEngineList(const std::vector<EngineEntry>& engines, int nDefault) {
-    QByteArray body = "<engines><default>" + QByteArray::number(nDefault) + "</default>";
+    std::vector<testsupport::EngineListRow> rows;
+    rows.reserve(engines.size());
     for (const EngineEntry& entry : engines) {
         const QString strFolder = EngineFolder(entry.strName);
         QDir().mkpath(strFolder);
@@ -74,18 +70,9 @@ void ProgramFixture::WriteEngineList(const std::vector<EngineEntry>& engines, in
             script.write(entry.script);
         }
         QFile(strProgram).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        body += "<engine><name>" + XmlText(entry.strName) +
-                "</name><author>T</author><protocal>Ucci</protocal>"
-                "<version>1</version><path>" +
-                XmlText(strProgram) + "</path><inmatch>" + (entry.bInMatch ? "yes" : "no") +
-                "</inmatch><copyright>c</copyright><avatarType>0</avatarType><avatarId>406</avatarId>"
-                "<avatar></avatar></engine>";
+        rows.push_back({entry.strName, strProgram, entry.bInMatch});
     }
-    body += "</engines>";
-    QDir().mkpath(m_data.path() + QStringLiteral("/Moravel"));
-    QFile file(m_data.path() + QStringLiteral("/Moravel/engines.xml"));
-    file.open(QIODevice::WriteOnly);
-    file.write(body);
+    ASSERT_TRUE(testsupport::WriteEngineListFile(m_data.path(), rows, nDefault));
 }
 
 bool ProgramFixture::Start() {
@@ -93,11 +80,17 @@ bool ProgramFixture::Start() {
     return m_bStarted;
 }
 
+void ProgramFixture::BeginLeague(int nMode, int nChallenger) {
+    theSettings.leagueMode = nMode;
+    theSettings.leagueLoops = 1;
+    theEngineManager.SetChallengerIndex(nChallenger);
+    m_ui.nNewGameType = GAME_TYPE_LEAGUE;
+    theApp.OnNewLeague();
+}
+
 void ProgramFixture::Stop() {
     if (m_bStarted) {
-        theApp.QuitEngines();
-        theApp.ExitInstance();
-        theApp.m_pendingAction = ACTION_NONE;
+        testsupport::EndProgram();
         m_bStarted = false;
     }
 }

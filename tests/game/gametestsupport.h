@@ -6,6 +6,7 @@
 
 #include "base/settings.h"
 #include "engines/enginemanager.h"
+#include "eventwait.h"
 #include "game/moravelapp.h"
 #include "game/moravelui.h"
 #include "records/chessmanuallist.h"
@@ -21,7 +22,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <deque>
 #include <functional>
 
@@ -29,14 +29,7 @@ namespace gametest {
 
 // Turns the event loop until the condition holds or the limit passes.
 inline bool WaitFor(const std::function<bool()>& condition, int nLimitMs = 10000) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(nLimitMs);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
+    return testsupport::WaitFor(condition, nLimitMs);
 }
 
 inline void Pump(int nMs) {
@@ -165,6 +158,9 @@ protected:
     void WriteEngineList(const std::vector<EngineEntry>& engines, int nDefault = 0);
     bool Start();
     void Stop();
+    // A league of one loop in the mode, with the engine numbered nChallenger as the challenger, asked
+    // for as the user would.
+    void BeginLeague(int nMode, int nChallenger);
     QString EngineFolder(const QString& strName) const { return m_engines.path() + QLatin1Char('/') + strName; }
     QStringList Received(const QString& strName) const;
     bool IsEngineRunning(const QString& strName) const;

@@ -154,11 +154,7 @@ TEST_F(OrloGameTest, ALeagueOfEachModeIsPlayedToItsStatistics) {
         m_ui = gametest::RecordingUi();
         WriteEngineList({{"OrloA", "", true}, {"OrloB", "", true}});
         ASSERT_TRUE(Start());
-        theSettings.leagueMode = nMode;
-        theSettings.leagueLoops = 1;
-        theEngineManager.SetChallengerIndex(0);
-        m_ui.nNewGameType = GAME_TYPE_LEAGUE;
-        theApp.OnNewLeague();
+        BeginLeague(nMode, 0);
         EXPECT_TRUE(theApp.GetGameTitle().startsWith("League Match 001(Total 002) ("));
         ASSERT_TRUE(WaitFor([&] { return m_ui.nLeagueResultShown > 0; }, 240000)) << nMode;
         CLeagueStatistics statistics;
@@ -181,10 +177,7 @@ TEST_F(OrloGameTest, ChangingTheDefaultEngineLeavesARunningLeagueItsPairing) {
     UseQuickTimeControl(GAME_TYPE_LEAGUE);
     WriteEngineList({{"OrloA", "", true}, {"OrloB", "", true}});
     ASSERT_TRUE(Start());
-    theSettings.leagueMode = LEAGUE_MODE_LOOP;
-    theSettings.leagueLoops = 1;
-    m_ui.nNewGameType = GAME_TYPE_LEAGUE;
-    theApp.OnNewLeague();
+    BeginLeague(LEAGUE_MODE_LOOP, 0);
     ASSERT_TRUE(WaitForPlies(1));
     CEngine* pRed = theApp.m_pRedEngine;
     CEngine* pBlack = theApp.m_pBlackEngine;

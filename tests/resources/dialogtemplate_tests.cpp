@@ -60,8 +60,12 @@ TEST_F(DialogTemplateTest, OkAndCancelEndTheModalRun) {
     LoadLanguage(0);
     for (const int button : {IDC_OK, IDC_CANCEL}) {
         QDialog dialog;
-        QTimer::singleShot(0, &dialog,
-                           [&dialog, button] { CDialogTemplate::Control<QPushButton>(&dialog, button)->click(); });
+        // The button is clicked once the modal run has begun.
+        QTimer click;
+        click.setSingleShot(true);
+        QObject::connect(&click, &QTimer::timeout, &dialog,
+                         [&dialog, button] { CDialogTemplate::Control<QPushButton>(&dialog, button)->click(); });
+        click.start();
         const int result = CDialogTemplate::RunModal(&dialog, IDD_NEW_GAME);
         EXPECT_EQ(result, button == IDC_OK ? CDialogTemplate::kAccepted : CDialogTemplate::kRejected);
     }

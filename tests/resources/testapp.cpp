@@ -20,7 +20,9 @@ QApplication& TestApp() {
 
 // The system's font library keeps its caches until the process ends, which the leak checker of the
 // sanitizer builds would report as leaks of ours; the checker asks this hook what to pass over.
+// NOLINTBEGIN(bugprone-reserved-identifier): the checker looks the hook up by this very name.
 extern "C" const char* __lsan_default_suppressions();
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n";
 }
+// NOLINTEND(bugprone-reserved-identifier)

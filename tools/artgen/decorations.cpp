@@ -38,7 +38,7 @@ QImage BoxMark() {
     QPainterPath corners;
     const double m = 6, l = 34;
     for (const QPointF& c : {QPointF(m, m), QPointF(s - m, m), QPointF(m, s - m), QPointF(s - m, s - m)}) {
-        const double dx = c.x() < s / 2 ? 1 : -1, dy = c.y() < s / 2 ? 1 : -1;
+        const double dx = c.x() < s / 2.0 ? 1 : -1, dy = c.y() < s / 2.0 ? 1 : -1;
         corners.moveTo(c + QPointF(dx * l, 0));
         corners.lineTo(c);
         corners.lineTo(c + QPointF(0, dy * l));

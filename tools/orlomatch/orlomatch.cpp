@@ -384,7 +384,6 @@ constexpr int kLeastEntry = 1;
 constexpr int kGreatestEntry = std::numeric_limits<std::uint8_t>::max();
 constexpr int kAnchorRank = kRankTop + 1;         // the rank next to black's back rank
 constexpr int kRedPalaceFront = kRankBottom - 2;  // the first of red's palace ranks
-constexpr int kCentreFile = (kFileLeft + kFileRight) / 2;
 
 // The rows that tell what the tables mean stay as they are.
 bool IsFixed(int table, int sq) {

@@ -1,16 +1,9 @@
 #include "engines/bestmove.h"
 
+#include "rules/squares.h"
+
 #include <cctype>
 #include <cstring>
-
-namespace {
-
-constexpr int kBoardRows = 10;
-constexpr int kBoardColumns = 9;
-constexpr int kBoardSide = 16;   // squares are row x 16 + column on a 16 x 16 board
-constexpr int kBoardMargin = 3;  // the playable rows and columns start at 3
-
-}  // namespace
 
 void CBestMove::Reset() {
     std::memset(m_szMove, 0, sizeof m_szMove);
@@ -26,19 +19,19 @@ void CBestMove::Reset() {
 bool CBestMove::SquareOfText(const char* pszSquare, int& nRow, int& nCol) {
     const int nFile = std::tolower(static_cast<unsigned char>(pszSquare[0])) - 'a';
     const int nRank = pszSquare[1] - '0';
-    if (nFile < 0 || nFile >= kBoardColumns || nRank < 0 || nRank >= kBoardRows) {
+    if (nFile < 0 || nFile >= BOARD_COLS || nRank < 0 || nRank >= BOARD_ROWS) {
         return false;
     }
-    nRow = kBoardRows - 1 - nRank;
+    nRow = BOARD_ROWS - 1 - nRank;
     nCol = nFile;
     return true;
 }
 
 int CBestMove::SquareOf(int nRow, int nCol) {
-    if (nRow < 0 || nRow >= kBoardRows || nCol < 0 || nCol >= kBoardColumns) {
+    if (nRow < 0 || nRow >= BOARD_ROWS || nCol < 0 || nCol >= BOARD_COLS) {
         return 0;
     }
-    return (nRow + kBoardMargin) * kBoardSide + nCol + kBoardMargin;
+    return SquareAt(ROW_TOP + nRow, COL_LEFT + nCol);
 }
 
 bool CBestMove::TakeMove(const char* pszMove, char* pszInto, int& nFromRow, int& nFromCol, int& nToRow, int& nToCol) {

@@ -33,6 +33,10 @@ constexpr IdentityLine kIdentityLines[] = {
 // again at once, seldom enough that the handshake is not slowed.
 constexpr auto kWaitHookInterval = std::chrono::milliseconds(20);
 
+// How the engine settings choose the hash size and the number of threads.
+constexpr int kEngineChooses = 0;
+constexpr int kSettingsValue = 1;
+
 }  // namespace
 
 std::atomic<CEngine::WaitHook> CEngine::s_pWaitHook{nullptr};
@@ -312,39 +316,33 @@ bool CEngine::Init() {
 void CEngine::SetOptions() {
     const OPTION_ENGINE& options = theSettings.engine;
     SendLine("setoption usemillisec true");
-    switch (options.hashType) {
-        case 0:
-            SendLine("setoption hashsize 0");
-            break;
-        case 1:
-            SendLine(QByteArray("setoption hashsize ").append(QByteArray::number(options.hashSize)).constData());
-            break;
-        default:
-            SendLine("");
-            break;
-    }
-    switch (options.threadType) {
-        case 0:
-            SendLine("setoption threads 0");
-            break;
-        case 1:
-            SendLine(QByteArray("setoption threads ").append(QByteArray::number(options.maxThreads)).constData());
-            break;
-        default:
-            SendLine("");
-            break;
-    }
+    // Hash size and threads are each left to the engine, which 0 tells it, or set to the settings' value;
+    // a choice the settings do not know sends an empty line, which the engine passes over.
+    const auto sendChoice = [this](const char* pszOption, int nChoice, int nValue) {
+        const QByteArray line = QByteArray("setoption ").append(pszOption).append(' ');
+        switch (nChoice) {
+            case kEngineChooses:
+                SendLine(QByteArray(line).append('0').constData());
+                break;
+            case kSettingsValue:
+                SendLine(QByteArray(line).append(QByteArray::number(nValue)).constData());
+                break;
+            default:
+                SendLine("");
+                break;
+        }
+    };
+    sendChoice("hashsize", options.hashType, options.hashSize);
+    sendChoice("threads", options.threadType, options.maxThreads);
     SendLine(options.usingOpenbook != 0 ? "setoption usebook true" : "setoption usebook false");
 }
 
 void CEngine::SendRequest(int nCode, const QString& strFen, const QByteArray& goLimit) {
-    constexpr int kRequestDraw = 6;
-    constexpr int kRequestStop = 7;
-    if (nCode == kRequestDraw) {
+    if (nCode == REQUEST_DRAW) {
         SendLine(QByteArray("position fen ").append(strFen.toUtf8()).constData());
         // A draw offer is a search like any other: without a limit it would never end.
         SendLine(goLimit.isEmpty() ? "go draw" : QByteArray("go draw ").append(goLimit).constData());
-    } else if (nCode == kRequestStop) {
+    } else if (nCode == REQUEST_STOP) {
         StopSearch();
     }
 }

@@ -34,6 +34,9 @@ public:
     static constexpr int HANDSHAKE_LIMIT_MS = 10000;
     static constexpr int HANDSHAKE_LINE_BYTES = 1024;          // longer lines of the handshake are cut
     static constexpr int PATH_BYTES = PipeChannel::kPathSize;  // the longest program path the pipe library takes
+    // What SendRequest is asked to do.
+    static constexpr int REQUEST_DRAW = 6;  // search the position as an answer to a draw offer
+    static constexpr int REQUEST_STOP = 7;  // stop the running search
 
     // The engine of a program file; without one, the built-in engine.
     explicit CEngine(const QString& strExePath = QString());

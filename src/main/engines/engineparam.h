@@ -3,6 +3,7 @@
 // CEngineParam names one engine program and holds what belongs to it: what the engine reported of
 // itself, its protocol, where its program lies, its avatar and whether it takes part in leagues.
 
+#include "base/resourceids.h"
 #include "engines/engineprotocol.h"
 #include "records/player.h"
 
@@ -10,7 +11,7 @@
 
 class CEngineParam {
 public:
-    static constexpr int DEFAULT_AVATAR_ID = 406;  // the built-in engine avatar
+    static constexpr int DEFAULT_AVATAR_ID = IDB_AVATAR_ENGINE;  // the built-in engine avatar
 
     CEngineParam() { Reset(); }
 

@@ -8,6 +8,9 @@
 
 namespace {
 
+// The first word after a reply's keyword: the move of "bestmove", the first field of "info".
+constexpr qsizetype kFirstArgument = 1;
+
 bool IsWord(const QString& strWord, const char* pszKeyword) {
     return strWord.compare(QLatin1String(pszKeyword), Qt::CaseInsensitive) == 0;
 }
@@ -58,19 +61,20 @@ int CEngineReply::Parse(const char* pszLine) {
 
 bool CEngineReply::ParseBestmove(const QStringList& words) {
     // "bestmove (none)" and "bestmove 0000" are how engines say that they have no move.
-    if (words.size() < 2) {
+    if (words.size() <= kFirstArgument) {
         theLogWriter.WriteLine(LOG_DEBUG, "parseBestmove pMsg too short.");
         return false;
     }
-    if (IsWord(words[1], "(none)") || words[1] == QLatin1String("0000")) {
+    const QString& strMove = words[kFirstArgument];
+    if (IsWord(strMove, "(none)") || strMove == QLatin1String("0000")) {
         return false;
     }
     m_bestMove.Reset();
     // A move that is no ICCS move stays empty; the controller then refuses it as an illegal move.
-    if (!m_bestMove.SetMove(words[1].toLatin1().constData())) {
-        theLogWriter.Write(LOG_DEBUG, "parseBestmove *NOT* a move: %s\n", words[1].toUtf8().constData());
+    if (!m_bestMove.SetMove(strMove.toLatin1().constData())) {
+        theLogWriter.Write(LOG_DEBUG, "parseBestmove *NOT* a move: %s\n", strMove.toUtf8().constData());
     }
-    for (qsizetype i = 2; i < words.size(); ++i) {
+    for (qsizetype i = kFirstArgument + 1; i < words.size(); ++i) {
         if (IsWord(words[i], "ponder")) {
             if (i + 1 >= words.size() || !m_bestMove.SetPonder(words[++i].toLatin1().constData())) {
                 theLogWriter.WriteLine(LOG_DEBUG, "parseBestmove *NOT* ponder string");
@@ -86,11 +90,11 @@ bool CEngineReply::ParseBestmove(const QStringList& words) {
 
 bool CEngineReply::ParseInfo(const QStringList& words) {
     m_info.Reset();
-    if (words.size() < 2) {
+    if (words.size() <= kFirstArgument) {
         theLogWriter.WriteLine(LOG_DEBUG, "ParseInfo pMsg too short.");
         return false;
     }
-    for (qsizetype i = 1; i < words.size(); ++i) {
+    for (qsizetype i = kFirstArgument; i < words.size(); ++i) {
         const QString& strWord = words[i];
         const bool bHasValue = i + 1 < words.size();
         if (IsWord(strWord, "pv")) {

@@ -35,7 +35,7 @@ bool CLeague::Setup(CEngineManager& manager) {
 
 bool CLeague::BuildPlayers(CEngineManager& manager) {
     m_players.clear();
-    if (manager.GetCount() < 2) {
+    if (manager.GetCount() < MIN_PLAYERS) {
         return false;
     }
     for (CEngine& engine : manager.GetEngineList()) {
@@ -43,7 +43,7 @@ bool CLeague::BuildPlayers(CEngineManager& manager) {
             m_players.emplace_back(&engine);
         }
     }
-    return m_players.size() >= 2;
+    return static_cast<int>(m_players.size()) >= MIN_PLAYERS;
 }
 
 CAIPlayer* CLeague::Player(int nIndex) {
@@ -61,7 +61,7 @@ void CLeague::AddPairing(int nFirst, int nSecond) {
 void CLeague::Schedule() {
     m_games.clear();
     const int nPlayers = static_cast<int>(m_players.size());
-    if (nPlayers < 2) {
+    if (nPlayers < MIN_PLAYERS) {
         return;
     }
     for (int nLoop = 0; nLoop < m_nLoops; ++nLoop) {

@@ -20,6 +20,7 @@ enum LeagueMode {
 class CLeague {
 public:
     static constexpr int DEFAULT_LOOPS = 10;
+    static constexpr int MIN_PLAYERS = 2;  // fewer have nobody to be paired with
 
     CLeague() = default;
     // Closes the engines of the participants.

@@ -5,6 +5,14 @@
 #include "engines/league.h"
 #include "records/gameresult.h"
 
+namespace {
+
+// A league's table counts two points a win and one a draw.
+constexpr int kPointsPerWin = 2;
+constexpr int kPointsPerDraw = 1;
+
+}  // namespace
+
 void CLeagueStatistics::AddGames(CLeague* pLeague) {
     if (pLeague == nullptr || pLeague->GetCurrentIndex() < 0) {
         return;
@@ -77,11 +85,12 @@ int CLeagueStatistics::GetTotal(int nRow) const {
     return GetWins(nRow) + GetDraws(nRow) + GetLosses(nRow);
 }
 int CLeagueStatistics::GetScore(int nRow) const {
-    return 2 * GetWins(nRow) + GetDraws(nRow);
+    return kPointsPerWin * GetWins(nRow) + kPointsPerDraw * GetDraws(nRow);
 }
 
 QString CLeagueStatistics::GetReport() const {
     constexpr int kNameWidth = 10;
+    constexpr int kPercent = 100;
     QString strReport = QStringLiteral("Statistics:\n");
     for (int i = 0; i < GetCount(); ++i) {
         const int nTotal = GetTotal(i);
@@ -90,10 +99,10 @@ QString CLeagueStatistics::GetReport() const {
             continue;
         }
         const QString strName = m_rows[i].engine.m_strName.left(kNameWidth).rightJustified(kNameWidth);
-        strReport +=
-            QString::asprintf("%s: Score:%3d, Total: %3d, Win %3d(%2d%%), Draw %3d(%2d%%), Lose %3d(%2d%%)\n",
-                              strName.toUtf8().constData(), GetScore(i), nTotal, GetWins(i), GetWins(i) * 100 / nTotal,
-                              GetDraws(i), GetDraws(i) * 100 / nTotal, GetLosses(i), GetLosses(i) * 100 / nTotal);
+        strReport += QString::asprintf("%s: Score:%3d, Total: %3d, Win %3d(%2d%%), Draw %3d(%2d%%), Lose %3d(%2d%%)\n",
+                                       strName.toUtf8().constData(), GetScore(i), nTotal, GetWins(i),
+                                       GetWins(i) * kPercent / nTotal, GetDraws(i), GetDraws(i) * kPercent / nTotal,
+                                       GetLosses(i), GetLosses(i) * kPercent / nTotal);
     }
     return strReport;
 }

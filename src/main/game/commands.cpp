@@ -13,17 +13,10 @@
 #include "records/pgnfile.h"
 #include "records/player.h"
 #include "rules/myposition.h"
+#include "rules/squares.h"
 
 #include <QDir>
 #include <QFileInfo>
-
-namespace {
-
-constexpr int kPreferencesStartPage = 347;  // the General page
-
-constexpr int kRequestDraw = 6;
-
-}  // namespace
 
 void CMoravelApp::OnNewGame() {
     NewGameFlow(GAME_TYPE_SINGLE);
@@ -167,7 +160,7 @@ void CMoravelApp::OnLeagueResult() {
 }
 
 void CMoravelApp::OnOptions() {
-    if (m_pUi == nullptr || !m_pUi->RunPreferencesDialog(kPreferencesStartPage)) {
+    if (m_pUi == nullptr || !m_pUi->RunPreferencesDialog(IDD_PAGE_GENERAL)) {
         return;
     }
     if (theSettings.gameType == GAME_TYPE_SINGLE) {
@@ -220,51 +213,35 @@ void CMoravelApp::ApplyGeneralSettings() {
 // --- The engine commands ---------------------------------------------------------------------------
 
 void CMoravelApp::OnComputerRed() {
-    if (theSettings.gameType != GAME_TYPE_SINGLE) {
-        return;
-    }
-    m_pendingAction = ACTION_COMPUTER_RED;
-    theSettings.redComputer = theSettings.redComputer != 0 ? 0 : 1;
-    if (m_gameState == GAME_STATE_OVER) {
-        return;
-    }
-    m_gameState = GAME_STATE_PLAYING;
-    if (theSettings.redComputer != 0) {
-        OnLastMove();
-        m_pGame->SetPlayer(m_pAIPlayer, true);
-        if (g_position.GetSide() == SIDE_RED) {
-            EngineGo();
-        }
-    } else {
-        m_pGame->SetPlayer(m_pHumanPlayer, true);
-        ++m_nGeneration;  // the move it was thinking of is no longer wanted
-        StopSearch(m_pRedEngine);
-    }
-    if (m_pUi != nullptr) {
-        m_pUi->RefreshPlayers();
-    }
+    ToggleComputer(SIDE_RED);
 }
 
 void CMoravelApp::OnComputerBlack() {
+    ToggleComputer(SIDE_BLACK);
+}
+
+void CMoravelApp::ToggleComputer(int nSide) {
     if (theSettings.gameType != GAME_TYPE_SINGLE) {
         return;
     }
-    m_pendingAction = ACTION_COMPUTER_BLACK;
-    theSettings.blackComputer = theSettings.blackComputer != 0 ? 0 : 1;
+    const bool bRed = nSide == SIDE_RED;
+    m_pendingAction = bRed ? ACTION_COMPUTER_RED : ACTION_COMPUTER_BLACK;
+    int& nComputer = bRed ? theSettings.redComputer : theSettings.blackComputer;
+    nComputer = nComputer != 0 ? 0 : 1;
     if (m_gameState == GAME_STATE_OVER) {
         return;
     }
     m_gameState = GAME_STATE_PLAYING;
-    if (theSettings.blackComputer != 0) {
+    if (nComputer != 0) {
         OnLastMove();
-        m_pGame->SetPlayer(m_pAIPlayer, false);
-        if (g_position.GetSide() == SIDE_BLACK) {
+        m_pGame->SetPlayer(m_pAIPlayer, bRed);
+        if (g_position.GetSide() == nSide) {
             EngineGo();
         }
     } else {
-        m_pGame->SetPlayer(m_pHumanPlayer, false);
-        ++m_nGeneration;
-        StopSearch(m_pBlackEngine);
+        m_pGame->SetPlayer(m_pHumanPlayer, bRed);
+        ++m_nGeneration;  // the move it was thinking of is no longer wanted
+        StopSearch(bRed ? m_pRedEngine : m_pBlackEngine);
     }
     if (m_pUi != nullptr) {
         m_pUi->RefreshPlayers();
@@ -321,7 +298,7 @@ void CMoravelApp::OnDrawOffer() {
     request.nPly = g_position.GetMoveCount();
     request.strFen = offered.ToFen();
     pEngine->SetNextRequest(request);
-    pEngine->SendRequest(kRequestDraw, request.strFen, MakeGoCommand(offered.GetSide()));
+    pEngine->SendRequest(CEngine::REQUEST_DRAW, request.strFen, MakeGoCommand(offered.GetSide()));
 }
 
 void CMoravelApp::OnResign() {
@@ -383,15 +360,16 @@ void CMoravelApp::OnLastMove() {
 
 void CMoravelApp::OnUndo() {
     OnLastMove();
-    if (g_position.GetMoveCount() < 2) {
+    if (g_position.GetMoveCount() < PLIES_PER_MOVE) {
         return;
     }
     // Answers to requests about the positions taken back are stale.
     ++m_nGeneration;
     LeaveOpenQuestions();
     StopEngines();
-    g_position.UndoMove();
-    g_position.UndoMove();
+    for (int i = 0; i < PLIES_PER_MOVE; ++i) {
+        g_position.UndoMove();
+    }
     if (m_pGameRecord != nullptr) {
         m_pGameRecord->TruncateMoves(g_position.GetMoveCount());
     }
@@ -405,7 +383,7 @@ void CMoravelApp::OnUndo() {
     if (m_pUi != nullptr) {
         m_pUi->ResetBoardInput();
         m_pUi->RedrawBoard();
-        m_pUi->OnMovesRemoved(2);
+        m_pUi->OnMovesRemoved(PLIES_PER_MOVE);
     }
     NextTurn();
 }
@@ -447,12 +425,12 @@ void CMoravelApp::RedrawTrendCurve() {
 }
 
 int CMoravelApp::CellToSquare(int nRow, int nCol, bool bSideways) {
-    const int nRows = bSideways ? 9 : 10;
-    const int nCols = bSideways ? 10 : 9;
+    const int nRows = bSideways ? BOARD_COLS : BOARD_ROWS;
+    const int nCols = bSideways ? BOARD_ROWS : BOARD_COLS;
     if (nRow < 0 || nRow >= nRows || nCol < 0 || nCol >= nCols) {
         return 0;
     }
-    return (nRow + 3) * 16 + nCol + 3;
+    return SquareAt(ROW_TOP + nRow, COL_LEFT + nCol);
 }
 
 // --- When commands may be used ---------------------------------------------------------------------

@@ -42,11 +42,6 @@ void CEngineReader::Stop() {
     m_pWakeUp.reset();  // a wake still on its way finds nobody
 }
 
-bool CEngineReader::IsHandlingLine() const {
-    std::lock_guard lock(m_mutex);
-    return m_nHandling > 0;
-}
-
 void CEngineReader::Hold() {
     std::unique_lock lock(m_mutex);
     ++m_nHolds;

@@ -47,8 +47,6 @@ public:
 
     void Hold();
     void Release();
-    // The interface thread is handling one of the reader's lines.
-    bool IsHandlingLine() const;
 
 private:
     struct HandOver {

@@ -12,6 +12,7 @@
 #include "records/chessmanuallist.h"
 #include "records/game.h"
 #include "rules/myposition.h"
+#include "rules/squares.h"
 
 #include <QThread>
 
@@ -186,7 +187,7 @@ bool CMoravelApp::CanHumanMove() const {
     if (theSettings.gameType == GAME_TYPE_SINGLE && theSettings.redComputer != 0 && theSettings.blackComputer != 0) {
         return false;
     }
-    return g_position.GetPliesAfterCurrent() % 2 == 0;
+    return g_position.GetPliesAfterCurrent() % PLIES_PER_MOVE == 0;
 }
 
 // --- Moves -----------------------------------------------------------------------------------------
@@ -244,7 +245,7 @@ void CMoravelApp::RecordMove(const QString& strText, const CBestMove* pMove) {
     if (m_pGameRecord != nullptr && m_pGameRecord->GetMoveCount() == nPly) {
         CManualMove entry;
         entry.move = *pPly;
-        entry.moveValue = static_cast<uint16_t>(pPly->from + pPly->to * 256);
+        entry.moveValue = static_cast<uint16_t>(pPly->from + pPly->to * BOARD_SQUARES);
         entry.texts[MANUAL_TEXT_ICCS] = CMyPosition::GetIccsMoveText(pPly->from, pPly->to);
         entry.texts[MANUAL_TEXT_CHINESE] = theSettings.ICCS != 0 ? QString() : strText;
         if (pMove != nullptr) {
@@ -302,7 +303,7 @@ bool CMoravelApp::OnUserMove(int nFrom, int nTo) {
 
 bool CMoravelApp::IsNaturalLimitReached() const {
     const CMoveRecord* pLast = g_position.GetFinalMove();
-    return pLast != nullptr && pLast->quietPlies >= 2 * theSettings.general.naturalLimit;
+    return pLast != nullptr && pLast->quietPlies >= PLIES_PER_MOVE * theSettings.general.naturalLimit;
 }
 
 bool CMoravelApp::HasAttackingPieces() const {

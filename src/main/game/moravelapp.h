@@ -37,6 +37,9 @@ enum GameState {
     GAME_STATE_OVER = 2,     // the game has ended; only a new game leaves this state
 };
 
+// A move of each side: what an undo takes back, and the unit the natural limit counts in.
+inline constexpr int PLIES_PER_MOVE = 2;
+
 // What the user last asked for; read when an engine answers.
 enum PendingAction {
     ACTION_NONE = 0,
@@ -230,6 +233,9 @@ private:
     int GetMoveSound(int nResultCode) const;
     void RecordMove(const QString& strText, const CBestMove* pMove);
     bool IsAnswerCurrent(const CSearchRequest& request) const;
+    // The computer takes the side over from the user, or hands it back; a search it was running for
+    // that side is no longer wanted.
+    void ToggleComputer(int nSide);
 
     // Games
     int MakeGameResult(int nEndReason, int nLoser) const;

@@ -14,11 +14,13 @@
 
 namespace {
 
-constexpr std::uint64_t kMiB = std::uint64_t{1024} * 1024;
+constexpr std::uint64_t kKiB = 1024;
+constexpr std::uint64_t kMiB = kKiB * 1024;
 constexpr std::uint64_t kGiB = kMiB * 1024;
 // The geometry a disk of this size is addressed by: the usual translation of large disks.
 constexpr int kTracksPerCylinder = 255;
 constexpr int kSectorsPerTrack = 63;
+constexpr int kWholePercent = 100;
 
 const char kNoCpuid[] = "Error: CPU does not support CPUID.";
 
@@ -43,7 +45,7 @@ QString& GetMemoryInfoText(QString& strOut) {
 QString& GetMemoryInfoText(QString& strOut, const platform::PhysicalMemory& memory) {
     const std::uint64_t nMb = (memory.nTotalBytes + kMiB / 2) / kMiB;
     strOut = QStringLiteral("Installed RAM: %1MB").arg(nMb) +
-             QStringLiteral("\r\nMemory Available: %1KB").arg(memory.nAvailableBytes / 1024) +
+             QStringLiteral("\r\nMemory Available: %1KB").arg(memory.nAvailableBytes / kKiB) +
              QStringLiteral("\r\nPrecent of used RAM: %%1").arg(memory.nLoadPercent);
     return strOut;
 }
@@ -53,7 +55,7 @@ QString& GetFreeMemoryText(QString& strOut) {
 }
 
 QString& GetFreeMemoryText(QString& strOut, const platform::PhysicalMemory& memory) {
-    strOut = QStringLiteral("Free RAM: %%1").arg(100 - memory.nLoadPercent);
+    strOut = QStringLiteral("Free RAM: %%1").arg(kWholePercent - memory.nLoadPercent);
     return strOut;
 }
 

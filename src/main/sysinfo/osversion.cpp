@@ -128,13 +128,13 @@ bool GetOsVersion(const COsVersionSource& source, OsVersionPair& info) {
     v.nBuild = ex.nBuild;
     v.strCsd = ex.strCsd;
     switch (ex.nPlatform) {
-        case 0:
+        case COsVersionSource::PlatformWin32s:
             v.kind = OsKind::Win32s;
             info.emulated = v;
             // Win32s runs on 16-bit Windows 3.1.
             info.underlying = OsVersionInfo{3, 10, 0, OsKind::Windows3x, QStringLiteral("Microsoft Windows"), 0};
             return true;
-        case 1:
+        case COsVersionSource::PlatformWindows:
             v.kind = OsKind::Windows9x;
             // The 95/98 family has a low word of build and service packs named by their builds.
             v.nBuild = ex.nBuild & 0xFFFF;
@@ -145,7 +145,7 @@ bool GetOsVersion(const COsVersionSource& source, OsVersionPair& info) {
             }
             info.emulated = info.underlying = v;
             return true;
-        case 2: {
+        case COsVersionSource::PlatformNt: {
             v.kind = OsKind::NtWorkstation;
             v.nServicePack = ParseServicePack(ex.strCsd);
             info.emulated = info.underlying = v;
@@ -162,7 +162,7 @@ bool GetOsVersion(const COsVersionSource& source, OsVersionPair& info) {
             }
             return true;
         }
-        case 3:
+        case COsVersionSource::PlatformCe:
             v.kind = OsKind::WindowsCe;
             info.emulated = info.underlying = v;
             return true;

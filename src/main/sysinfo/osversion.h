@@ -40,9 +40,16 @@ struct OsVersionPair {
 // The answers the system gives about itself.
 class COsVersionSource {
 public:
+    // The family the extended version call names, by its number.
+    enum Platform : int {
+        PlatformWin32s = 0,   // the 32-bit layer on 16-bit Windows
+        PlatformWindows = 1,  // the 95/98 family
+        PlatformNt = 2,
+        PlatformCe = 3,
+    };
     // What the extended version call reports.
     struct VersionEx {
-        int nPlatform = 0;  // 0 Win32s, 1 the 95/98 family, 2 NT, 3 CE
+        int nPlatform = PlatformWin32s;  // a Platform; any other number is a family unknown here
         int nMajor = 0, nMinor = 0, nBuild = 0;
         QString strCsd;
     };

@@ -24,16 +24,8 @@ QByteArray SettingsText(const QTemporaryDir& folder) {
     return file.readAll();
 }
 
-class InertControlsTest : public ProgramFixture {
+class InertControlsTest : public SourceLayoutFixture {
 protected:
-    void SetUp() override {
-        ProgramFixture::SetUp();
-        SetLayoutSource([](int nId, LayoutOrigin) { return LoadLayoutFile(nId); });
-    }
-    void TearDown() override {
-        SetLayoutSource({});
-        ProgramFixture::TearDown();
-    }
     static void Click(QWidget* pControl) {
         ASSERT_NE(pControl, nullptr);
         QTest::mouseClick(pControl, Qt::LeftButton, {}, QPoint(4, pControl->height() / 2));

@@ -3,9 +3,7 @@
 // as a picture, named by language and layout number.
 #include "base/languagelibrary.h"
 #include "base/menudata.h"
-#include "base/picturelibrary.h"
 #include "base/resourceids.h"
-#include "base/settings.h"
 #include "dialogs/aboutdlg.h"
 #include "dialogs/dataexchange.h"
 #include "dialogs/debugdlg.h"
@@ -22,6 +20,7 @@
 #include "dialogs/timemanager.h"
 #include "dialogs/waitingdlg.h"
 
+#include "languagelayouts.h"
 #include "layoutfile.h"
 
 #include <gtest/gtest.h>
@@ -51,12 +50,7 @@ DialogCase Case() {
 class LanguagesTest : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        theSettings.SetDefaults();
-        theLanguageLibrary.SetFolder(QStringLiteral(MORAVEL_BIN_DIR));
-        thePictureLibrary.SetFolder(QStringLiteral(MORAVEL_BIN_DIR));
-        thePictureLibrary.Load();
-        int nLanguage = GetParam();
-        ASSERT_TRUE(theLanguageLibrary.Load(nLanguage)) << theLanguageLibrary.LastError().toStdString();
+        ASSERT_TRUE(LoadLanguageLibraries(GetParam()));
         SetLayoutSource([](int nId, LayoutOrigin origin) {
             return LoadLayoutFrom(origin == LayoutOrigin::Program ? theLanguageLibrary.OwnTemplatePath(nId)
                                                                   : theLanguageLibrary.TemplatePath(nId));

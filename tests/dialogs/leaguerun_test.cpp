@@ -28,17 +28,7 @@ constexpr int COL_RESULT = 3;
 
 using testsupport::WaitFor;
 
-class LeagueRunTest : public ProgramFixture {
-protected:
-    void SetUp() override {
-        ProgramFixture::SetUp();
-        SetLayoutSource([](int nId, LayoutOrigin) { return LoadLayoutFile(nId); });
-    }
-    void TearDown() override {
-        SetLayoutSource({});
-        ProgramFixture::TearDown();
-    }
-};
+class LeagueRunTest : public SourceLayoutFixture {};
 
 TEST_F(LeagueRunTest, ThreeEnginesPlayTheirLeagueToTheEndInEachMode) {
     if (!HasOrlo()) {

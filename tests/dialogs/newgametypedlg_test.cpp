@@ -24,17 +24,8 @@ namespace {
 constexpr int COL_NAME = 1;
 constexpr int COL_IN_MATCH = 2;
 
-class NewGameTypeDlgTest : public ProgramFixture {
+class NewGameTypeDlgTest : public SourceLayoutFixture {
 protected:
-    void SetUp() override {
-        ProgramFixture::SetUp();
-        SetLayoutSource([](int nId, LayoutOrigin) { return LoadLayoutFile(nId); });
-    }
-    void TearDown() override {
-        SetLayoutSource({});
-        ProgramFixture::TearDown();
-    }
-
     std::unique_ptr<CNewGameTypeDlg> Open(int nType) {
         auto dialog = std::make_unique<CNewGameTypeDlg>(nType, nullptr);
         EXPECT_TRUE(dialog->CreateOn(LoadLayoutFile(IDD_NEW_GAME)));

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include "base/resourceids.h"
+#include "dialogs/layoutsource.h"
 
 bool CDialogTestUi::HasMessage(const QString& strText) const {
     for (const Message& message : messages) {
@@ -107,24 +108,22 @@ QString ProgramFixture::CopyOrlo(const QString& strName) {
     return strProgram;
 }
 
-QString ProgramFixture::MakeMuteProgram(const QString& strName) {
+QString ProgramFixture::MakeScript(const QString& strName, const QByteArray& body) {
     QString strProgram = m_engines.path() + QLatin1Char('/') + strName;
     QFile file(strProgram);
     file.open(QIODevice::WriteOnly);
-    file.write("#!/bin/sh\nexec sleep 60\n");
+    file.write(body);
     file.close();
     file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return strProgram;
 }
 
+QString ProgramFixture::MakeMuteProgram(const QString& strName) {
+    return MakeScript(strName, "#!/bin/sh\nexec sleep 60\n");
+}
+
 QString ProgramFixture::MakeQuitter(const QString& strName) {
-    QString strProgram = m_engines.path() + QLatin1Char('/') + strName;
-    QFile file(strProgram);
-    file.open(QIODevice::WriteOnly);
-    file.write("#!/bin/sh\nexit 0\n");
-    file.close();
-    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return strProgram;
+    return MakeScript(strName, "#!/bin/sh\nexit 0\n");
 }
 
 bool ProgramFixture::Start(const std::vector<QString>& names) {
@@ -140,4 +139,14 @@ bool ProgramFixture::Start(const std::vector<QString>& names) {
     }
     m_bStarted = theApp.InitInstance(m_ui);
     return m_bStarted;
+}
+
+void SourceLayoutFixture::SetUp() {
+    ProgramFixture::SetUp();
+    SetLayoutSource([](int nId, LayoutOrigin) { return LoadLayoutFile(nId); });
+}
+
+void SourceLayoutFixture::TearDown() {
+    SetLayoutSource({});
+    ProgramFixture::TearDown();
 }

@@ -113,4 +113,15 @@ protected:
     QTemporaryDir m_engines;
     CDialogTestUi m_ui;
     bool m_bStarted = false;
+
+private:
+    // A small shell script of this body, made executable; its path.
+    QString MakeScript(const QString& strName, const QByteArray& body);
+};
+
+// The program fixture whose dialogs are built on the layouts as the sources hold them.
+class SourceLayoutFixture : public ProgramFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
 };

@@ -10,6 +10,7 @@
 #include "dialogs/leveldialog.h"
 #include "dialogs/waitingdlg.h"
 #include "layoutfile.h"
+#include "messageanswer.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,6 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -32,30 +32,26 @@ std::unique_ptr<Dialog> Open(std::unique_ptr<Dialog> dialog) {
     return dialog;
 }
 
-void AnswerNextMessage() {
-    QTimer::singleShot(0, [] {
-        if (QWidget* pBox = QApplication::activeModalWidget()) {
-            QTest::keyClick(pBox, Qt::Key_Return);
-        }
-    });
-}
-
 TEST(LevelDialogTest, OnlyTheChosenLevelsCountCanBeEdited) {
     auto dialog = Open(std::make_unique<CLevelDialog>());
-    QTest::mouseClick(dialog->Control<QRadioButton>(1135), Qt::LeftButton, {}, QPoint(4, 4));
+    const int nLast = CLevelDialog::LEVEL_COUNT - 1;
+    const int nLastRadio = CLevelDialog::Levels()[nLast].nRadio;
+    QTest::mouseClick(dialog->Control<QRadioButton>(nLastRadio), Qt::LeftButton, {}, QPoint(4, 4));
     for (const auto& level : CLevelDialog::Levels()) {
-        EXPECT_EQ(dialog->Control(level.nEdit)->isEnabled(), level.nRadio == 1135) << level.nRadio;
+        EXPECT_EQ(dialog->Control(level.nEdit)->isEnabled(), level.nRadio == nLastRadio) << level.nRadio;
     }
-    EXPECT_EQ(dialog->m_nLevel, 7);
+    EXPECT_EQ(dialog->m_nLevel, nLast);
 }
 
 TEST(LevelDialogTest, CountOutsideItsRangeBlocksTheChangeAndFallsBackToTheDefault) {
     auto dialog = Open(std::make_unique<CLevelDialog>());
-    dialog->Control<QSpinBox>(1136)->setValue(4);  // the first level allows 1 to 3
+    const auto& first = CLevelDialog::Levels()[0];
+    dialog->Control<QSpinBox>(first.nEdit)->setValue(first.nMax + 1);
     AnswerNextMessage();
-    QTest::mouseClick(dialog->Control<QRadioButton>(1130), Qt::LeftButton, {}, QPoint(4, 4));
-    EXPECT_TRUE(dialog->Control<QRadioButton>(1128)->isChecked());
-    EXPECT_EQ(dialog->Control<QSpinBox>(1136)->value(), 1);
+    QTest::mouseClick(dialog->Control<QRadioButton>(CLevelDialog::Levels()[2].nRadio), Qt::LeftButton, {},
+                      QPoint(4, 4));
+    EXPECT_TRUE(dialog->Control<QRadioButton>(first.nRadio)->isChecked());
+    EXPECT_EQ(dialog->Control<QSpinBox>(first.nEdit)->value(), first.nDefault);
     EXPECT_EQ(dialog->m_nLevel, 0);
 }
 

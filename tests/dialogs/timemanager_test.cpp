@@ -4,6 +4,7 @@
 #include "base/resourceids.h"
 #include "base/settings.h"
 #include "layoutfile.h"
+#include "messageanswer.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,6 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -43,11 +43,7 @@ protected:
 
     // OK shows the range message, which the user closes, and the dialog stays open with nothing stored.
     static void ExpectOkRefused(CTimeManager& dialog) {
-        QTimer::singleShot(0, [] {
-            if (QWidget* pBox = QApplication::activeModalWidget()) {
-                QTest::keyClick(pBox, Qt::Key_Return);
-            }
-        });
+        AnswerNextMessage();
         QTest::mouseClick(dialog.Control<QPushButton>(1), Qt::LeftButton);
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(theSettings.timeControl[GAME_TYPE_SINGLE], DEFAULT_TIME_CONTROL);

@@ -1,11 +1,10 @@
 // The preferences sheet on the program's own layouts, in each of the four languages: every page shown in
 // turn, no text cut off. With MORAVEL_SCREENSHOTS set to a folder, each page is saved there as a picture.
 #include "base/languagelibrary.h"
-#include "base/picturelibrary.h"
-#include "base/settings.h"
 #include "dialogs/layoutsource.h"
 #include "preferences/preferencesdlg.h"
 
+#include "languagelayouts.h"
 #include "layoutfile.h"
 
 #include <gtest/gtest.h>
@@ -18,12 +17,7 @@ namespace {
 class SheetLanguagesTest : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        theSettings.SetDefaults();
-        theLanguageLibrary.SetFolder(QStringLiteral(MORAVEL_BIN_DIR));
-        thePictureLibrary.SetFolder(QStringLiteral(MORAVEL_BIN_DIR));
-        thePictureLibrary.Load();
-        int nLanguage = GetParam();
-        ASSERT_TRUE(theLanguageLibrary.Load(nLanguage)) << theLanguageLibrary.LastError().toStdString();
+        ASSERT_TRUE(LoadLanguageLibraries(GetParam()));
         SetLayoutSource([](int nId, LayoutOrigin) { return LoadLayoutFrom(theLanguageLibrary.OwnTemplatePath(nId)); });
     }
     void TearDown() override {

@@ -8,6 +8,7 @@
 #include "base/settings.h"
 #include "dialogs/layoutsource.h"
 #include "layoutfile.h"
+#include "messageanswer.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,6 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -43,14 +43,6 @@ protected:
                 ASSERT_TRUE(sheet.SetActivePage(i));
             }
         }
-    }
-    // The next message box is answered as the user would.
-    static void AnswerNextMessage() {
-        QTimer::singleShot(0, [] {
-            if (QWidget* pBox = QApplication::activeModalWidget()) {
-                QTest::keyClick(pBox, Qt::Key_Return);
-            }
-        });
     }
 };
 

@@ -4,6 +4,10 @@
 
 class QWidget;
 
+// The numbers that every dialog gives its OK and Cancel buttons, and the commands those buttons send.
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+
 void SetControlId(QWidget* pControl, int nId);
 // The control's number; 0 when its name carries none.
 int GetControlId(const QWidget* pControl);

@@ -261,14 +261,15 @@ int CIconButton::OffsetColor(int nIndex, int nOffset, bool bRepaint) {
     if (nIndex < 0 || nIndex >= BTNST_MAX_COLORS) {
         return BUTTON_INVALID_INDEX;
     }
-    if (nOffset < -255 || nOffset > 255) {
+    constexpr int kChannelMax = 255;
+    if (nOffset < -kChannelMax || nOffset > kChannelMax) {
         return BUTTON_BAD_PARAM;
     }
     const QColor colour = EffectiveColor(nIndex);
     const int r = colour.red(), g = colour.green(), b = colour.blue();
     // The offset is limited so that all three channels can follow it and the hue is kept.
     if (nOffset > 0) {
-        nOffset = std::min(nOffset, 255 - std::max({r, g, b}));
+        nOffset = std::min(nOffset, kChannelMax - std::max({r, g, b}));
     } else if (nOffset < 0) {
         nOffset = std::max(nOffset, -std::min({r, g, b}));
     }

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTreeWidget>
@@ -301,7 +302,8 @@ bool CPageTreeSheet::OnInitDialog() {
     m_pwndPageTree->setRootIsDecorated(false);
     m_pwndPageTree->setItemDelegate(new CRoomyItemDelegate(m_pwndPageTree));
     m_pwndPageTree->setFixedWidth(std::max(0, m_nPageTreeWidth - kTreeGap));
-    m_pwndPageTree->setIconSize(QSize(16, 16));
+    const int nIconSide = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, m_pwndPageTree);
+    m_pwndPageTree->setIconSize(QSize(nIconSide, nIconSide));
     connect(m_pwndPageTree, &QTreeWidget::currentItemChanged, this, &CPageTreeSheet::OnPageTreeSelChanged);
 
     auto* pRow = new QHBoxLayout;

@@ -10,6 +10,14 @@
 namespace {
 
 constexpr int kLineOffset = 6;  // the lines run this far below a cell's top
+constexpr int kSwatchSize = 12;
+constexpr int kLineCellHeight = 13;
+constexpr int kWidthCellHeight = 12;
+constexpr int kPatternCellSize = 20;
+constexpr qreal kSampleLinePen = 2.0;
+// The top row of the fill picker: no fill, then solid.
+constexpr int kNoFillColumn = 0;
+constexpr int kSolidFillColumn = 1;
 
 PICKERCELL Cell(int nColumn, int nRow) {
     return PICKERCELL{std::int16_t(nColumn), std::int16_t(nRow)};
@@ -29,15 +37,15 @@ void DrawSampleLine(QPainter& painter, const QRect& rect, const QPen& pen) {
 // --- Colour ----------------------------------------------------------------------------------------------
 
 int CPickerDefaultColour::GetColorIndex() const {
-    return GetCell().row * 16 + GetCell().column;
+    return GetCell().row * kGridSide + GetCell().column;
 }
 
 void CPickerDefaultColour::SetColorIndex(int nIndex) {
-    SetCell(Cell(nIndex % 16, nIndex / 16));
+    SetCell(Cell(nIndex % kGridSide, nIndex / kGridSide));
 }
 
 void CPickerDefaultColour::GetCellSize(QSize& size) const {
-    size = QSize(12, 12);
+    size = QSize(kSwatchSize, kSwatchSize);
 }
 
 void CPickerDefaultColour::DrawCell(const PICKERDRAWCELL& cell) const {
@@ -45,7 +53,7 @@ void CPickerDefaultColour::DrawCell(const PICKERDRAWCELL& cell) const {
     QPainter& painter = *cell.pDC;
     painter.save();
     painter.setPen(QPen(palette().color(QPalette::Dark), 1));
-    painter.setBrush(ToQColor(GetIndexedColor(cell.row * 16 + cell.column)));
+    painter.setBrush(ToQColor(GetIndexedColor(cell.row * kGridSide + cell.column)));
     painter.drawRect(cell.rect.adjusted(0, 0, -1, -1));
     painter.restore();
 }
@@ -67,14 +75,14 @@ Qt::PenStyle CPickerLineStyle::PenStyleOf(int nStyle) {
 }
 
 void CPickerLineStyle::GetCellSize(QSize& size) const {
-    size.setHeight(13);
+    size.setHeight(kLineCellHeight);
 }
 
 void CPickerLineStyle::DrawCell(const PICKERDRAWCELL& cell) const {
     if (cell.row < 0 || cell.row >= kStyleCount) {
         return;
     }
-    QPen pen(LineColour(cell.selected), 2.0);
+    QPen pen(LineColour(cell.selected), kSampleLinePen);
     pen.setStyle(PenStyleOf(cell.row));
     DrawSampleLine(*cell.pDC, cell.rect, pen);
 }
@@ -82,23 +90,23 @@ void CPickerLineStyle::DrawCell(const PICKERDRAWCELL& cell) const {
 // --- Line width ------------------------------------------------------------------------------------------
 
 float CPickerLineWidth::GetLineWidth() const {
-    return float(GetCell().column * 10 + GetCell().row) / 2.0f;
+    return float(GetCell().column * kRowCount + GetCell().row) / kStepsPerPixel;
 }
 
 void CPickerLineWidth::SetLineWidth(float fWidth) {
-    const int k = int(2.0f * fWidth);
-    SetCell(Cell(k / 10, k % 10));
+    const int nSteps = int(kStepsPerPixel * fWidth);
+    SetCell(Cell(nSteps / kRowCount, nSteps % kRowCount));
 }
 
 void CPickerLineWidth::GetCellSize(QSize& size) const {
-    size = QSize(size.width() / 2, 12);
+    size = QSize(size.width() / kColumnCount, kWidthCellHeight);
 }
 
 void CPickerLineWidth::DrawCell(const PICKERDRAWCELL& cell) const {
     if (cell.row < 0 || cell.column < 0) {
         return;
     }
-    const qreal dWidth = (cell.row + cell.column * 10) / 2.0;
+    const qreal dWidth = (cell.row + cell.column * kRowCount) / qreal(kStepsPerPixel);
     if (dWidth <= 0.0) {
         return;  // a width of nothing draws nothing
     }
@@ -112,26 +120,29 @@ int CPickerFillStyle::GetFillStyle() const {
     if (cell.row >= 1) {
         return std::min(StyleOfCell(cell.column, cell.row), HATCH_STYLE_COUNT - 1);
     }
-    return cell.column == 1 ? kSolidFill : kNoFill;
+    return cell.column == kSolidFillColumn ? kSolidFill : kNoFill;
 }
 
 void CPickerFillStyle::SetFillStyle(int nStyle) {
     if (nStyle == kSolidFill) {
-        SetCell(Cell(1, 0));
+        SetCell(Cell(kSolidFillColumn, 0));
     } else if (nStyle < 0) {
-        SetCell(Cell(0, 0));
+        SetCell(Cell(kNoFillColumn, 0));
     } else {
-        SetCell(Cell(nStyle % 8, nStyle / 8 + 1));
+        SetCell(Cell(nStyle % kGridSide, nStyle / kGridSide + 1));
     }
 }
 
 void CPickerFillStyle::GetCellSize(QSize& size) const {
-    size = QSize(20, 20);
+    size = QSize(kPatternCellSize, kPatternCellSize);
 }
 
 bool CPickerFillStyle::IsCellValid(int nColumn, int nRow) const {
-    const int k = StyleOfCell(nColumn, nRow);
-    return k < HATCH_STYLE_COUNT && (k >= 0 || k == -7 || k == -8);
+    if (nRow == 0) {
+        return nColumn == kNoFillColumn || nColumn == kSolidFillColumn;
+    }
+    const int nStyle = StyleOfCell(nColumn, nRow);
+    return nStyle >= 0 && nStyle < HATCH_STYLE_COUNT;
 }
 
 void CPickerFillStyle::DrawCell(const PICKERDRAWCELL& cell) const {
@@ -140,11 +151,10 @@ void CPickerFillStyle::DrawCell(const PICKERDRAWCELL& cell) const {
     }
     QPainter& painter = *cell.pDC;
     const QColor colour = LineColour(cell.selected);
-    const int k = StyleOfCell(cell.column, cell.row);
-    if (k == -7) {
+    if (cell.row > 0) {
+        FillHatch(painter, cell.rect, StyleOfCell(cell.column, cell.row), colour);
+    } else if (cell.column == kSolidFillColumn) {
         painter.fillRect(cell.rect, colour);
-    } else if (k >= 0) {
-        FillHatch(painter, cell.rect, k, colour);
     }
     painter.save();
     painter.setPen(QPen(colour, 0));

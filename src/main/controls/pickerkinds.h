@@ -8,6 +8,8 @@
 class CPickerDefaultColour : public CGenericPicker {
     Q_OBJECT
 public:
+    // The 256 colours stand in a square of this many cells a side.
+    static constexpr int kGridSide = 16;
     using CGenericPicker::CGenericPicker;
     // row × 16 + column: an unset picker reads -17.
     int GetColorIndex() const;
@@ -15,8 +17,8 @@ public:
 
     void GetCellSize(QSize& size) const override;
     void DrawCell(const PICKERDRAWCELL& cell) const override;
-    int GetColumnCount() const override { return 16; }
-    int GetRowCount() const override { return 16; }
+    int GetColumnCount() const override { return kGridSide; }
+    int GetRowCount() const override { return kGridSide; }
 };
 
 class CPickerLineStyle : public CGenericPicker {
@@ -39,6 +41,10 @@ public:
 class CPickerLineWidth : public CGenericPicker {
     Q_OBJECT
 public:
+    // Two columns of ten widths each, a half-pixel apart.
+    static constexpr int kColumnCount = 2;
+    static constexpr int kRowCount = 10;
+    static constexpr float kStepsPerPixel = 2.0f;
     using CGenericPicker::CGenericPicker;
     // 0.0 to 9.5 in steps of a half; an unset picker reads -5.5.
     float GetLineWidth() const;
@@ -46,8 +52,8 @@ public:
 
     void GetCellSize(QSize& size) const override;
     void DrawCell(const PICKERDRAWCELL& cell) const override;
-    int GetColumnCount() const override { return 2; }
-    int GetRowCount() const override { return 10; }
+    int GetColumnCount() const override { return kColumnCount; }
+    int GetRowCount() const override { return kRowCount; }
 };
 
 class CPickerFillStyle : public CGenericPicker {
@@ -55,6 +61,8 @@ class CPickerFillStyle : public CGenericPicker {
 public:
     static constexpr int kNoFill = -1;
     static constexpr int kSolidFill = -2;
+    // The top row holds the no-fill and solid cells; the patterns follow it, row by row.
+    static constexpr int kGridSide = 8;
     using CGenericPicker::CGenericPicker;
     // kNoFill, kSolidFill, or a pattern 0 to 52.
     int GetFillStyle() const;
@@ -62,10 +70,10 @@ public:
 
     void GetCellSize(QSize& size) const override;
     void DrawCell(const PICKERDRAWCELL& cell) const override;
-    int GetColumnCount() const override { return 8; }
-    int GetRowCount() const override { return 8; }
+    int GetColumnCount() const override { return kGridSide; }
+    int GetRowCount() const override { return kGridSide; }
     bool IsCellValid(int nColumn, int nRow) const override;
 
 private:
-    static int StyleOfCell(int nColumn, int nRow) { return nRow * 8 + nColumn - 8; }
+    static int StyleOfCell(int nColumn, int nRow) { return (nRow - 1) * kGridSide + nColumn; }
 };

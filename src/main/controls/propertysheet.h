@@ -2,6 +2,8 @@
 // set up when first shown; leaving a page or pressing OK asks it to check its values first.
 #pragma once
 
+#include "controls/controlid.h"
+
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -16,9 +18,7 @@ class CPropertyPage;
 class CPropertySheet : public QDialog {
     Q_OBJECT
 public:
-    // The commands of the sheet's buttons, as OnCommand receives them.
-    static constexpr int IDOK = 1;
-    static constexpr int IDCANCEL = 2;
+    // The command of the Apply button, as OnCommand receives it beside IDOK and IDCANCEL.
     static constexpr int ID_APPLY_NOW = 12321;
 
     explicit CPropertySheet(QWidget* pParent = nullptr);

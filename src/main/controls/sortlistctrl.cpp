@@ -2,6 +2,8 @@
 
 #include <QSettings>
 
+#include <string_view>
+
 #include "base/languagelibrary.h"
 #include "controls/controlid.h"
 #include "controls/sortheaderctrl.h"
@@ -238,11 +240,11 @@ bool CSortListCtrl::IsNumber(const QString& strText) {
 }
 
 bool CSortListCtrl::IsDate(const QString& strText) {
-    static constexpr char kPattern[] = "99/99/9999";
-    if (strText.size() != 10) {
+    static constexpr std::string_view kPattern = "99/99/9999";
+    if (strText.size() != qsizetype(kPattern.size())) {
         return false;
     }
-    for (int i = 0; i < 10; ++i) {
+    for (qsizetype i = 0; i < strText.size(); ++i) {
         const bool bOk = kPattern[i] == '9' ? IsDigit(strText[i]) : strText[i] == u'/';
         if (!bOk) {
             return false;

@@ -22,6 +22,7 @@ bool IsLineEnd(QChar ch) {
 }
 
 constexpr int kMinFontPixels = 4;
+constexpr qreal POINTS_PER_INCH = 72.0;
 
 }  // namespace
 
@@ -133,14 +134,18 @@ void CStyledLabel::SetWindowText(const QString& strText) {
     update();
 }
 
+qreal CStyledLabel::DotsPerInch() const {
+    // A label not yet on a screen measures as on the common desktop one.
+    constexpr qreal kDesktopDotsPerInch = 96.0;
+    return screen() ? screen()->logicalDotsPerInchY() : kDesktopDotsPerInch;
+}
+
 int CStyledLabel::HeightToPoints(int nHeight) const {
-    const qreal dpi = screen() ? screen()->logicalDotsPerInchY() : 96.0;
-    return std::abs(qRound(nHeight * 72.0 / dpi));
+    return std::abs(qRound(nHeight * POINTS_PER_INCH / DotsPerInch()));
 }
 
 int CStyledLabel::PointsToHeight(int nPoints) const {
-    const qreal dpi = screen() ? screen()->logicalDotsPerInchY() : 96.0;
-    return -qRound(nPoints * dpi / 72.0);
+    return -qRound(nPoints * DotsPerInch() / POINTS_PER_INCH);
 }
 
 // --- Lines -----------------------------------------------------------------------------------------------

@@ -78,6 +78,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* pEvent) override;
 
 private:
+    qreal DotsPerInch() const;
     template <typename... Args>
     static QString ApplyArgs(QString strText, const Args&... args) {
         ((strText = strText.arg(args)), ...);

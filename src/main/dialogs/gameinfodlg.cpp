@@ -27,6 +27,19 @@ enum : int {
     IDC_MOVES = 1232,
     IDC_RED_AVATAR = 1229,
     IDC_BLACK_AVATAR = 1230,
+    // Labels and frames
+    IDC_GENERAL_FRAME = 1288,
+    IDC_EVENT_LABEL = 1289,
+    IDC_DATE_LABEL = 1081,
+    IDC_SITE_LABEL = 1082,
+    IDC_TYPE_LABEL = 1290,
+    IDC_RED_FRAME = 1291,
+    IDC_RED_NAME_LABEL = 1292,
+    IDC_RED_TEAM_LABEL = 1293,
+    IDC_BLACK_FRAME = 1294,
+    IDC_BLACK_NAME_LABEL = 1295,
+    IDC_BLACK_TEAM_LABEL = 1296,
+    IDC_RESULT_LABEL = 1297,
 };
 
 std::set<CGameInfoDlg*>& Instances() {
@@ -111,16 +124,20 @@ void CGameInfoDlg::ShowAvatar(CImageStatic* pPicture, bool bRed) {
 
 void CGameInfoDlg::UpdateLanguageTexts() {
     setWindowTitle(DialogText(IDS_INFO_CAPTION));
-    SetControlTexts(this, {{1288, IDS_INFO_GENERAL},
-                           {1289, IDS_INFO_NAME},
-                           {1081, IDS_INFO_DATE},
-                           {1082, IDS_INFO_SITE},
-                           {1290, IDS_INFO_TYPE},
-                           {1291, IDS_INFO_RED_SIDE},
-                           {1292, IDS_INFO_PLAYER},
-                           {1295, IDS_INFO_PLAYER},
-                           {1293, IDS_INFO_TEAM},
-                           {1296, IDS_INFO_TEAM},
-                           {1294, IDS_INFO_BLACK_SIDE},
-                           {1297, IDS_INFO_RESULT}});
+    SetGeneralTexts(this);
+    SetControlTexts(this, {{IDC_RED_FRAME, IDS_INFO_RED_SIDE},
+                           {IDC_RED_NAME_LABEL, IDS_INFO_PLAYER},
+                           {IDC_BLACK_NAME_LABEL, IDS_INFO_PLAYER},
+                           {IDC_RED_TEAM_LABEL, IDS_INFO_TEAM},
+                           {IDC_BLACK_TEAM_LABEL, IDS_INFO_TEAM},
+                           {IDC_BLACK_FRAME, IDS_INFO_BLACK_SIDE},
+                           {IDC_RESULT_LABEL, IDS_INFO_RESULT}});
+}
+
+void CGameInfoDlg::SetGeneralTexts(QWidget* pRoot) {
+    SetControlTexts(pRoot, {{IDC_GENERAL_FRAME, IDS_INFO_GENERAL},
+                            {IDC_EVENT_LABEL, IDS_INFO_NAME},
+                            {IDC_DATE_LABEL, IDS_INFO_DATE},
+                            {IDC_SITE_LABEL, IDS_INFO_SITE},
+                            {IDC_TYPE_LABEL, IDS_INFO_TYPE}});
 }

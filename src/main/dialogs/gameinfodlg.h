@@ -26,6 +26,8 @@ public:
     // Refills every control from the game; nothing while no game is set.
     void ShowGameInfo();
     void UpdateLanguageTexts();
+    // The labels of the general section, which the game's and the league's information windows share.
+    static void SetGeneralTexts(QWidget* pRoot);
 
     // The lines of the move list: a start marker, one line per ply numbered by move, an end marker.
     static QStringList MoveLines(const QStringList& moveTexts, bool bFinished);

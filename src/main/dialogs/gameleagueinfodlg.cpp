@@ -1,9 +1,11 @@
 #include "dialogs/gameleagueinfodlg.h"
 
 #include "base/resourceids.h"
+#include "controls/controlid.h"
 #include "controls/sortlistctrl.h"
 #include "controls/subclasscontrol.h"
 #include "dialogs/dialogtext.h"
+#include "dialogs/gameinfodlg.h"
 #include "engines/aiplayer.h"
 #include "engines/engine.h"
 #include "engines/league.h"
@@ -14,7 +16,15 @@
 #include <array>
 
 namespace {
-enum : int { IDC_LOOPS = 1284, IDC_PARTICIPANTS = 1283, IDC_MODE = 1229, IDC_SHOW_RESULT = 1219 };
+enum : int {
+    IDC_LOOPS = 1284,
+    IDC_PARTICIPANTS = 1283,
+    IDC_MODE = 1229,
+    IDC_SHOW_RESULT = 1219,
+    IDC_ENGINES_LABEL = 1301,
+    IDC_MODE_LABEL = 1300,
+    IDC_LOOPS_LABEL = 1299,
+};
 constexpr std::array<const char*, 4> MODE_NAMES = {"Challenge", "Loop", "Tournament", "Knockout"};
 }  // namespace
 
@@ -71,15 +81,11 @@ void CGameLeagueInfoDlg::FillLeagueInfo() {
 
 void CGameLeagueInfoDlg::UpdateLanguageTexts() {
     setWindowTitle(DialogText(IDS_LEAGUE_INFO_CAPTION));
-    SetControlTexts(this, {{1288, IDS_INFO_GENERAL},
-                           {1289, IDS_INFO_NAME},
-                           {1081, IDS_INFO_DATE},
-                           {1082, IDS_INFO_SITE},
-                           {1290, IDS_INFO_TYPE},
-                           {1301, IDS_LEAGUE_ENGINES},
-                           {1300, IDS_LEAGUE_MODE},
-                           {1299, IDS_LEAGUE_LOOPS},
+    CGameInfoDlg::SetGeneralTexts(this);
+    SetControlTexts(this, {{IDC_ENGINES_LABEL, IDS_LEAGUE_ENGINES},
+                           {IDC_MODE_LABEL, IDS_LEAGUE_MODE},
+                           {IDC_LOOPS_LABEL, IDS_LEAGUE_LOOPS},
                            {IDC_SHOW_RESULT, IDS_LEAGUE_PROGRESS},
-                           {1, IDS_OK},
-                           {2, IDS_CANCEL}});
+                           {IDOK, IDS_OK},
+                           {IDCANCEL, IDS_CANCEL}});
 }

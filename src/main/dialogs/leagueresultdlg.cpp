@@ -1,6 +1,7 @@
 #include "dialogs/leagueresultdlg.h"
 
 #include "base/resourceids.h"
+#include "controls/controlid.h"
 #include "controls/iconbutton.h"
 #include "controls/sortlistctrl.h"
 #include "controls/subclasscontrol.h"
@@ -205,5 +206,5 @@ void CLeagueResultDlg::OnStatistics() {
 
 void CLeagueResultDlg::UpdateLanguageTexts() {
     setWindowTitle(DialogText(IDS_LEAGUE_RESULT_CAPTION));
-    SetControlTexts(this, {{IDC_STATISTICS, IDS_LEAGUE_STATISTICS}, {1, IDS_OK}, {2, IDS_CANCEL}});
+    SetControlTexts(this, {{IDC_STATISTICS, IDS_LEAGUE_STATISTICS}, {IDOK, IDS_OK}, {IDCANCEL, IDS_CANCEL}});
 }

@@ -16,7 +16,8 @@ CWaitingDlg::CWaitingDlg(QWidget* pParent) : CLayoutDialog(IDD_WAITING, pParent)
 
 bool CWaitingDlg::OnInitDialog() {
     if (auto* pIcon = findChild<QLabel*>(QStringLiteral("s_icon"))) {
-        pIcon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+        const int nSide = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+        pIcon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(nSide, nSide));
     }
     UpdateLanguageTexts();
     return true;

@@ -2,8 +2,6 @@
 
 #include "base/resourceids.h"
 #include "base/utils.h"
-#include "controls/styledlabel.h"
-#include "controls/subclasscontrol.h"
 #include "dialogs/dialogtext.h"
 #include "preferences/pagerefresh.h"
 #include "preferences/pickerbinding.h"
@@ -29,7 +27,6 @@ enum : int {
     IDC_SHOW_STATUS = 1109,
     IDC_NO_SCREEN_SAVER = 1110,
 };
-const QColor WARNING_COLOUR(250, 60, 20);
 // A stored layout outside the three shows as tiled.
 constexpr int LAYOUT_COUNT = 3;
 constexpr int NO_LAYOUT_CHOSEN = -1;
@@ -42,11 +39,7 @@ void CPageBackgnd::SetUpControls() {
     PairSliderWithNumber(Control<QSlider>(IDC_TRANSPARENCY_SLIDER), pNumber);
     AttachPicker(this, IDC_FILL_COLOUR, PickerKind::Colour);
     AttachPicker(this, IDC_FILL_HATCH, PickerKind::FillStyle);
-    if (auto* pWarning = SubclassControl<CStyledLabel>(this, IDC_WARNING)) {
-        pWarning->setWordWrap(true);
-        pWarning->SetWindowText(QStringLiteral("警告：该目录不存在，将使用默认目录。"));
-        pWarning->SetTextColor(WARNING_COLOUR);
-    }
+    ShowNote(IDC_WARNING, QStringLiteral("警告：该目录不存在，将使用默认目录。"));
     connect(Control<QPushButton>(IDC_BROWSE), &QPushButton::clicked, this, [this] { OnBrowse(); });
 }
 

@@ -3,8 +3,6 @@
 #include "base/logwriter.h"
 #include "base/resourceids.h"
 #include "base/utils.h"
-#include "controls/styledlabel.h"
-#include "controls/subclasscontrol.h"
 #include "dialogs/dialogtext.h"
 #include "game/moravelapp.h"
 #include "preferences/pagerefresh.h"
@@ -36,7 +34,6 @@ enum : int {
     IDC_ENGINE_DEFAULTS = 1208,
 };
 constexpr int PAGE_HASH_SIZE = 64;
-const QColor NOTE_COLOUR(250, 60, 20);
 
 // Selects the item whose text is the value; the first item when none is.
 void SelectListValue(QComboBox* pList, int nValue) {
@@ -57,7 +54,8 @@ EngineValues CPageEngine::PageDefaults() {
 }
 
 QStringList CPageEngine::HashSizeItems(std::uint64_t nAvailableBytes) {
-    const std::uint64_t nMegabytes = nAvailableBytes >> 20;
+    constexpr int kBytesPerMegabyteShift = 20;
+    const std::uint64_t nMegabytes = nAvailableBytes >> kBytesPerMegabyteShift;
     const int nPowers = nMegabytes == 0 ? 0 : std::bit_width(nMegabytes) - 1;
     QStringList items;
     for (int i = 0; i <= nPowers; ++i) {
@@ -84,12 +82,7 @@ bool CPageEngine::InitPage() {
     m_values = section.Values();
     FillLists();
     LoadControls(m_values);
-    const QString strNote = GetControlText(this, IDC_NOTE);
-    if (auto* pNote = SubclassControl<CStyledLabel>(this, IDC_NOTE)) {
-        pNote->setWordWrap(true);
-        pNote->SetWindowText(strNote);
-        pNote->SetTextColor(NOTE_COLOUR);
-    }
+    ShowNote(IDC_NOTE, GetControlText(this, IDC_NOTE));
     connect(Control<QPushButton>(IDC_BROWSE), &QPushButton::clicked, this, [this] { OnBrowse(); });
     connect(Control<QPushButton>(IDC_OPEN_LOG_FOLDER), &QPushButton::clicked, this, [this] { OnOpenLogFolder(); });
     SetInitialised();

@@ -1,8 +1,6 @@
 #include "preferences/pageplayer.h"
 
 #include "base/resourceids.h"
-#include "controls/styledlabel.h"
-#include "controls/subclasscontrol.h"
 #include "dialogs/dialogtext.h"
 #include "preferences/pagerefresh.h"
 #include "preferences/pickerbinding.h"
@@ -31,7 +29,6 @@ constexpr int NO_HATCH = -1;
 // Both radio pairs show the first kind for any stored value but the second.
 constexpr int KIND_COUNT = 2;
 constexpr int NO_KIND_CHOSEN = -1;
-const QColor NOTE_COLOUR(250, 60, 20);
 }  // namespace
 
 CPagePlayer::CPagePlayer(QWidget* pParent) : TRecordPage(IDD_PAGE_PLAYER, IDI_PAGE_PLAYER, pParent) {}
@@ -47,11 +44,7 @@ void CPagePlayer::SetUpControls() {
                               {IDS_PLAYER_BACKGND_1, IDS_PLAYER_BACKGND_2, IDS_PLAYER_BACKGND_3}, 0);
     FillComboFromProgramTexts(Control<QComboBox>(IDC_AVATAR_FRAME_LIST),
                               {IDS_FRAME_NONE, IDS_FRAME_WOOD, IDS_FRAME_BAMBOO, IDS_FRAME_METAL}, 0);
-    if (auto* pNote = SubclassControl<CStyledLabel>(this, IDC_NOTE)) {
-        pNote->setWordWrap(true);
-        pNote->SetWindowText(QStringLiteral("注意：粗细仅在线型为实线时生效。"));
-        pNote->SetTextColor(NOTE_COLOUR);
-    }
+    ShowNote(IDC_NOTE, QStringLiteral("注意：粗细仅在线型为实线时生效。"));
     // The Font and Size buttons have no handler: they do nothing.
 }
 

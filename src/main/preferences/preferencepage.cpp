@@ -1,5 +1,7 @@
 #include "preferences/preferencepage.h"
 
+#include "controls/styledlabel.h"
+#include "controls/subclasscontrol.h"
 #include "dialogs/layoutsource.h"
 #include "dialogs/numberbox.h"
 
@@ -38,4 +40,14 @@ bool CPreferencePage::CreateOn(std::unique_ptr<QWidget> pLayout) {
     }
     m_bCreated = true;
     return InitPage();
+}
+
+void CPreferencePage::ShowNote(int nLabelId, const QString& strText) {
+    // A warm red: it draws the eye without reading as an error box.
+    static const QColor noteColour(250, 60, 20);
+    if (auto* pNote = SubclassControl<CStyledLabel>(this, nLabelId)) {
+        pNote->setWordWrap(true);
+        pNote->SetWindowText(strText);
+        pNote->SetTextColor(noteColour);
+    }
 }

@@ -68,6 +68,9 @@ protected:
 
     void SetInitialised() { m_bInitialised = true; }
 
+    // Turns the label of the number into a wrapped note of this text, in the colour that asks for care.
+    void ShowNote(int nLabelId, const QString& strText);
+
 private:
     int m_nIconId;
     bool m_bCreated = false;

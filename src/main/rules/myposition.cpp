@@ -534,9 +534,9 @@ bool CMyPosition::IsNotSideToMove(int sq) const {
 
 int CMyPosition::GetSideOfSquare(int sq) const {
     if (!IsPlayable(sq)) {
-        return -1;
+        return SQUARE_OFF_BOARD;
     }
-    return IsValidPiece(m_board[sq]) ? SideOfPiece(m_board[sq]) : -2;
+    return IsValidPiece(m_board[sq]) ? SideOfPiece(m_board[sq]) : SQUARE_EMPTY;
 }
 
 void CMyPosition::DumpPieces() const {

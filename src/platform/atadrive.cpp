@@ -16,6 +16,17 @@ constexpr std::uint8_t kSmartReadValues = 0xD0;
 constexpr std::uint8_t kSmartReadThresholds = 0xD1;
 constexpr std::uint8_t kSmartEnable = 0xD8;
 
+// The drive-command request: command, sector number, feature, sector count, then the data.
+enum RequestByte : std::size_t {
+    REQUEST_COMMAND,
+    REQUEST_SECTOR,
+    REQUEST_FEATURE,
+    REQUEST_COUNT,
+    REQUEST_HEADER_BYTES
+};
+// After the call the first three bytes hold the drive's answer.
+enum AnswerByte : std::size_t { ANSWER_STATUS, ANSWER_ERROR, ANSWER_SECTOR_COUNT };
+
 }  // namespace
 
 CAtaDrive::~CAtaDrive() {
@@ -31,21 +42,20 @@ int CAtaDrive::Open(const QString& strDevice) {
 
 std::optional<AtaSector> CAtaDrive::SmartCommand(std::uint8_t nFeature, std::uint8_t nSector, std::uint8_t nCount,
                                                  AtaStatus& status) {
-    // The drive-command request: command, sector number, feature, sector count, then the data.
-    std::array<std::uint8_t, 4 + 512> args{};
-    args[0] = kSmartCommand;
-    args[1] = nSector;
-    args[2] = nFeature;
-    args[3] = nCount;
+    std::array<std::uint8_t, REQUEST_HEADER_BYTES + kAtaSectorBytes> args{};
+    args[REQUEST_COMMAND] = kSmartCommand;
+    args[REQUEST_SECTOR] = nSector;
+    args[REQUEST_FEATURE] = nFeature;
+    args[REQUEST_COUNT] = nCount;
     const int nResult = ioctl(m_fd, HDIO_DRIVE_CMD, args.data());
-    status.nStatus = args[0];
-    status.nError = args[1];
-    status.nSectorCount = args[2];
+    status.nStatus = args[ANSWER_STATUS];
+    status.nError = args[ANSWER_ERROR];
+    status.nSectorCount = args[ANSWER_SECTOR_COUNT];
     if (nResult != 0) {
         return std::nullopt;
     }
     AtaSector sector{};
-    std::memcpy(sector.data(), args.data() + 4, sector.size());
+    std::memcpy(sector.data(), args.data() + REQUEST_HEADER_BYTES, sector.size());
     return sector;
 }
 

@@ -4,12 +4,14 @@
 
 #include <QString>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
 namespace platform {
 
-using AtaSector = std::array<std::uint8_t, 512>;
+inline constexpr std::size_t kAtaSectorBytes = 512;
+using AtaSector = std::array<std::uint8_t, kAtaSectorBytes>;
 
 // The registers the drive answered a command with.
 struct AtaStatus {

@@ -24,13 +24,16 @@ QString SerialOf(const QString& strDevice) {
     return QString();
 }
 
-// Mount fields escape blanks and the like as octal numbers.
+// Mount fields escape blanks and the like as a backslash and three octal digits.
+constexpr int kEscapeDigits = 3;
+constexpr int kOctal = 8;
+
 QString Unescape(const QByteArray& field) {
     QByteArray out;
     for (int i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && i + 3 < field.size()) {
-            out += char(field.mid(i + 1, 3).toInt(nullptr, 8));
-            i += 3;
+        if (field[i] == '\\' && i + kEscapeDigits < field.size()) {
+            out += char(field.mid(i + 1, kEscapeDigits).toInt(nullptr, kOctal));
+            i += kEscapeDigits;
         } else {
             out += field[i];
         }

@@ -10,6 +10,11 @@ namespace platform {
 
 namespace {
 
+// The kernel counts a disk's size in sectors of this many bytes, whatever the drive's own sector.
+constexpr std::uint64_t kKernelSectorBytes = 512;
+// The SCSI peripheral type of an optical drive.
+constexpr char kOpticalDeviceType[] = "5";
+
 QString ReadLine(const QString& strPath) {
     QFile file(strPath);
     return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readLine()).trimmed() : QString();
@@ -38,12 +43,12 @@ QList<PhysicalDisk> ListPhysicalDisks() {
         PhysicalDisk disk;
         disk.strName = strName;
         disk.strDevice = "/dev/" + strName;
-        const std::uint64_t nSectors = ReadLine(strBase + "/size").toULongLong();  // always in 512-byte units
-        disk.nSizeBytes = nSectors * 512;
+        const std::uint64_t nSectors = ReadLine(strBase + "/size").toULongLong();
+        disk.nSizeBytes = nSectors * kKernelSectorBytes;
         const std::uint32_t nLogical = ReadLine(strBase + "/queue/logical_block_size").toUInt();
-        disk.nSectorBytes = nLogical ? nLogical : 512;
+        disk.nSectorBytes = nLogical ? nLogical : kKernelSectorBytes;
         disk.bRemovable = ReadLine(strBase + "/removable") == "1";
-        disk.bOptical = strName.startsWith("sr") || ReadLine(strBase + "/device/type") == "5";
+        disk.bOptical = strName.startsWith("sr") || ReadLine(strBase + "/device/type") == kOpticalDeviceType;
         disks << disk;
     }
     return disks;

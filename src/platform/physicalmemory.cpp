@@ -6,6 +6,13 @@
 
 namespace platform {
 
+namespace {
+
+constexpr std::uint64_t kBytesPerKb = 1024;  // the kernel's "kB" are kibibytes
+constexpr std::uint64_t kPercent = 100;
+
+}  // namespace
+
 std::optional<PhysicalMemory> ReadPhysicalMemory() {
     std::ifstream meminfo("/proc/meminfo");
     std::uint64_t nTotalKb = 0, nAvailableKb = 0;
@@ -27,9 +34,10 @@ std::optional<PhysicalMemory> ReadPhysicalMemory() {
         return std::nullopt;
     }
     PhysicalMemory memory;
-    memory.nTotalBytes = nTotalKb * 1024;
-    memory.nAvailableBytes = nAvailableKb * 1024;
-    memory.nLoadPercent = int(100 - (nAvailableKb * 100 + nTotalKb / 2) / nTotalKb);
+    memory.nTotalBytes = nTotalKb * kBytesPerKb;
+    memory.nAvailableBytes = nAvailableKb * kBytesPerKb;
+    // The share in use, rounded to the nearest whole percent.
+    memory.nLoadPercent = int(kPercent - (nAvailableKb * kPercent + nTotalKb / 2) / nTotalKb);
     return memory;
 }
 

@@ -8,7 +8,7 @@ namespace platform {
 QString ProgramFilePath() {
     // The kernel's link to the running image names it even when the program was started through a link or by
     // a relative path.
-    const QString strImage = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+    QString strImage = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
     if (!strImage.isEmpty() || QCoreApplication::instance() == nullptr) {
         return strImage;
     }

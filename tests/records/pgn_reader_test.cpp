@@ -38,7 +38,7 @@ TEST(PgnReader, TagsInAnyCaseAndOrderFillTheInformation) {
     EXPECT_EQ(info.GetText(INFO_DATE), QStringLiteral("2025.08.24"));
     EXPECT_EQ(info.GetText(INFO_BLACK), QStringLiteral("乙 \"丙\""));
     EXPECT_EQ(info.GetTitle(), QStringLiteral("New Game"));
-    EXPECT_EQ(data.GetResult(), MANUAL_RESULT_DRAW);
+    EXPECT_EQ(data.GetResult(), RESULT_DRAW);
     ASSERT_EQ(data.GetMoveCount(), 2);
     EXPECT_EQ(data.GetMoveEntry(1).texts[MANUAL_TEXT_CHINESE], QStringLiteral("马８进７"));
     EXPECT_EQ(data.GetMoveEntry(1).move.to, SquareAt(5, 9));
@@ -60,11 +60,11 @@ TEST(PgnReader, ResultMarkersEndTheMoveSection) {
         int result;
         int count;
     } cases[] = {
-        {"1. 炮二平五 马８进７ 1/2-1/2 2. 马二进三", MANUAL_RESULT_DRAW, 2},
-        {"1. 炮二平五 1-0 马８进７", MANUAL_RESULT_RED_WINS, 1},
-        {"1. 炮二平五 马８进７ 0-1", MANUAL_RESULT_BLACK_WINS, 2},
-        {"1. 炮二平五 * 马８进７", MANUAL_RESULT_UNKNOWN, 1},
-        {"1. 炮二平五 {1-0 in a comment} 马８进７", MANUAL_RESULT_RED_WINS, 2},  // the tag stands
+        {"1. 炮二平五 马８进７ 1/2-1/2 2. 马二进三", RESULT_DRAW, 2},
+        {"1. 炮二平五 1-0 马８进７", RESULT_RED_WINS, 1},
+        {"1. 炮二平五 马８进７ 0-1", RESULT_BLACK_WINS, 2},
+        {"1. 炮二平五 * 马８进７", RESULT_UNKNOWN, 1},
+        {"1. 炮二平五 {1-0 in a comment} 马８进７", RESULT_RED_WINS, 2},  // the tag stands
     };
     for (const auto& c : cases) {
         const CChessManualData data = ReadText(QStringLiteral("[Result \"1-0\"]\n") + QString::fromUtf8(c.moves));

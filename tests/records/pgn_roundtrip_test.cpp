@@ -128,7 +128,7 @@ TEST(PgnRoundTrip, TheFileHoldsTheTagsInOrderAndMovesInSimplifiedChinese) {
     CPgnFile file;
     file.LoadFromBytes(bytes);
     EXPECT_EQ(file.GetManualData().GetStartFen(), QStringLiteral("4k4/9/9/9/9/9/9/9/9/4K4 b"));
-    EXPECT_EQ(file.GetManualData().GetResult(), MANUAL_RESULT_BLACK_WINS);
+    EXPECT_EQ(file.GetManualData().GetResult(), RESULT_BLACK_WINS);
 
     // A start taken whole from a pasted text is written by its board and side, and the standard opening
     // with move fields is no start of its own.
@@ -145,11 +145,11 @@ TEST(PgnRoundTrip, EveryResultIsWrittenAsTheMarkerTheReaderKnows) {
         int result;
         int read;
     } cases[] = {
-        {"*", RESULT_UNKNOWN, MANUAL_RESULT_UNKNOWN},
-        {"1-0", RESULT_RED_WINS, MANUAL_RESULT_RED_WINS},
-        {"1/2-1/2", RESULT_DRAW, MANUAL_RESULT_DRAW},
-        {"0-1", RESULT_BLACK_WINS, MANUAL_RESULT_BLACK_WINS},
-        {"*", 42, MANUAL_RESULT_UNKNOWN},
+        {"*", RESULT_UNKNOWN, RESULT_UNKNOWN},
+        {"1-0", RESULT_RED_WINS, RESULT_RED_WINS},
+        {"1/2-1/2", RESULT_DRAW, RESULT_DRAW},
+        {"0-1", RESULT_BLACK_WINS, RESULT_BLACK_WINS},
+        {"*", 42, RESULT_UNKNOWN},
     };
     for (const auto& c : cases) {
         CGame current;

@@ -23,14 +23,14 @@ TEST(ManualData, ResetEmptiesTheMovesAndKeepsTheInformation) {
     EXPECT_EQ(record.GetManualInfo().GetTitle(), QStringLiteral("New Game"));
     record.GetManualInfo().SetText(INFO_EVENT, QStringLiteral("event"));
     record.SetNotation(NOTATION_ICCS);
-    record.SetResult(MANUAL_RESULT_DRAW);
+    record.SetResult(RESULT_DRAW);
     record.SetStartFen(QStringLiteral("4k4/9/9/9/9/9/9/9/9/4K4 w"));
     record.AddMove(Entry(SquareAt(12, 7), SquareAt(11, 7)));
     record.Reset();
     EXPECT_EQ(record.GetMoveCount(), 0);
     EXPECT_EQ(record.GetStartFen(), QString::fromLatin1(START_FEN));
     EXPECT_EQ(record.GetNotation(), NOTATION_CHINESE);
-    EXPECT_EQ(record.GetResult(), MANUAL_RESULT_UNKNOWN);
+    EXPECT_EQ(record.GetResult(), RESULT_UNKNOWN);
     EXPECT_EQ(record.GetManualInfo().GetText(INFO_EVENT), QStringLiteral("event"));
     EXPECT_EQ(record.GetMoveEntry(0), CManualMove{});
 

@@ -210,8 +210,8 @@ TEST(Rules, SquareQueriesTellSidesAndTheUnplayable) {
     CMyPosition position = At("4k4/9/9/9/9/9/9/9/9/4K4 w");
     EXPECT_EQ(position.GetSideOfSquare(Sq("e0")), SIDE_RED);
     EXPECT_EQ(position.GetSideOfSquare(Sq("e9")), SIDE_BLACK);
-    EXPECT_EQ(position.GetSideOfSquare(Sq("a0")), -2);
-    EXPECT_EQ(position.GetSideOfSquare(0), -1);
+    EXPECT_EQ(position.GetSideOfSquare(Sq("a0")), SQUARE_EMPTY);
+    EXPECT_EQ(position.GetSideOfSquare(0), SQUARE_OFF_BOARD);
     EXPECT_FALSE(position.IsNotSideToMove(Sq("e0")));
     EXPECT_TRUE(position.IsNotSideToMove(Sq("e9")));
     EXPECT_TRUE(position.IsNotSideToMove(0));

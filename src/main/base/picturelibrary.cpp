@@ -149,7 +149,7 @@ void CPictureLibrary::DropPrefetched() const {
 QImage CPictureLibrary::PieceImage(int pieceSetId, int pieceCode, int size) const {
     if (pieceCode < 1 || pieceCode > kPiecesInStrip || size <= 0)
         return {};
-    const CacheKey key{CACHE_PIECE, pieceSetId * 16 + pieceCode, size, size};
+    const CacheKey key{CACHE_PIECE, pieceSetId * (kPiecesInStrip + 1) + pieceCode, size, size};
     if (const auto found = m_cache.constFind(key); found != m_cache.cend())
         return *found;
     const QImage strip = Bitmap(pieceSetId);

@@ -5,6 +5,7 @@
 // pages work on copies of the section records and assign them back.
 
 #include "base/optionrecords.h"
+#include "base/resourceids.h"
 #include "base/timecontrol.h"
 
 #include <QString>
@@ -16,11 +17,11 @@
 // The built-in pictures that the view settings name.
 enum BuiltInPicture {
     BACKGROUND_NONE = 0,
-    BACKGROUND_RANDOM = -1,    // a random picture of the background section's folder
-    PICTURE_FROM_FILE = -2,    // the picture file named beside the setting
-    BACKGROUND_DEFAULT = 316,  // also 318, 319, 320
-    CHESSBOARD_DEFAULT = 317,  // also 360, 361
-    PIECES_DEFAULT = 315       // also 358, 359
+    BACKGROUND_RANDOM = -1,                          // a random picture of the background section's folder
+    PICTURE_FROM_FILE = -2,                          // the picture file named beside the setting
+    BACKGROUND_DEFAULT = IDB_BACKGROUND_GREAT_WALL,  // the other built-in backgrounds are chosen by their numbers
+    CHESSBOARD_DEFAULT = IDB_BOARD_WOOD,             // likewise the boards
+    PIECES_DEFAULT = IDB_PIECES_WOOD                 // and the piece sets
 };
 
 // The thirteen sections of the settings file, in the order in which the file holds them.

@@ -6,6 +6,7 @@
 // field at the default; one that is present but empty is read by its rule.
 
 #include "base/logwriter.h"
+#include "base/resourceids.h"
 #include "base/settings.h"
 #include "base/utils.h"
 #include "base/xmlfile.h"
@@ -387,13 +388,14 @@ void CSettings::CheckPictureChoices() {
     auto fileChoice = [&](int value, const QString& path, int defaultValue) {
         return value == PICTURE_FROM_FILE && theUtils.FileExists(path) ? value : defaultValue;
     };
-    if (!isOneOf(resBackgroundId, {BACKGROUND_NONE, BACKGROUND_RANDOM, BACKGROUND_DEFAULT, 318, 319, 320})) {
+    if (!isOneOf(resBackgroundId, {BACKGROUND_NONE, BACKGROUND_RANDOM, BACKGROUND_DEFAULT, IDB_BACKGROUND_SPLENDOUR,
+                                   IDB_BACKGROUND_SCHOLAR, IDB_BACKGROUND_RIVERSIDE})) {
         resBackgroundId = fileChoice(resBackgroundId, resBackgroundPath, BACKGROUND_DEFAULT);
     }
-    if (!isOneOf(resChessboardId, {CHESSBOARD_DEFAULT, 360, 361})) {
+    if (!isOneOf(resChessboardId, {CHESSBOARD_DEFAULT, IDB_BOARD_STONE, IDB_BOARD_CRYSTAL})) {
         resChessboardId = fileChoice(resChessboardId, resChessboardPath, CHESSBOARD_DEFAULT);
     }
-    if (!isOneOf(resPiecesId, {PIECES_DEFAULT, 358, 359})) {
+    if (!isOneOf(resPiecesId, {PIECES_DEFAULT, IDB_PIECES_STONE, IDB_PIECES_CRYSTAL})) {
         resPiecesId = PIECES_DEFAULT;
     }
 }

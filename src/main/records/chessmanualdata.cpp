@@ -9,7 +9,7 @@ void CChessManualData::Reset() {
     }
     m_moveCount = 0;
     m_startFen = QString::fromLatin1(START_FEN);
-    m_result = MANUAL_RESULT_UNKNOWN;
+    m_result = RESULT_UNKNOWN;
     m_notation = NOTATION_CHINESE;
 }
 

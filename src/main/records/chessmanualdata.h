@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 
+#include "records/gameresult.h"
 #include "records/manualinfo.h"
 #include "records/manualmove.h"
 #include "rules/myposition.h"
@@ -14,13 +15,6 @@ enum ManualNotation : int {
     NOTATION_CHINESE = 0,
     NOTATION_WXF = 1,
     NOTATION_ICCS = 2,
-};
-
-enum ManualResult : int {
-    MANUAL_RESULT_UNKNOWN = 0,
-    MANUAL_RESULT_RED_WINS = 1,
-    MANUAL_RESULT_DRAW = 2,
-    MANUAL_RESULT_BLACK_WINS = 3,
 };
 
 constexpr int MAX_MANUAL_MOVES = MAX_PLIES;
@@ -71,5 +65,5 @@ private:
     int m_notation = NOTATION_CHINESE;
     int m_moveCount = 0;
     QString m_startFen;
-    int m_result = MANUAL_RESULT_UNKNOWN;
+    int m_result = RESULT_UNKNOWN;
 };

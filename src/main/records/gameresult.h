@@ -40,6 +40,10 @@ public:
     QString GetText() const;
     // The PGN marker: "1-0", "0-1", "1/2-1/2" or "*".
     QString GetPgnText() const;
+    // The result a PGN marker stands for; any other text reads as unknown.
+    static int ResultOfPgnText(QStringView marker);
+    // The PGN marker that `text` starts with, or an empty text when it starts with none.
+    static QString PgnTextAt(QStringView text);
 
     friend bool operator==(const CGameResult&, const CGameResult&) = default;
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 
+#include "records/gameresult.h"
 #include "records/textencoding.h"
 
 namespace {
@@ -28,19 +29,6 @@ bool IsClosing(QChar ch) {
 }
 bool IsLineEnd(QChar ch) {
     return ch == u'\r' || ch == u'\n';
-}
-
-int ResultOfMarker(const QString& marker) {
-    if (marker == u"1-0") {
-        return MANUAL_RESULT_RED_WINS;
-    }
-    if (marker == u"1/2-1/2") {
-        return MANUAL_RESULT_DRAW;
-    }
-    if (marker == u"0-1") {
-        return MANUAL_RESULT_BLACK_WINS;
-    }
-    return MANUAL_RESULT_UNKNOWN;
 }
 
 // One pass over the decoded text.
@@ -131,7 +119,7 @@ private:
             }
         }
         if (name == u"RESULT") {
-            m_data.SetResult(ResultOfMarker(value));
+            m_data.SetResult(CGameResult::ResultOfPgnText(value));
         } else if (name == u"FORMAT") {
             const QString format = value.trimmed().toUpper();
             m_data.SetNotation(format.startsWith(u"WXF")    ? NOTATION_WXF
@@ -156,7 +144,7 @@ private:
             if (IsOpening(ch)) {
                 ReadComment();
             } else if (const QString marker = MarkerAt(m_pos); !marker.isEmpty()) {
-                m_data.SetResult(ResultOfMarker(marker));
+                m_data.SetResult(CGameResult::ResultOfPgnText(marker));
                 return;
             } else if (StartsMove(ch)) {
                 ReadMoveRun();
@@ -166,15 +154,7 @@ private:
         }
     }
 
-    QString MarkerAt(qsizetype i) const {
-        for (const char* marker : {"1/2-1/2", "1-0", "0-1", "*"}) {
-            const QLatin1String text(marker);
-            if (QStringView(m_text).mid(i).startsWith(text)) {
-                return text;
-            }
-        }
-        return {};
-    }
+    QString MarkerAt(qsizetype i) const { return CGameResult::PgnTextAt(QStringView(m_text).mid(i)); }
 
     // Chinese moves are words; full-width dots and other punctuation between them are passed over.
     static bool IsChineseWordChar(QChar ch) { return !ch.isSpace() && !ch.isPunct() && !ch.isSymbol(); }

@@ -421,15 +421,22 @@ int CMyPosition::GenMoves(std::vector<CMoveRecord>& moves, bool bCaptures) const
         return std::pair{base + range.first, base + range.first + range.count};
     };
 
+    // Rook and cannon move alike over empty squares; the walk collects those when it wants quiet moves and
+    // gives back the first square along the line that is not empty (which may be off the board).
+    auto slide = [&](int from, int delta) {
+        int sq = from + delta;
+        for (; IsPlayable(sq) && m_board[sq] == PIECE_EMPTY; sq += delta) {
+            if (!bCaptures) {
+                add(from, sq);
+            }
+        }
+        return sq;
+    };
+
     for (auto [slot, end] = slotsOf(KIND_ROOK); slot < end; ++slot) {
         const int from = m_slots[slot];
-        for (int step = 0; from != 0 && step < 4; ++step) {
-            int sq = from + LINE_STEPS[step];
-            for (; IsPlayable(sq) && m_board[sq] == PIECE_EMPTY; sq += LINE_STEPS[step]) {
-                if (!bCaptures) {
-                    add(from, sq);
-                }
-            }
+        for (std::size_t step = 0; from != 0 && step < LINE_STEPS.size(); ++step) {
+            const int sq = slide(from, LINE_STEPS[step]);
             if (bCaptures && IsPlayable(sq) && isEnemy(sq)) {
                 add(from, sq);
             }
@@ -446,13 +453,8 @@ int CMyPosition::GenMoves(std::vector<CMoveRecord>& moves, bool bCaptures) const
     }
     for (auto [slot, end] = slotsOf(KIND_CANNON); slot < end; ++slot) {
         const int from = m_slots[slot];
-        for (int step = 0; from != 0 && step < 4; ++step) {
-            int sq = from + LINE_STEPS[step];
-            for (; IsPlayable(sq) && m_board[sq] == PIECE_EMPTY; sq += LINE_STEPS[step]) {
-                if (!bCaptures) {
-                    add(from, sq);
-                }
-            }
+        for (std::size_t step = 0; from != 0 && step < LINE_STEPS.size(); ++step) {
+            int sq = slide(from, LINE_STEPS[step]);
             if (!bCaptures || !IsPlayable(sq)) {
                 continue;
             }
@@ -532,9 +534,9 @@ bool CMyPosition::IsNotSideToMove(int sq) const {
 
 int CMyPosition::GetSideOfSquare(int sq) const {
     if (!IsPlayable(sq)) {
-        return -1;
+        return SQUARE_OFF_BOARD;
     }
-    return IsValidPiece(m_board[sq]) ? SideOfPiece(m_board[sq]) : -2;
+    return IsValidPiece(m_board[sq]) ? SideOfPiece(m_board[sq]) : SQUARE_EMPTY;
 }
 
 void CMyPosition::DumpPieces() const {

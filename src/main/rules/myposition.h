@@ -70,6 +70,7 @@ public:
     int GetPieceSquare(int nSlot) const { return m_slots[nSlot]; }
     bool HasPiece(int sq) const;
     bool IsNotSideToMove(int sq) const;
+    // The side of the piece on a square; an empty square gives SQUARE_EMPTY, one off the board SQUARE_OFF_BOARD.
     int GetSideOfSquare(int sq) const;
     void SetShownMove(int nFrom, int nTo) { m_shownMove = {nFrom, nTo}; }
     std::pair<int, int> GetShownMove() const { return m_shownMove; }

@@ -39,6 +39,12 @@ enum Side : int {
     SIDE_BLACK = 1,
 };
 
+// What a square holds when it holds no side's piece.
+enum SquareWithoutSide : int {
+    SQUARE_OFF_BOARD = -1,  // not one of the ninety points
+    SQUARE_EMPTY = -2,      // a point with no piece on it
+};
+
 constexpr int PIECE_SLOTS = 32;
 constexpr int SIDE_SLOTS = 16;
 

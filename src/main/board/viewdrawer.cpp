@@ -550,7 +550,8 @@ void CViewDrawer::DrawCentralMark(QPainter& painter, const QPointF& pt, double c
         return;
     }
     const OPTION_BOARD& board = theSettings.chessboard;
-    const double L = static_cast<int>(cell) / kMarkLengthDivisor;
+    // The arms are whole pixels long, as the grid they stand on.
+    const double L = static_cast<int>(cell) / kMarkLengthDivisor;  // NOLINT(bugprone-integer-division)
     const double d = kMarkGap;
     const bool bUpperLeft = nDir == MarkAll || nDir == MarkLeft || nDir == MarkUpper;
     const bool bLowerLeft = nDir == MarkAll || nDir == MarkLeft || nDir == MarkLower;

@@ -113,13 +113,25 @@ void BM_ResidentMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_ResidentMemory)->Iterations(1);
 
-// Five seconds of the program waiting for the user's move, its clocks and timers running.
+// The program's own event loop for a while, as it runs while nobody plays (a test's wait would
+// wake it a hundred times a second).
+void WaitInTheEventLoop(int nMs) {
+    QEventLoop loop;
+    QTimer::singleShot(nMs, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Five seconds of the program waiting for the user's move, its clocks and timers running. The count
+// starts once the start is over: the first seconds still see the panes' first paints and the engine
+// reading its book.
 void BM_IdleProcessor(benchmark::State& state) {
+    constexpr int kSettleMs = 3000;
     constexpr int kIdleMs = 5000;
     double share = 0;
+    WaitInTheEventLoop(kSettleMs);
     while (state.KeepRunning()) {
         const double before = ProcessCpuSeconds();
-        QTest::qWait(kIdleMs);
+        WaitInTheEventLoop(kIdleMs);
         share = (ProcessCpuSeconds() - before) / (kIdleMs / 1000.0) * 100.0;
     }
     state.counters["core%"] = share;

@@ -17,7 +17,7 @@ LIMITS = [
     ("records_bench", "LoadAndRebuild512Plies", "real_time", " ms",
      "a record of 512 plies loads and rebuilds", AT_MOST, 20),
     ("engine_bench", "MiddleGameSearch", "nps", " nodes/s",
-     "Orlo searches middle-game positions", AT_LEAST, 3_000_000),
+     "Orlo searches middle-game positions (median)", AT_LEAST, 3_000_000),
     ("engine_bench", "MiddleGameSearch", "allocations", "",
      "allocations during a search", AT_MOST, 0),
     ("engine_bench", "ProgramAnswers", "worst_stop_ms", " ms",

@@ -129,6 +129,7 @@ private:
             }
         }
         std::vector<QAction*> actions;
+        actions.reserve(byId.size());
         for (const auto& [nId, pAction] : byId) {
             actions.push_back(pAction);
         }

@@ -40,45 +40,32 @@ constexpr auto kNeverBlocked = [](int) { return false; };
 
 // Hands each piece of the side to move to `leaper`, with its destinations and the test of the square
 // that must be empty for each, or, for rooks and cannons, to `slider`. Both generators walk the pieces
-// in this one order, which the sorter's ties depend on.
+// in this one order, which the sorter's ties depend on: by index, a loop for each group, so that no
+// piece waits on a jump through a table to learn its kind.
 template <typename Leaper, typename Slider>
 int ForEachPiece(const EnginePosition& pos, Leaper leaper, Slider slider) {
-    const int tag = SideTag(pos.m_side);
+    const std::uint8_t* squares = pos.m_pieceSquare + SideTag(pos.m_side);
     int n = 0;
-    for (int index = kGeneral; index <= kPawn5; ++index) {
-        int src = pos.m_pieceSquare[tag + index];
-        if (src == 0) {
-            continue;
+    auto group = [&](int first, int last, auto visit) {
+        for (int index = first; index <= last; ++index) {
+            if (int src = squares[index]) {
+                n += visit(index, src);
+            }
         }
-        switch (index) {
-            case kGeneral:
-                n += leaper(index, src, g_generalMoves[src], n, kNeverBlocked);
-                break;
-            case kAdvisor1:
-            case kAdvisor2:
-                n += leaper(index, src, g_advisorMoves[src], n, kNeverBlocked);
-                break;
-            case kBishop1:
-            case kBishop2:
-                n += leaper(index, src, g_bishopMoves[src], n,
-                            [&](int i) { return pos.m_board[g_bishopEyes[src][i]] != 0; });
-                break;
-            case kKnight1:
-            case kKnight2:
-                n += leaper(index, src, g_knightMoves[src], n,
-                            [&](int i) { return pos.m_board[g_knightLegs[src][i]] != 0; });
-                break;
-            case kRook1:
-            case kRook2:
-            case kCannon1:
-            case kCannon2:
-                n += slider(index, src, n);
-                break;
-            default:
-                n += leaper(index, src, g_pawnMoves[pos.m_side][src], n, kNeverBlocked);
-                break;
-        }
-    }
+    };
+    group(kGeneral, kGeneral,
+          [&](int index, int src) { return leaper(index, src, g_generalMoves[src], n, kNeverBlocked); });
+    group(kAdvisor1, kAdvisor2,
+          [&](int index, int src) { return leaper(index, src, g_advisorMoves[src], n, kNeverBlocked); });
+    group(kBishop1, kBishop2, [&](int index, int src) {
+        return leaper(index, src, g_bishopMoves[src], n, [&](int i) { return pos.m_board[g_bishopEyes[src][i]] != 0; });
+    });
+    group(kKnight1, kKnight2, [&](int index, int src) {
+        return leaper(index, src, g_knightMoves[src], n, [&](int i) { return pos.m_board[g_knightLegs[src][i]] != 0; });
+    });
+    group(kRook1, kCannon2, [&](int index, int src) { return slider(index, src, n); });
+    group(kPawn1, kPawn5,
+          [&](int index, int src) { return leaper(index, src, g_pawnMoves[pos.m_side][src], n, kNeverBlocked); });
     return n;
 }
 
@@ -167,12 +154,10 @@ bool IsSquareProtected(const EnginePosition& pos, int side, int sq, int excluded
             }
         }
     }
-    auto isOwn = [&](int at, int firstIndex, int lastIndex) {
-        int piece = pos.m_board[at];
-        return at != excluded && (piece & tag) && PieceIndexOf(piece) >= firstIndex && PieceIndexOf(piece) <= lastIndex;
-    };
+    const PieceSet pawns = PiecesOf(tag, kPawnBits);
+    auto isOwnPawn = [&](int at) { return at != excluded && InSet(pawns, pos.m_board[at]); };
     if (!OnOwnHalf(side, sq)) {
-        if (isOwn(sq - 1, kPawn1, kPawn5) || isOwn(sq + 1, kPawn1, kPawn5)) {
+        if (isOwnPawn(sq - 1) || isOwnPawn(sq + 1)) {
             return true;
         }
     } else {
@@ -195,7 +180,7 @@ bool IsSquareProtected(const EnginePosition& pos, int side, int sq, int excluded
             }
         }
     }
-    return isOwn(sq - ForwardStep(side), kPawn1, kPawn5);
+    return isOwnPawn(sq - ForwardStep(side));
 }
 
 bool IsGoodCapture(const EnginePosition& pos, int mv) {

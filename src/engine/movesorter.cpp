@@ -146,7 +146,9 @@ void MoveSorter::ShellSort() {
         for (int j = m_next + gap; j < m_end; ++j) {
             std::uint32_t item = m_items[j];
             int k = j;
-            while (k - gap >= m_next && ItemValue(m_items[k - gap]) < ItemValue(item)) {
+            // An item ranks below `item` exactly when it is below item's value with a zero move.
+            const std::uint32_t valueOnly = item & ~kEntryMoveMask;
+            while (k - gap >= m_next && m_items[k - gap] < valueOnly) {
                 m_items[k] = m_items[k - gap];
                 k -= gap;
             }

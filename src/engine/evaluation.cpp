@@ -198,10 +198,22 @@ int PinBonus(const EnginePosition& pos, int side) {
     int bonus = 0;
     auto pinnedBetween = [&](const Line& line) { return pos.m_board[line.squares->rookCapture[line.dir] + line.base]; };
     auto unprotected = [&](int sq, int excluded) { return !IsSquareProtected(pos, side ^ 1, sq, excluded); };
+    // The files and ranks of what can be pinned against: a rook or cannon on none of them pins nothing.
+    std::uint32_t targetFiles = 0;
+    std::uint32_t targetRanks = 0;
+    for (int target : {general, int{pos.m_pieceSquare[opp + kRook1]}, int{pos.m_pieceSquare[opp + kRook2]}}) {
+        if (target) {
+            targetFiles |= 1U << FileOf(target);
+            targetRanks |= 1U << RankOf(target);
+        }
+    }
+    auto facesTarget = [&](int sq) {
+        return sq != 0 && (((targetFiles >> FileOf(sq)) | (targetRanks >> RankOf(sq))) & 1) != 0;
+    };
 
     for (int r = kRook1; r <= kRook2; ++r) {
         int rook = pos.m_pieceSquare[tag + r];
-        if (rook == 0) {
+        if (!facesTarget(rook)) {
             continue;
         }
         Line line{};
@@ -228,7 +240,7 @@ int PinBonus(const EnginePosition& pos, int side) {
     }
     for (int c = kCannon1; c <= kCannon2; ++c) {
         int cannon = pos.m_pieceSquare[tag + c];
-        if (cannon == 0) {
+        if (!facesTarget(cannon)) {
             continue;
         }
         auto pinnedKnight = [&](int target, Line& line) {

@@ -1,5 +1,7 @@
 #include "engine/movegen.h"
 
+#include <bit>
+
 namespace orlo {
 
 namespace {
@@ -9,20 +11,24 @@ std::uint32_t CaptureEntry(const EnginePosition& pos, int src, int dst, int atta
     return MakeMove(src, dst) | (static_cast<std::uint32_t>(value) << kEntryValueShift);
 }
 
-// Captures of a leaper from a zero-terminated destination list, with the square each must find empty.
+// Captures of a leaper from its destination list, every one of its `slots` read: the slots past the
+// list's end hold square 0, which is always empty. Each destination has the square it must find empty.
 template <typename Blocked>
-int LeaperCaptures(const EnginePosition& pos, int src, const std::uint8_t* targets, int opp, int value,
+int LeaperCaptures(const EnginePosition& pos, int src, const std::uint8_t* targets, int slots, int opp, int value,
                    std::uint32_t* list, Blocked blocked) {
+    // Captures are few: the slots are tested together into a mask, and only its bits are walked.
+    unsigned hits = 0;
+    for (int i = 0; i < slots; ++i) {
+        hits |= static_cast<unsigned>(((pos.m_board[targets[i]] & opp) != 0) & !blocked(i)) << i;
+    }
     int n = 0;
-    for (int i = 0; targets[i]; ++i) {
-        int dst = targets[i];
-        if ((pos.m_board[dst] & opp) && !blocked(i)) {
-            list[n++] = CaptureEntry(pos, src, dst, value);
-        }
+    for (; hits != 0; hits &= hits - 1) {
+        list[n++] = CaptureEntry(pos, src, targets[std::countr_zero(hits)], value);
     }
     return n;
 }
 
+// Quiet moves of a leaper from its zero-terminated destination list.
 template <typename Blocked>
 int LeaperQuiets(const EnginePosition& pos, int src, const std::uint8_t* targets, std::uint32_t* list,
                  Blocked blocked) {
@@ -38,10 +44,17 @@ int LeaperQuiets(const EnginePosition& pos, int src, const std::uint8_t* targets
 
 constexpr auto kNeverBlocked = [](int) { return false; };
 
-// Hands each piece of the side to move to `leaper`, with its destinations and the test of the square
-// that must be empty for each, or, for rooks and cannons, to `slider`. Both generators walk the pieces
-// in this one order, which the sorter's ties depend on: by index, a loop for each group, so that no
-// piece waits on a jump through a table to learn its kind.
+// The most destinations each kind of leaper has.
+constexpr int kGeneralSlots = 4;
+constexpr int kAdvisorSlots = 4;
+constexpr int kBishopSlots = 4;
+constexpr int kKnightSlots = 8;
+constexpr int kPawnSlots = 3;
+
+// Hands each piece of the side to move to `leaper`, with its destinations (and how many there can be)
+// and the test of the square that must be empty for each, or, for rooks and cannons, to `slider`. Both generators walk
+// the pieces in this one order, which the sorter's ties depend on: by index, a loop for each group, so that no piece
+// waits on a jump through a table to learn its kind.
 template <typename Leaper, typename Slider>
 int ForEachPiece(const EnginePosition& pos, Leaper leaper, Slider slider) {
     const std::uint8_t* squares = pos.m_pieceSquare + SideTag(pos.m_side);
@@ -54,18 +67,21 @@ int ForEachPiece(const EnginePosition& pos, Leaper leaper, Slider slider) {
         }
     };
     group(kGeneral, kGeneral,
-          [&](int index, int src) { return leaper(index, src, g_generalMoves[src], n, kNeverBlocked); });
+          [&](int index, int src) { return leaper(index, src, g_generalMoves[src], kGeneralSlots, n, kNeverBlocked); });
     group(kAdvisor1, kAdvisor2,
-          [&](int index, int src) { return leaper(index, src, g_advisorMoves[src], n, kNeverBlocked); });
+          [&](int index, int src) { return leaper(index, src, g_advisorMoves[src], kAdvisorSlots, n, kNeverBlocked); });
     group(kBishop1, kBishop2, [&](int index, int src) {
-        return leaper(index, src, g_bishopMoves[src], n, [&](int i) { return pos.m_board[g_bishopEyes[src][i]] != 0; });
+        return leaper(index, src, g_bishopMoves[src], kBishopSlots, n,
+                      [&](int i) { return pos.m_board[g_bishopEyes[src][i]] != 0; });
     });
     group(kKnight1, kKnight2, [&](int index, int src) {
-        return leaper(index, src, g_knightMoves[src], n, [&](int i) { return pos.m_board[g_knightLegs[src][i]] != 0; });
+        return leaper(index, src, g_knightMoves[src], kKnightSlots, n,
+                      [&](int i) { return pos.m_board[g_knightLegs[src][i]] != 0; });
     });
     group(kRook1, kCannon2, [&](int index, int src) { return slider(index, src, n); });
-    group(kPawn1, kPawn5,
-          [&](int index, int src) { return leaper(index, src, g_pawnMoves[pos.m_side][src], n, kNeverBlocked); });
+    group(kPawn1, kPawn5, [&](int index, int src) {
+        return leaper(index, src, g_pawnMoves[pos.m_side][src], kPawnSlots, n, kNeverBlocked);
+    });
     return n;
 }
 
@@ -73,8 +89,8 @@ int ForEachPiece(const EnginePosition& pos, Leaper leaper, Slider slider) {
 
 int GenerateCaptures(const EnginePosition& pos, std::uint32_t* list) {
     const int opp = OppTag(pos.m_side);
-    auto leaper = [&](int index, int src, const std::uint8_t* targets, int n, auto blocked) {
-        return LeaperCaptures(pos, src, targets, opp, kOrderValueOfIndex[index], list + n, blocked);
+    auto leaper = [&](int index, int src, const std::uint8_t* targets, int slots, int n, auto blocked) {
+        return LeaperCaptures(pos, src, targets, slots, opp, kOrderValueOfIndex[index], list + n, blocked);
     };
     auto slider = [&](int index, int src, int n) {
         const bool bRook = index <= kRook2;
@@ -98,7 +114,7 @@ int GenerateCaptures(const EnginePosition& pos, std::uint32_t* list) {
 }
 
 int GenerateNonCaptures(const EnginePosition& pos, std::uint32_t* list) {
-    auto leaper = [&](int, int src, const std::uint8_t* targets, int n, auto blocked) {
+    auto leaper = [&](int, int src, const std::uint8_t* targets, int, int n, auto blocked) {
         return LeaperQuiets(pos, src, targets, list + n, blocked);
     };
     auto slider = [&](int, int src, int n) {

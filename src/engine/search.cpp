@@ -260,6 +260,7 @@ int AlphaBeta(int alpha, int beta, int depth, int nodeKind, bool bNullForbidden)
     if (g_settings.bPruning && !bNullForbidden && !bInCheck && pos.HasAttackers(pos.m_side) &&
         pos.m_moveCount < kMaxMoves) {
         pos.MakeNullMove();
+        g_hashTable.Prefetch(pos);
         int v = -AlphaBeta(-beta, 1 - beta, depth - kNullReduction, 1, true);
         pos.UndoNullMove();
         if (IsStopped()) {
@@ -299,6 +300,9 @@ int AlphaBeta(int alpha, int beta, int depth, int nodeKind, bool bNullForbidden)
             continue;
         }
         int newDepth = pos.LastMoveGaveCheck() || singleEvasion || IsEvenRecapture(pos) ? depth : depth - 1;
+        if (newDepth >= 1) {
+            g_hashTable.Prefetch(pos);
+        }
         int score;
         if (bFirst) {
             score = -AlphaBeta(-beta, -alpha, newDepth, nodeKind == 0 ? 1 : 0, false);

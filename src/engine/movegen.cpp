@@ -222,4 +222,61 @@ int CaptureValue(const EnginePosition& pos, int sq, int victim, int attackerValu
     return 1;
 }
 
+CheckLines::CheckLines(const EnginePosition& pos) : m_general(pos.m_pieceSquare[SideTag(pos.m_side) + kGeneral]) {
+    const int g = m_general;
+    if (g == 0) {
+        return;
+    }
+    const int opp = OppTag(pos.m_side);
+    for (int i = kKnight1; i <= kKnight2; ++i) {
+        const int from = pos.m_pieceSquare[opp + i];
+        const int leg = from ? KnightLeg(from, g) : 0;
+        if (leg && pos.m_board[from + leg] == 0) {
+            Mark(from);
+            Mark(from + leg);
+        }
+    }
+    for (int step : {-1, 1, -kRankStep, kRankStep}) {
+        if (InSet(PiecesOf(opp, kPawnBits), pos.m_board[g + step])) {
+            Mark(g + step);  // a pawn that does not attack the general is marked in vain, never wrongly
+        }
+    }
+    // Along the general's rank and file: the first piece each way checks as a rook (or, on the file,
+    // the other general), the second as a cannon.
+    const int file = FileOf(g);
+    const int rankBase = MakeSquare(0, RankOf(g));
+    const SlideSquares& row = g_rowSquares[file][pos.m_rankRows[RankOf(g)]];
+    const SlideSquares& column = g_columnSquares[RankOf(g)][pos.m_fileColumns[file]];
+    const PieceSet rooks = PiecesOf(opp, kRookBits);
+    const PieceSet cannons = PiecesOf(opp, kCannonBits);
+    const PieceSet facing = rooks | PiecesOf(opp, kGeneralBits);
+    for (int dir = 0; dir < 2; ++dir) {
+        const int rowStep = dir == 0 ? 1 : -1;
+        const int columnStep = dir == 0 ? kRankStep : -kRankStep;
+        if (int sq = rankBase + row.rookCapture[dir]; InSet(rooks, pos.m_board[sq])) {
+            MarkRay(g, sq, rowStep);
+        }
+        if (int sq = rankBase + row.cannonCapture[dir]; InSet(cannons, pos.m_board[sq])) {
+            MarkRay(g, sq, rowStep);
+        }
+        if (int sq = file + column.rookCapture[dir]; InSet(facing, pos.m_board[sq])) {
+            MarkRay(g, sq, columnStep);
+        }
+        if (int sq = file + column.cannonCapture[dir]; InSet(cannons, pos.m_board[sq])) {
+            MarkRay(g, sq, columnStep);
+        }
+    }
+}
+
+void CheckLines::MarkRay(int general, int sq, int step) {
+    for (int at = general + step; at != sq; at += step) {
+        Mark(at);
+    }
+    Mark(sq);
+}
+
+bool CheckLines::MayEvade(int mv) const {
+    return MoveSource(mv) == m_general || IsMarked(MoveSource(mv)) || IsMarked(MoveTarget(mv));
+}
+
 }  // namespace orlo

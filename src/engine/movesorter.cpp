@@ -94,6 +94,7 @@ int MoveSorter::Init(EnginePosition& pos, int hashMove, int killer1, int killer2
     m_end = GenerateCaptures(pos, m_items);
     m_end += GenerateNonCaptures(pos, m_items + m_end);
     SortByHistory();
+    const CheckLines checks(pos);
     int counted = 0;
     for (int i = 0; i < m_end; ++i) {
         int mv = EntryMove(m_items[i]);
@@ -102,7 +103,7 @@ int MoveSorter::Init(EnginePosition& pos, int hashMove, int killer1, int killer2
             ++counted;
             continue;
         }
-        if (!pos.MakeMove(mv)) {
+        if (!checks.MayEvade(mv) || !pos.MakeMove(mv)) {
             m_items[i] = WithValue(m_items[i], 0);
             continue;
         }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "engine/book.h"
 #include "engine/enginesettings.h"
@@ -204,12 +205,13 @@ int Quiesce(int alpha, int beta) {
         sorter.m_end = GenerateCaptures(pos, sorter.m_items);
     }
     sorter.ShellSort();
+    const std::optional<CheckLines> checks = bInCheck ? std::optional<CheckLines>(pos) : std::nullopt;
     for (int i = 0; i < sorter.m_end; ++i) {
         std::uint32_t item = sorter.m_items[i];
         if (!bInCheck && EntryValue(item) == 0) {
             break;  // the captures that lose material come last and are not tried
         }
-        if (!pos.MakeMove(EntryMove(item))) {
+        if ((checks && !checks->MayEvade(EntryMove(item))) || !pos.MakeMove(EntryMove(item))) {
             continue;
         }
         int score = -Quiesce(-beta, -alpha);

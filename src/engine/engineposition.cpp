@@ -27,8 +27,15 @@ int& ValueOf(EnginePosition& pos, int piece) {
     return piece & kRedTag ? pos.m_redValue : pos.m_blackValue;
 }
 
-bool IsPieceOf(int piece, int tag, int firstIndex, int lastIndex) {
-    return (piece & tag) != 0 && PieceIndexOf(piece) >= firstIndex && PieceIndexOf(piece) <= lastIndex;
+// Whether a move from src to dst can have put the general on g in check when it was not before. A
+// move attacks or uncovers the general only along the lines through it (a rook, cannon or general
+// that the move uncovers or brings, a cannon's new screen, a pawn beside it), through a knight's leg
+// that src leaves (always diagonal to the general) or by a knight landing a knight's move away.
+bool MayHaveChecked(int g, int src, int dst) {
+    // Or-ed bit by bit: the tests are cheap, their outcomes hard to predict.
+    const bool bOnLine = (FileOf(src) == FileOf(g)) | (RankOf(src) == RankOf(g)) | (FileOf(dst) == FileOf(g)) |
+                         (RankOf(dst) == RankOf(g));
+    return bOnLine | (StepKindOf(src, g) == kStepDiagonal) | (KnightLeg(dst, g) != 0);
 }
 
 }  // namespace
@@ -142,9 +149,18 @@ bool EnginePosition::MakeMove(int mv) {
     if (m_moveCount >= kMaxMoves) {
         return false;
     }
-    std::uint32_t keyBefore = m_key;
-    int captured = MovePiece(mv);
-    if (IsInCheck(m_side)) {
+    // After a real move the state of both generals is known: the last mover's was safe, and the side
+    // to move's is its check flag. A general safe before the move needs the full test only when the
+    // move could have reached it.
+    const bool bKnown = m_moveCount > 0 && m_moveStack[m_moveCount - 1].move != 0;
+    const bool bMoverWasSafe = bKnown && !m_moveStack[m_moveCount - 1].GaveCheck();
+    const int src = MoveSource(mv);
+    const int dst = MoveTarget(mv);
+    const std::uint32_t keyBefore = m_key;
+    const int captured = MovePiece(mv);
+    const int ownGeneral = m_pieceSquare[SideTag(m_side) + kGeneral];
+    const bool bGeneralMoved = ownGeneral == dst;
+    if ((!bMoverWasSafe || bGeneralMoved || MayHaveChecked(ownGeneral, src, dst)) && IsInCheck(m_side)) {
         UndoMovePiece(mv, captured);
         return false;
     }
@@ -153,7 +169,8 @@ bool EnginePosition::MakeMove(int mv) {
         slot = static_cast<std::uint16_t>(m_moveCount + 1);
     }
     ToggleSide();
-    bool bCheck = IsInCheck(m_side);
+    const bool bCheck =
+        (!bKnown || MayHaveChecked(m_pieceSquare[SideTag(m_side) + kGeneral], src, dst)) && IsInCheck(m_side);
     MoveStackEntry& entry = m_moveStack[m_moveCount];
     entry.move = static_cast<Move>(mv);
     entry.checkAndCapture = static_cast<std::uint8_t>((bCheck ? 1 : 0) | (captured << MoveStackEntry::kCaptureShift));
@@ -263,18 +280,11 @@ void EnginePosition::Mirror() {
 }
 
 bool EnginePosition::IsInCheck(int side) const {
-    int g = m_pieceSquare[SideTag(side) + kGeneral];
+    const int g = m_pieceSquare[SideTag(side) + kGeneral];
     if (g == 0) {
         return false;
     }
-    int opp = OppTag(side);
-    const SlideMasks& column = g_columnMasks[RankOf(g)][m_fileColumns[FileOf(g)]];
-    const SlideMasks& row = g_rowMasks[FileOf(g)][m_rankRows[RankOf(g)]];
-
-    int other = m_pieceSquare[opp + kGeneral];
-    if (other && FileOf(other) == FileOf(g) && (column.rookCapture & g_bitRank[other])) {
-        return true;
-    }
+    const int opp = OppTag(side);
     for (int i = kKnight1; i <= kKnight2; ++i) {
         int sq = m_pieceSquare[opp + i];
         if (sq) {
@@ -284,24 +294,26 @@ bool EnginePosition::IsInCheck(int side) const {
             }
         }
     }
-    for (int i = kRook1; i <= kCannon2; ++i) {
-        int sq = m_pieceSquare[opp + i];
-        if (sq == 0) {
-            continue;
-        }
-        bool bRook = i <= kRook2;
-        if (FileOf(sq) == FileOf(g)) {
-            if ((bRook ? column.rookCapture : column.cannonCapture) & g_bitRank[sq]) {
-                return true;
-            }
-        } else if (RankOf(sq) == RankOf(g)) {
-            if ((bRook ? row.rookCapture : row.cannonCapture) & g_bitFile[sq]) {
-                return true;
-            }
-        }
-    }
-    return IsPieceOf(m_board[g - 1], opp, kPawn1, kPawn5) || IsPieceOf(m_board[g + 1], opp, kPawn1, kPawn5) ||
-           IsPieceOf(m_board[g + ForwardStep(side)], opp, kPawn1, kPawn5);
+    // Outward from the general along its file and rank: the first piece each way checks when it is a
+    // rook (or, on the file, the other general), the second when it is a cannon. Where a line holds
+    // no such piece its square is the general's own, which no set of the other side holds.
+    const int file = FileOf(g);
+    const int rank = RankOf(g);
+    const int rankBase = MakeSquare(0, rank);
+    const SlideSquares& column = g_columnSquares[rank][m_fileColumns[file]];
+    const SlideSquares& row = g_rowSquares[file][m_rankRows[rank]];
+    const PieceSet rooks = PiecesOf(opp, kRookBits);
+    const PieceSet facing = rooks | PiecesOf(opp, kGeneralBits);
+    const PieceSet cannons = PiecesOf(opp, kCannonBits);
+    const PieceSet pawns = PiecesOf(opp, kPawnBits);
+    // The tests are or-ed bit by bit, not one by one: one branch instead of eleven hard to predict.
+    const PieceSet attackers =
+        (facing >> m_board[file + column.rookCapture[0]]) | (facing >> m_board[file + column.rookCapture[1]]) |
+        (cannons >> m_board[file + column.cannonCapture[0]]) | (cannons >> m_board[file + column.cannonCapture[1]]) |
+        (rooks >> m_board[rankBase + row.rookCapture[0]]) | (rooks >> m_board[rankBase + row.rookCapture[1]]) |
+        (cannons >> m_board[rankBase + row.cannonCapture[0]]) | (cannons >> m_board[rankBase + row.cannonCapture[1]]) |
+        (pawns >> m_board[g - 1]) | (pawns >> m_board[g + 1]) | (pawns >> m_board[g + ForwardStep(side)]);
+    return (attackers & 1) != 0;
 }
 
 bool EnginePosition::IsLegalMove(int mv) const {

@@ -1,6 +1,8 @@
 #include "engine/evaluation.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "engine/movegen.h"
 #include "engine/piecesquaretables.h"
@@ -56,10 +58,17 @@ int PinValue(int generalOrRook, int pinned) {
     return kPinValues.byDifference[generalOrRook - pinned + kStepOffset];
 }
 
-constexpr bool BuildKnightBadSquare(int sq) {
-    return FileOf(sq) == kFileLeft || FileOf(sq) == kFileRight || RankOf(sq) == kRankTop || RankOf(sq) == kRankBottom ||
-           sq == MakeSquare(kCentreFile, kRankTop + 1) || sq == MakeSquare(kCentreFile, kRankBottom - 1);
+// The squares a knight counts no good move to: the board's edge and the two palace centres.
+constexpr std::array<bool, kBoardSquares> BuildKnightBadSquares() {
+    std::array<bool, kBoardSquares> t{};
+    for (int sq = 0; sq < kBoardSquares; ++sq) {
+        t[sq] = FileOf(sq) == kFileLeft || FileOf(sq) == kFileRight || RankOf(sq) == kRankTop ||
+                RankOf(sq) == kRankBottom || sq == MakeSquare(kCentreFile, kRankTop + 1) ||
+                sq == MakeSquare(kCentreFile, kRankBottom - 1);
+    }
+    return t;
 }
+constexpr std::array<bool, kBoardSquares> kKnightBadSquare = BuildKnightBadSquares();
 
 int Blend(int opening, int endgame, int phase) {
     return (opening * phase + endgame * (kFullMaterial - phase)) / kFullMaterial;
@@ -189,10 +198,22 @@ int PinBonus(const EnginePosition& pos, int side) {
     int bonus = 0;
     auto pinnedBetween = [&](const Line& line) { return pos.m_board[line.squares->rookCapture[line.dir] + line.base]; };
     auto unprotected = [&](int sq, int excluded) { return !IsSquareProtected(pos, side ^ 1, sq, excluded); };
+    // The files and ranks of what can be pinned against: a rook or cannon on none of them pins nothing.
+    std::uint32_t targetFiles = 0;
+    std::uint32_t targetRanks = 0;
+    for (int target : {general, int{pos.m_pieceSquare[opp + kRook1]}, int{pos.m_pieceSquare[opp + kRook2]}}) {
+        if (target) {
+            targetFiles |= 1U << FileOf(target);
+            targetRanks |= 1U << RankOf(target);
+        }
+    }
+    auto facesTarget = [&](int sq) {
+        return sq != 0 && (((targetFiles >> FileOf(sq)) | (targetRanks >> RankOf(sq))) & 1) != 0;
+    };
 
     for (int r = kRook1; r <= kRook2; ++r) {
         int rook = pos.m_pieceSquare[tag + r];
-        if (rook == 0) {
+        if (!facesTarget(rook)) {
             continue;
         }
         Line line{};
@@ -219,7 +240,7 @@ int PinBonus(const EnginePosition& pos, int side) {
     }
     for (int c = kCannon1; c <= kCannon2; ++c) {
         int cannon = pos.m_pieceSquare[tag + c];
-        if (cannon == 0) {
+        if (!facesTarget(cannon)) {
             continue;
         }
         auto pinnedKnight = [&](int target, Line& line) {
@@ -270,8 +291,9 @@ int KnightTrapPenalty(const EnginePosition& pos, int side) {
         int good = 0;
         for (int i = 0; g_knightMoves[knight][i] && good < 2; ++i) {
             int to = g_knightMoves[knight][i];
-            if (!BuildKnightBadSquare(to) && pos.m_board[to] == 0 && pos.m_board[g_knightLegs[knight][i]] == 0 &&
-                !IsSquareProtected(pos, side ^ 1, to, 0)) {
+            // The cheap tests together, so that only the protection test takes a branch of its own.
+            bool bOpen = !kKnightBadSquare[to] & (pos.m_board[to] == 0) & (pos.m_board[g_knightLegs[knight][i]] == 0);
+            if (bOpen && !IsSquareProtected(pos, side ^ 1, to, 0)) {
                 ++good;
             }
         }
@@ -370,19 +392,32 @@ int MaterialEvaluation(const EnginePosition& pos) {
 }
 
 int EvaluatePosition(const EnginePosition& pos, int alpha, int beta) {
-    int v = pos.MaterialBalance() + g_evaluation.tempo;
-    int (*const terms[4])(const EnginePosition&) = {AdvisorShapeTerm, PinTerm, RookMobilityTerm, KnightTrapTerm};
-    for (int step = 0; step < 4; ++step) {
-        if (step > 0) {
-            v += terms[step - 1](pos);
-        }
-        int margin = kLazyMargins[step];
+    // Each term is added only while the ones still to come, worth at most the margin, could bring the
+    // score into the window.
+    auto lazyCut = [&](int v, int margin) -> std::optional<int> {
         if (v + margin <= alpha) {
             return Bounded(v + margin);
         }
         if (v - margin >= beta) {
             return Bounded(v - margin);
         }
+        return std::nullopt;
+    };
+    int v = pos.MaterialBalance() + g_evaluation.tempo;
+    if (auto cut = lazyCut(v, kLazyMargins[0])) {
+        return *cut;
+    }
+    v += AdvisorShapeTerm(pos);
+    if (auto cut = lazyCut(v, kLazyMargins[1])) {
+        return *cut;
+    }
+    v += PinTerm(pos);
+    if (auto cut = lazyCut(v, kLazyMargins[2])) {
+        return *cut;
+    }
+    v += RookMobilityTerm(pos);
+    if (auto cut = lazyCut(v, kLazyMargins[3])) {
+        return *cut;
     }
     return Bounded(v + KnightTrapTerm(pos));
 }

@@ -9,7 +9,6 @@ HashTable g_hashTable;
 
 namespace {
 
-constexpr int kBucketSize = 4;
 constexpr int kFreshAge = static_cast<int>(HashEntry::kAgeMask);  // what a stored or read entry ages from
 // Age outweighs depth when an entry is replaced: a weight of age is more than any depth.
 constexpr int kAgeWeightShift = 8;
@@ -94,7 +93,7 @@ HashEntry* HashTable::Find(const EnginePosition& pos) {
     if (!m_entries) {
         return nullptr;
     }
-    for (int i = 0; i < kBucketSize; ++i) {
+    for (int i = 0; i < kBucketEntries; ++i) {
         HashEntry& e = m_entries[(pos.m_key + i) & m_mask];
         if (e.lock0 == pos.m_lock0 && e.lock1 == pos.m_lock1) {
             return &e;
@@ -131,7 +130,7 @@ void HashTable::Store(const EnginePosition& pos, int flags, int value, int depth
     }
     HashEntry* victim = nullptr;
     int lightest = 0;
-    for (int i = 0; i < kBucketSize; ++i) {
+    for (int i = 0; i < kBucketEntries; ++i) {
         HashEntry& e = m_entries[(pos.m_key + i) & m_mask];
         int weight = (e.Age() << kAgeWeightShift) + std::max(e.UpperDepth(), e.LowerDepth());
         if (victim == nullptr || weight < lightest) {

@@ -11,12 +11,13 @@
 
 namespace orlo {
 
-constexpr int kNoValue = 1001;    // a miss, or an interrupted search
-constexpr int kMateValue = 1000;  // a side mated at ply p scores p - kMateValue
-constexpr int kWinBound = 900;    // beyond it a score is a forced mate
-constexpr int kBannedBand = 950;  // scores in (900, 950] are never returned by a probe
-constexpr int kMaxChain = 64;     // longest move chain walked through the table
-constexpr int kRichSide = 300;    // a side this strong is trusted to beat a null-move bound
+constexpr int kNoValue = 1001;     // a miss, or an interrupted search
+constexpr int kMateValue = 1000;   // a side mated at ply p scores p - kMateValue
+constexpr int kWinBound = 900;     // beyond it a score is a forced mate
+constexpr int kBannedBand = 950;   // scores in (900, 950] are never returned by a probe
+constexpr int kMaxChain = 64;      // longest move chain walked through the table
+constexpr int kRichSide = 300;     // a side this strong is trusted to beat a null-move bound
+constexpr int kBucketEntries = 4;  // the entries from a key's own on that may hold its position
 
 enum BoundFlag : int { kLowerBound = 1, kUpperBound = 2, kExactBound = 3 };
 
@@ -67,6 +68,14 @@ public:
     // A value that settles the node, or kNoValue; mv gets the entry's move whenever the position is found.
     int Probe(EnginePosition& pos, int alpha, int beta, int depth, bool bNullForbidden, int& mv);
     void Age();
+    // Starts loading the position's bucket into the cache, so that the probe that follows soon after
+    // does not wait on memory.
+    void Prefetch(const EnginePosition& pos) const {
+        if (m_entries) {
+            __builtin_prefetch(&m_entries[pos.m_key & m_mask]);
+            __builtin_prefetch(&m_entries[(pos.m_key + kBucketEntries - 1) & m_mask]);
+        }
+    }
     // Walks first and then the table's moves; false when the chain reaches a repeated position. The
     // moves walked go to out, ending with 0; out holds kMaxChain + 1 moves.
     bool WalkMoveChain(EnginePosition& pos, Move* out, int first);

@@ -1,5 +1,7 @@
 #include "engine/movegen.h"
 
+#include <bit>
+
 namespace orlo {
 
 namespace {
@@ -9,20 +11,24 @@ std::uint32_t CaptureEntry(const EnginePosition& pos, int src, int dst, int atta
     return MakeMove(src, dst) | (static_cast<std::uint32_t>(value) << kEntryValueShift);
 }
 
-// Captures of a leaper from a zero-terminated destination list, with the square each must find empty.
+// Captures of a leaper from its destination list, every one of its `slots` read: the slots past the
+// list's end hold square 0, which is always empty. Each destination has the square it must find empty.
 template <typename Blocked>
-int LeaperCaptures(const EnginePosition& pos, int src, const std::uint8_t* targets, int opp, int value,
+int LeaperCaptures(const EnginePosition& pos, int src, const std::uint8_t* targets, int slots, int opp, int value,
                    std::uint32_t* list, Blocked blocked) {
+    // Captures are few: the slots are tested together into a mask, and only its bits are walked.
+    unsigned hits = 0;
+    for (int i = 0; i < slots; ++i) {
+        hits |= static_cast<unsigned>(((pos.m_board[targets[i]] & opp) != 0) & !blocked(i)) << i;
+    }
     int n = 0;
-    for (int i = 0; targets[i]; ++i) {
-        int dst = targets[i];
-        if ((pos.m_board[dst] & opp) && !blocked(i)) {
-            list[n++] = CaptureEntry(pos, src, dst, value);
-        }
+    for (; hits != 0; hits &= hits - 1) {
+        list[n++] = CaptureEntry(pos, src, targets[std::countr_zero(hits)], value);
     }
     return n;
 }
 
+// Quiet moves of a leaper from its zero-terminated destination list.
 template <typename Blocked>
 int LeaperQuiets(const EnginePosition& pos, int src, const std::uint8_t* targets, std::uint32_t* list,
                  Blocked blocked) {
@@ -38,47 +44,44 @@ int LeaperQuiets(const EnginePosition& pos, int src, const std::uint8_t* targets
 
 constexpr auto kNeverBlocked = [](int) { return false; };
 
-// Hands each piece of the side to move to `leaper`, with its destinations and the test of the square
-// that must be empty for each, or, for rooks and cannons, to `slider`. Both generators walk the pieces
-// in this one order, which the sorter's ties depend on.
+// The most destinations each kind of leaper has.
+constexpr int kGeneralSlots = 4;
+constexpr int kAdvisorSlots = 4;
+constexpr int kBishopSlots = 4;
+constexpr int kKnightSlots = 8;
+constexpr int kPawnSlots = 3;
+
+// Hands each piece of the side to move to `leaper`, with its destinations (and how many there can be)
+// and the test of the square that must be empty for each, or, for rooks and cannons, to `slider`. Both generators walk
+// the pieces in this one order, which the sorter's ties depend on: by index, a loop for each group, so that no piece
+// waits on a jump through a table to learn its kind.
 template <typename Leaper, typename Slider>
 int ForEachPiece(const EnginePosition& pos, Leaper leaper, Slider slider) {
-    const int tag = SideTag(pos.m_side);
+    const std::uint8_t* squares = pos.m_pieceSquare + SideTag(pos.m_side);
     int n = 0;
-    for (int index = kGeneral; index <= kPawn5; ++index) {
-        int src = pos.m_pieceSquare[tag + index];
-        if (src == 0) {
-            continue;
+    auto group = [&](int first, int last, auto visit) {
+        for (int index = first; index <= last; ++index) {
+            if (int src = squares[index]) {
+                n += visit(index, src);
+            }
         }
-        switch (index) {
-            case kGeneral:
-                n += leaper(index, src, g_generalMoves[src], n, kNeverBlocked);
-                break;
-            case kAdvisor1:
-            case kAdvisor2:
-                n += leaper(index, src, g_advisorMoves[src], n, kNeverBlocked);
-                break;
-            case kBishop1:
-            case kBishop2:
-                n += leaper(index, src, g_bishopMoves[src], n,
-                            [&](int i) { return pos.m_board[g_bishopEyes[src][i]] != 0; });
-                break;
-            case kKnight1:
-            case kKnight2:
-                n += leaper(index, src, g_knightMoves[src], n,
-                            [&](int i) { return pos.m_board[g_knightLegs[src][i]] != 0; });
-                break;
-            case kRook1:
-            case kRook2:
-            case kCannon1:
-            case kCannon2:
-                n += slider(index, src, n);
-                break;
-            default:
-                n += leaper(index, src, g_pawnMoves[pos.m_side][src], n, kNeverBlocked);
-                break;
-        }
-    }
+    };
+    group(kGeneral, kGeneral,
+          [&](int index, int src) { return leaper(index, src, g_generalMoves[src], kGeneralSlots, n, kNeverBlocked); });
+    group(kAdvisor1, kAdvisor2,
+          [&](int index, int src) { return leaper(index, src, g_advisorMoves[src], kAdvisorSlots, n, kNeverBlocked); });
+    group(kBishop1, kBishop2, [&](int index, int src) {
+        return leaper(index, src, g_bishopMoves[src], kBishopSlots, n,
+                      [&](int i) { return pos.m_board[g_bishopEyes[src][i]] != 0; });
+    });
+    group(kKnight1, kKnight2, [&](int index, int src) {
+        return leaper(index, src, g_knightMoves[src], kKnightSlots, n,
+                      [&](int i) { return pos.m_board[g_knightLegs[src][i]] != 0; });
+    });
+    group(kRook1, kCannon2, [&](int index, int src) { return slider(index, src, n); });
+    group(kPawn1, kPawn5, [&](int index, int src) {
+        return leaper(index, src, g_pawnMoves[pos.m_side][src], kPawnSlots, n, kNeverBlocked);
+    });
     return n;
 }
 
@@ -86,8 +89,8 @@ int ForEachPiece(const EnginePosition& pos, Leaper leaper, Slider slider) {
 
 int GenerateCaptures(const EnginePosition& pos, std::uint32_t* list) {
     const int opp = OppTag(pos.m_side);
-    auto leaper = [&](int index, int src, const std::uint8_t* targets, int n, auto blocked) {
-        return LeaperCaptures(pos, src, targets, opp, kOrderValueOfIndex[index], list + n, blocked);
+    auto leaper = [&](int index, int src, const std::uint8_t* targets, int slots, int n, auto blocked) {
+        return LeaperCaptures(pos, src, targets, slots, opp, kOrderValueOfIndex[index], list + n, blocked);
     };
     auto slider = [&](int index, int src, int n) {
         const bool bRook = index <= kRook2;
@@ -111,7 +114,7 @@ int GenerateCaptures(const EnginePosition& pos, std::uint32_t* list) {
 }
 
 int GenerateNonCaptures(const EnginePosition& pos, std::uint32_t* list) {
-    auto leaper = [&](int, int src, const std::uint8_t* targets, int n, auto blocked) {
+    auto leaper = [&](int, int src, const std::uint8_t* targets, int, int n, auto blocked) {
         return LeaperQuiets(pos, src, targets, list + n, blocked);
     };
     auto slider = [&](int, int src, int n) {
@@ -167,12 +170,10 @@ bool IsSquareProtected(const EnginePosition& pos, int side, int sq, int excluded
             }
         }
     }
-    auto isOwn = [&](int at, int firstIndex, int lastIndex) {
-        int piece = pos.m_board[at];
-        return at != excluded && (piece & tag) && PieceIndexOf(piece) >= firstIndex && PieceIndexOf(piece) <= lastIndex;
-    };
+    const PieceSet pawns = PiecesOf(tag, kPawnBits);
+    auto isOwnPawn = [&](int at) { return at != excluded && InSet(pawns, pos.m_board[at]); };
     if (!OnOwnHalf(side, sq)) {
-        if (isOwn(sq - 1, kPawn1, kPawn5) || isOwn(sq + 1, kPawn1, kPawn5)) {
+        if (isOwnPawn(sq - 1) || isOwnPawn(sq + 1)) {
             return true;
         }
     } else {
@@ -195,7 +196,7 @@ bool IsSquareProtected(const EnginePosition& pos, int side, int sq, int excluded
             }
         }
     }
-    return isOwn(sq - ForwardStep(side), kPawn1, kPawn5);
+    return isOwnPawn(sq - ForwardStep(side));
 }
 
 bool IsGoodCapture(const EnginePosition& pos, int mv) {
@@ -219,6 +220,63 @@ int CaptureValue(const EnginePosition& pos, int sq, int victim, int attackerValu
         return 0;
     }
     return 1;
+}
+
+CheckLines::CheckLines(const EnginePosition& pos) : m_general(pos.m_pieceSquare[SideTag(pos.m_side) + kGeneral]) {
+    const int g = m_general;
+    if (g == 0) {
+        return;
+    }
+    const int opp = OppTag(pos.m_side);
+    for (int i = kKnight1; i <= kKnight2; ++i) {
+        const int from = pos.m_pieceSquare[opp + i];
+        const int leg = from ? KnightLeg(from, g) : 0;
+        if (leg && pos.m_board[from + leg] == 0) {
+            Mark(from);
+            Mark(from + leg);
+        }
+    }
+    for (int step : {-1, 1, -kRankStep, kRankStep}) {
+        if (InSet(PiecesOf(opp, kPawnBits), pos.m_board[g + step])) {
+            Mark(g + step);  // a pawn that does not attack the general is marked in vain, never wrongly
+        }
+    }
+    // Along the general's rank and file: the first piece each way checks as a rook (or, on the file,
+    // the other general), the second as a cannon.
+    const int file = FileOf(g);
+    const int rankBase = MakeSquare(0, RankOf(g));
+    const SlideSquares& row = g_rowSquares[file][pos.m_rankRows[RankOf(g)]];
+    const SlideSquares& column = g_columnSquares[RankOf(g)][pos.m_fileColumns[file]];
+    const PieceSet rooks = PiecesOf(opp, kRookBits);
+    const PieceSet cannons = PiecesOf(opp, kCannonBits);
+    const PieceSet facing = rooks | PiecesOf(opp, kGeneralBits);
+    for (int dir = 0; dir < 2; ++dir) {
+        const int rowStep = dir == 0 ? 1 : -1;
+        const int columnStep = dir == 0 ? kRankStep : -kRankStep;
+        if (int sq = rankBase + row.rookCapture[dir]; InSet(rooks, pos.m_board[sq])) {
+            MarkRay(g, sq, rowStep);
+        }
+        if (int sq = rankBase + row.cannonCapture[dir]; InSet(cannons, pos.m_board[sq])) {
+            MarkRay(g, sq, rowStep);
+        }
+        if (int sq = file + column.rookCapture[dir]; InSet(facing, pos.m_board[sq])) {
+            MarkRay(g, sq, columnStep);
+        }
+        if (int sq = file + column.cannonCapture[dir]; InSet(cannons, pos.m_board[sq])) {
+            MarkRay(g, sq, columnStep);
+        }
+    }
+}
+
+void CheckLines::MarkRay(int general, int sq, int step) {
+    for (int at = general + step; at != sq; at += step) {
+        Mark(at);
+    }
+    Mark(sq);
+}
+
+bool CheckLines::MayEvade(int mv) const {
+    return MoveSource(mv) == m_general || IsMarked(MoveSource(mv)) || IsMarked(MoveTarget(mv));
 }
 
 }  // namespace orlo

@@ -20,6 +20,26 @@ constexpr int EntryValue(std::uint32_t entry) {
     return static_cast<std::int16_t>(entry >> kEntryValueShift);
 }
 
+// What a move of the side to move, in check, must do to end the check unless it is the general's own:
+// leave or reach a square of some checking line, that is a checking piece's square, a square between
+// it and the general (a cannon's screen among them) or a checking knight's leg. A move that does
+// neither leaves every check standing, so it need not be made to be known illegal.
+class CheckLines {
+public:
+    explicit CheckLines(const EnginePosition& pos);
+    bool MayEvade(int mv) const;
+
+private:
+    void Mark(int sq) { m_rows[RankOf(sq)] |= static_cast<std::uint16_t>(1U << FileOf(sq)); }
+    bool IsMarked(int sq) const { return ((m_rows[RankOf(sq)] >> FileOf(sq)) & 1) != 0; }
+    // Marks the squares from the general (not included) to sq, going by step.
+    void MarkRay(int general, int sq, int step);
+
+    static constexpr int kRanks = 16;
+    std::uint16_t m_rows[kRanks] = {};  // bit file of each marked square, by rank
+    int m_general;
+};
+
 int GenerateCaptures(const EnginePosition& pos, std::uint32_t* list);
 int GenerateNonCaptures(const EnginePosition& pos, std::uint32_t* list);
 // True when a piece of `side` defends sq, a defender standing on excluded (0: none) not counting.

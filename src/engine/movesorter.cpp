@@ -94,6 +94,7 @@ int MoveSorter::Init(EnginePosition& pos, int hashMove, int killer1, int killer2
     m_end = GenerateCaptures(pos, m_items);
     m_end += GenerateNonCaptures(pos, m_items + m_end);
     SortByHistory();
+    const CheckLines checks(pos);
     int counted = 0;
     for (int i = 0; i < m_end; ++i) {
         int mv = EntryMove(m_items[i]);
@@ -102,7 +103,7 @@ int MoveSorter::Init(EnginePosition& pos, int hashMove, int killer1, int killer2
             ++counted;
             continue;
         }
-        if (!pos.MakeMove(mv)) {
+        if (!checks.MayEvade(mv) || !pos.MakeMove(mv)) {
             m_items[i] = WithValue(m_items[i], 0);
             continue;
         }
@@ -146,7 +147,9 @@ void MoveSorter::ShellSort() {
         for (int j = m_next + gap; j < m_end; ++j) {
             std::uint32_t item = m_items[j];
             int k = j;
-            while (k - gap >= m_next && ItemValue(m_items[k - gap]) < ItemValue(item)) {
+            // An item ranks below `item` exactly when it is below item's value with a zero move.
+            const std::uint32_t valueOnly = item & ~kEntryMoveMask;
+            while (k - gap >= m_next && m_items[k - gap] < valueOnly) {
                 m_items[k] = m_items[k - gap];
                 k -= gap;
             }

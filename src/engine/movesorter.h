@@ -31,7 +31,8 @@ struct MoveSorter {
     // Sets up the staged order of one node.
     void Start(int hashMove, int killer1, int killer2);
     int Next(const EnginePosition& pos);
-    // Orders every legal move at once; returns the only legal move when there is exactly one, else 0.
+    // Orders every legal move of a side in check at once; returns the only legal move when there is
+    // exactly one, else 0.
     int Init(EnginePosition& pos, int hashMove, int killer1, int killer2);
     // Gives moves from the next index on their (rescaled) history values.
     void SortByHistory();

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "engine/book.h"
 #include "engine/enginesettings.h"
@@ -204,12 +205,13 @@ int Quiesce(int alpha, int beta) {
         sorter.m_end = GenerateCaptures(pos, sorter.m_items);
     }
     sorter.ShellSort();
+    const std::optional<CheckLines> checks = bInCheck ? std::optional<CheckLines>(pos) : std::nullopt;
     for (int i = 0; i < sorter.m_end; ++i) {
         std::uint32_t item = sorter.m_items[i];
         if (!bInCheck && EntryValue(item) == 0) {
             break;  // the captures that lose material come last and are not tried
         }
-        if (!pos.MakeMove(EntryMove(item))) {
+        if ((checks && !checks->MayEvade(EntryMove(item))) || !pos.MakeMove(EntryMove(item))) {
             continue;
         }
         int score = -Quiesce(-beta, -alpha);
@@ -260,6 +262,7 @@ int AlphaBeta(int alpha, int beta, int depth, int nodeKind, bool bNullForbidden)
     if (g_settings.bPruning && !bNullForbidden && !bInCheck && pos.HasAttackers(pos.m_side) &&
         pos.m_moveCount < kMaxMoves) {
         pos.MakeNullMove();
+        g_hashTable.Prefetch(pos);
         int v = -AlphaBeta(-beta, 1 - beta, depth - kNullReduction, 1, true);
         pos.UndoNullMove();
         if (IsStopped()) {
@@ -299,6 +302,9 @@ int AlphaBeta(int alpha, int beta, int depth, int nodeKind, bool bNullForbidden)
             continue;
         }
         int newDepth = pos.LastMoveGaveCheck() || singleEvasion || IsEvenRecapture(pos) ? depth : depth - 1;
+        if (newDepth >= 1) {
+            g_hashTable.Prefetch(pos);
+        }
         int score;
         if (bFirst) {
             score = -AlphaBeta(-beta, -alpha, newDepth, nodeKind == 0 ? 1 : 0, false);

@@ -72,11 +72,23 @@ constexpr int OppTag(int side) {
 }
 
 // Piece classes as bits of a side's 16-bit presence word.
+constexpr std::uint32_t kGeneralBits = 0x0001;
 constexpr std::uint32_t kAdvisorBits = 0x0006;
 constexpr std::uint32_t kAttackerBits = 0xffe0;  // knights, rooks, cannons and pawns
 constexpr std::uint32_t kKnightBits = 0x0060;
 constexpr std::uint32_t kRookBits = 0x0180;
 constexpr std::uint32_t kCannonBits = 0x0600;
+constexpr std::uint32_t kPawnBits = 0xf800;
+
+// A set of piece ids, one bit each, so that "is the piece on this square one of these" is one test
+// whatever the square holds: the empty square's 0 is never a member.
+using PieceSet = std::uint64_t;
+constexpr PieceSet PiecesOf(int tag, std::uint32_t classBits) {
+    return PieceSet{classBits} << tag;
+}
+constexpr bool InSet(PieceSet set, int piece) {
+    return ((set >> piece) & 1) != 0;
+}
 
 constexpr std::array<int, kPiecesPerSide> kTypeOfIndex = {
     kTypeGeneral, kTypeAdvisor, kTypeAdvisor, kTypeBishop, kTypeBishop, kTypeKnight, kTypeKnight, kTypeRook,

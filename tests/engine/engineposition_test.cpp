@@ -10,6 +10,7 @@
 #include "engine/engineposition.h"
 #include "engine/evaluation.h"
 #include "engine/movegen.h"
+#include "engine/movesorter.h"
 #include "engine/ucci.h"
 #include "enginetestsupport.h"
 
@@ -113,6 +114,51 @@ TEST_F(EnginePositionTest, IncrementalStateMatchesAFreshPositionOverRandomGames)
             ASSERT_EQ(slot, 0) << "every slot a move set is cleared by its take-back";
         }
     }
+}
+
+// A played position knows its generals' states from the move before; a loaded one tests them from
+// nothing. Both must agree on every move's legality and check, and no legal way out of a check may
+// lie outside the check's lines.
+TEST_F(EnginePositionTest, PlayedAndLoadedPositionsAgreeOnLegalityAndCheck) {
+    std::mt19937 random(20261230);
+    static EnginePosition loaded;
+    int checksSeen = 0;
+    for (int game = 0; game < 20; ++game) {
+        m_pos.LoadFen(kStart);
+        for (int ply = 0; ply < 150; ++ply) {
+            std::uint32_t list[kMaxListed];
+            int n = GenerateCaptures(m_pos, list);
+            n += GenerateNonCaptures(m_pos, list + n);
+            loaded.LoadFen(ToFen(m_pos).c_str());
+            const bool bInCheck = m_pos.IsInCheck(m_pos.m_side);
+            ASSERT_EQ(m_pos.LastMoveGaveCheck(), bInCheck) << ToFen(m_pos);
+            checksSeen += bInCheck ? 1 : 0;
+            const CheckLines checks(m_pos);
+            std::vector<int> legal;
+            for (int i = 0; i < n; ++i) {
+                const int mv = EntryMove(list[i]);
+                const bool bPlayed = m_pos.MakeMove(mv);
+                const bool bPlayedChecks = bPlayed && m_pos.LastMoveGaveCheck();
+                if (bPlayed) {
+                    m_pos.UndoMakeMove();
+                    legal.push_back(mv);
+                }
+                const bool bLoaded = loaded.MakeMove(mv);
+                const bool bLoadedChecks = bLoaded && loaded.LastMoveGaveCheck();
+                if (bLoaded) {
+                    loaded.UndoMakeMove();
+                }
+                ASSERT_EQ(bPlayed, bLoaded) << ToFen(m_pos) << " move " << mv;
+                ASSERT_EQ(bPlayedChecks, bLoadedChecks) << ToFen(m_pos) << " move " << mv;
+                ASSERT_TRUE(!bInCheck || !bPlayed || checks.MayEvade(mv)) << ToFen(m_pos) << " move " << mv;
+            }
+            if (legal.empty()) {
+                break;
+            }
+            ASSERT_TRUE(m_pos.MakeMove(legal[random() % legal.size()]));
+        }
+    }
+    EXPECT_GT(checksSeen, 50) << "the games must reach checks for the evasions to be tested";
 }
 
 TEST_F(EnginePositionTest, RefusesSelfCheckAndAFullStack) {

@@ -155,4 +155,32 @@ TEST_F(BoardInputTest, AMoveOnAnEarlierPositionAsksBeforeTheRestIsCut) {
     EXPECT_TRUE(LastMoveIs(Square('b', 2), Square('d', 2)));
 }
 
+// The question waits for its answer while the program goes on. When the game ends meanwhile (as when
+// an engine fails or resigns), a Yes that comes after cuts nothing from the finished record and plays
+// no move.
+TEST_F(BoardInputTest, AYesAfterTheGameEndedMeanwhileCutsNothing) {
+    theSettings.piece.pieceMoveStyle = CMoravelView::ClickClick;
+    PlayBothSides();
+    Click(kH2);
+    Click(kE2);
+    Click(Square('h', 9));
+    Click(Square('g', 7));
+    ASSERT_EQ(g_position.GetMoveCount(), 2);
+    theApp.OnFirstMove();
+
+    CBoxAnswerer answerer(Qt::Key_Y, Qt::AltModifier);
+    answerer.SetBeforeAnswer([] {
+        CBoxAnswerer resignation(Qt::Key_Y, Qt::AltModifier);
+        theApp.OnResign();
+    });
+    Click(Square('b', 2));
+    Click(Square('d', 2));
+    ASSERT_FALSE(answerer.Texts().isEmpty());
+    EXPECT_EQ(answerer.Texts().front(), QStringLiteral("剩下的着法必须清除，继续吗？"));
+    EXPECT_FALSE(theApp.CanHumanMove());
+    EXPECT_EQ(g_position.GetMoveCount(), 2);
+    EXPECT_TRUE(LastMoveIs(Square('h', 9), Square('g', 7)));
+    EXPECT_TRUE(View().HasNoSelection());
+}
+
 }  // namespace

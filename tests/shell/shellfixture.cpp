@@ -76,6 +76,13 @@ CBoxAnswerer::CBoxAnswerer(Qt::Key key, Qt::KeyboardModifiers modifiers)
         }
         box->setProperty("answered", true);
         m_texts << box->text();
+        if (m_before) {
+            const QPointer<QMessageBox> guard(box);
+            m_before();
+            if (guard.isNull()) {
+                return;
+            }
+        }
         // The button that the keys press: the one whose letter they name, or the default one for Return.
         // Pressing it directly keeps the answer from depending on which window holds the focus, which
         // tests sharing a display take from each other.

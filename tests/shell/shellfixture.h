@@ -25,6 +25,8 @@ public:
     ~CBoxAnswerer();
     const QStringList& Texts() const { return m_texts; }
     void SetKey(Qt::Key key) { m_key = key; }
+    // Runs once a box shows, before it is answered: what happens while the box waits for its answer.
+    void SetBeforeAnswer(std::function<void()> before) { m_before = std::move(before); }
 
 private:
     struct Watch;
@@ -32,6 +34,7 @@ private:
     QStringList m_texts;
     Qt::Key m_key;
     Qt::KeyboardModifiers m_modifiers;
+    std::function<void()> m_before;
 };
 
 // Waits, handling events, until the condition holds or the time is up; the condition's last value.

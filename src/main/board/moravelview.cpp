@@ -305,7 +305,13 @@ bool CMoravelView::CutRecordBack() {
     if (g_position.IsAtLastMove() || g_position.GetMoveCount() == 0) {
         return true;
     }
-    if (theApp.AskYesNo(QStringLiteral("剩下的着法必须清除，继续吗？")) != Answer::Yes) {
+    // The question waits for the user while engines go on: an answer that arrives meanwhile changes the
+    // record, and the cut that was asked for no longer fits it, so the move is then given up as on No.
+    const int nShown = g_position.GetCurrentIndex();
+    const int nRecorded = g_position.GetMoveCount();
+    const bool bYes = theApp.AskYesNo(QStringLiteral("剩下的着法必须清除，继续吗？")) == Answer::Yes;
+    const bool bRecordAsAsked = g_position.GetCurrentIndex() == nShown && g_position.GetMoveCount() == nRecorded;
+    if (!bYes || !bRecordAsAsked || !theApp.CanHumanMove()) {
         m_nPosFrom = 0;
         m_nPosTo = 0;
         theApp.OnLastMove();
@@ -314,7 +320,8 @@ bool CMoravelView::CutRecordBack() {
         update();
         return false;
     }
-    // Whole take-backs of two plies bring the record back to the position shown.
+    // Whole take-backs of two plies bring the record back to the position shown; the gate let the user
+    // move only with an even number of plies after it.
     const int nPlies = g_position.GetPliesAfterCurrent();
     Q_ASSERT(nPlies % 2 == 0);
     theApp.OnLastMove();

@@ -86,3 +86,14 @@ if(NOT TARGET TinyXML::TinyXML)
   set_target_properties(TinyXML::TinyXML PROPERTIES IMPORTED_LOCATION ${TINYXML_LIBRARY})
   target_include_directories(TinyXML::TinyXML SYSTEM INTERFACE ${TINYXML_INCLUDE_DIR})
 endif()
+
+# A program that runs the real program in-process finds its libraries, Sluva and the engines beside its
+# own file: the target is built into a program folder of its own whose other files are the build's.
+#   moravel_program_folder(shell_tests ${CMAKE_BINARY_DIR}/tests/shell-program)
+function(moravel_program_folder target folder)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${folder})
+  foreach(item Sluva.so Velmo.rcc VelmoCn.rcc VelmoTw.rcc VelmoJa.rcc VelmoEn.rcc Engines res)
+    add_custom_command(TARGET ${target} POST_BUILD
+                       COMMAND ${CMAKE_COMMAND} -E create_symlink ${MORAVEL_BIN_DIR}/${item} ${folder}/${item})
+  endforeach()
+endfunction()

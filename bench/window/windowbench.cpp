@@ -9,6 +9,7 @@
 #include "game/enginereader.h"
 #include "game/moravelapp.h"
 #include "rules/myposition.h"
+#include "scratchhome.h"
 #include "shell/mainfrm.h"
 #include "shell/moravel.h"
 
@@ -251,15 +252,7 @@ BENCHMARK(BM_MouseDuringInfoFlood)->Iterations(300)->Unit(benchmark::kMillisecon
 int main(int argc, char** argv) {
     BenchProgram& s = TheProgram();
     s.home = std::make_unique<QTemporaryDir>();
-    for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME"}) {
-        const QString folder = s.home->filePath(QString::fromLatin1(variable));
-        QDir().mkpath(folder);
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        qputenv(variable, folder.toUtf8());
-    }
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    testsupport::UseScratchHome(s.home->path());
     int qtArgc = 1;
     s.app = std::make_unique<QApplication>(qtArgc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Moravel"));

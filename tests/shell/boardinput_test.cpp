@@ -42,6 +42,14 @@ protected:
         QTest::mouseRelease(&View(), Qt::LeftButton, {}, PointOf(View(), nTo));
     }
 
+    // Two plies by clicks: red's cannon to the centre, black's horse out.
+    void PlayCannonAndHorse() {
+        Click(kH2);
+        Click(kE2);
+        Click(Square('h', 9));
+        Click(Square('g', 7));
+    }
+
     static bool LastMoveIs(int nFrom, int nTo) {
         const CMoveRecord* pLast = g_position.GetLastMove();
         return pLast != nullptr && pLast->from == nFrom && pLast->to == nTo;
@@ -122,10 +130,7 @@ TEST_F(BoardInputTest, MovesLandRightUnderEveryMirrorAndRotation) {
 TEST_F(BoardInputTest, AMoveOnAnEarlierPositionAsksBeforeTheRestIsCut) {
     theSettings.piece.pieceMoveStyle = CMoravelView::ClickClick;
     PlayBothSides();
-    Click(kH2);
-    Click(kE2);
-    Click(Square('h', 9));
-    Click(Square('g', 7));
+    PlayCannonAndHorse();
     ASSERT_EQ(g_position.GetMoveCount(), 2);
 
     // One ply back: the board takes no move.
@@ -161,10 +166,7 @@ TEST_F(BoardInputTest, AMoveOnAnEarlierPositionAsksBeforeTheRestIsCut) {
 TEST_F(BoardInputTest, AYesAfterTheGameEndedMeanwhileCutsNothing) {
     theSettings.piece.pieceMoveStyle = CMoravelView::ClickClick;
     PlayBothSides();
-    Click(kH2);
-    Click(kE2);
-    Click(Square('h', 9));
-    Click(Square('g', 7));
+    PlayCannonAndHorse();
     ASSERT_EQ(g_position.GetMoveCount(), 2);
     theApp.OnFirstMove();
 

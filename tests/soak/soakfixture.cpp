@@ -5,6 +5,7 @@
 #include "board/moravelview.h"
 #include "controls/dialogtemplate.h"
 #include "records/chessmanuallist.h"
+#include "scratchhome.h"
 #include "shell/mainfrm.h"
 #include "shell/moravel.h"
 
@@ -52,20 +53,8 @@ QTemporaryDir& Home() {
 class SoakEnvironment : public testing::Environment {
 public:
     void SetUp() override {
-        const QString home = Home().path();
-        for (const char* folder : {"data", "config", "runtime", "cache"}) {
-            QDir(home).mkpath(QString::fromLatin1(folder));
-        }
-        qputenv("XDG_DATA_HOME", (home + QStringLiteral("/data")).toUtf8());
-        qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/config")).toUtf8());
-        qputenv("XDG_RUNTIME_DIR", (home + QStringLiteral("/runtime")).toUtf8());
-        qputenv("XDG_CACHE_HOME", (home + QStringLiteral("/cache")).toUtf8());
-        QFile::setPermissions(home + QStringLiteral("/runtime"),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        testsupport::UseScratchHome(Home().path());
         qputenv(kMarkName, QByteArray::number(getpid()));
-        if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
         static int argc = 1;
         static char name[] = "soak_tests";
         static char* argv[] = {name, nullptr};

@@ -3,11 +3,8 @@
 // engine line keeps the window from the mouse, and how long the mouse waits while an engine floods.
 #include "base/settings.h"
 #include "board/moravelview.h"
-#include "engines/engine.h"
 #include "engines/engineinfo.h"
-#include "engines/enginereply.h"
-#include "game/enginereader.h"
-#include "game/moravelapp.h"
+#include "infoflood.h"
 #include "rules/myposition.h"
 #include "scratchhome.h"
 #include "shell/mainfrm.h"
@@ -160,59 +157,20 @@ BENCHMARK(BM_EngineInfoLine)->Unit(benchmark::kMicrosecond);
 // An engine that prints "info" lines as fast as its pipe takes them, read by a reader thread of its
 // own and shown by the window as the game shows them, while mouse moves queue up for the board: how
 // long each waits for the window, and how many lines the window showed meanwhile.
-class CMouseArrivals : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseMove) {
-            ++nArrived;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-    int nArrived = 0;
-};
-
 void BM_MouseDuringInfoFlood(benchmark::State& state) {
     BenchProgram& s = TheProgram();
     CMainFrame& frame = *s.program->GetMainFrame();
     CMoravelView& view = *frame.GetView();
-    const QString strFlood = s.home->filePath(QStringLiteral("flood.sh"));
-    {
-        QFile script(strFlood);
-        if (!script.open(QIODevice::WriteOnly)) {
-            state.SkipWithError("the flooding engine could not be written");
-            return;
-        }
-        script.write(
-            "#!/bin/sh\nwhile :; do echo 'info depth 9 score 31 time 250 nodes 1000000 pv h2e2 h9g7 b0c2'; done\n");
-    }
-    QFile::setPermissions(strFlood, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-
-    // Only this reader reads the pipes while it runs: the library keeps one line buffer for all.
-    CReaderHold hold(theApp.GetReader());
-    CEngine engine(strFlood);
-    if (!engine.Open()) {
+    testsupport::InfoFlood flood(frame, s.home->filePath(QStringLiteral("flood.sh")));
+    if (!flood.Started()) {
         state.SkipWithError("the flooding engine did not start");
         return;
     }
-    CEngineReply reply;
-    long long nLines = 0;
-    CEngine* pFlood = &engine;
-    CEngine* pNone = nullptr;
-    CEngineReader reader;
-    reader.Start(
-        pFlood, pNone,
-        [&](CEngine*, const char* pszLine, const CSearchRequest*) {
-            if (reply.Parse(pszLine) == CEngineReply::REPLY_INFO) {
-                frame.ShowEngineInfo(reply.GetInfo(), true);
-                ++nLines;
-            }
-        },
-        [](CEngine*) {});
 
-    CMouseArrivals arrivals;
+    testsupport::MouseMoveCount arrivals;
     view.installEventFilter(&arrivals);
-    QElapsedTimer flood;
-    flood.start();
+    QElapsedTimer clock;
+    clock.start();
     std::vector<double> waits;
     int nMoves = 0;
     while (state.KeepRunning()) {
@@ -233,17 +191,16 @@ void BM_MouseDuringInfoFlood(benchmark::State& state) {
         QTimer::singleShot(8, &between, &QEventLoop::quit);
         between.exec();
     }
-    const double seconds = static_cast<double>(flood.nsecsElapsed()) / 1e9;
+    const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
     view.removeEventFilter(&arrivals);
-    reader.Stop();
-    engine.Close();
+    flood.Stop();
     std::sort(waits.begin(), waits.end());
     if (!waits.empty()) {
         state.counters["median_ms"] = waits[waits.size() / 2];
         state.counters["p99_ms"] = waits[waits.size() * 99 / 100];
         state.counters["worst_ms"] = waits.back();
     }
-    state.counters["lines/s"] = seconds > 0 ? static_cast<double>(nLines) / seconds : 0;
+    state.counters["lines/s"] = seconds > 0 ? static_cast<double>(flood.Lines()) / seconds : 0;
 }
 BENCHMARK(BM_MouseDuringInfoFlood)->Iterations(300)->Unit(benchmark::kMillisecond);
 

@@ -1,33 +1,16 @@
 #include "shellfixture.h"
 
 #include "board/moravelview.h"
-#include "engines/engine.h"
-#include "engines/enginereply.h"
-#include "game/enginereader.h"
-#include "game/moravelapp.h"
+#include "infoflood.h"
 #include "panes/thinkdetailwnd.h"
 #include "shell/mainfrm.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
-#include <atomic>
-
 namespace {
-
-// Counts the mouse moves that reach the board.
-class MouseMoves : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseMove) {
-            ++nArrived;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-    int nArrived = 0;
-};
 
 // An engine that prints "info" lines as fast as its pipe takes them, read by a reader thread and
 // shown by the window line by line, while the mouse moves over the board: every move gets through,
@@ -35,36 +18,10 @@ public:
 TEST_F(ShellTest, AFloodOfInfoLinesLeavesTheMouseItsTurn) {
     ASSERT_TRUE(Start());
     QTemporaryDir folder;
-    const QString strFlood = folder.filePath(QStringLiteral("flood.sh"));
-    {
-        QFile script(strFlood);
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write(
-            "#!/bin/sh\ni=0\nwhile :; do i=$((i + 1)); echo \"info depth $i score 31 time 250 nodes 1000000 pv h2e2 "
-            "h9g7\"; done\n");
-    }
-    QFile::setPermissions(strFlood, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    testsupport::InfoFlood flood(Frame(), folder.filePath(QStringLiteral("flood.sh")));
+    ASSERT_TRUE(flood.Started());
 
-    // This reader alone reads the pipes while it runs: the pipe library keeps one line buffer for all.
-    CReaderHold hold(theApp.GetReader());
-    CEngine engine(strFlood);
-    ASSERT_TRUE(engine.Open());
-    CEngineReply reply;
-    std::atomic<int> nLines = 0;
-    CEngine* pFlood = &engine;
-    CEngine* pNone = nullptr;
-    CEngineReader reader;
-    reader.Start(
-        pFlood, pNone,
-        [&](CEngine*, const char* pszLine, const CSearchRequest*) {
-            if (reply.Parse(pszLine) == CEngineReply::REPLY_INFO) {
-                Frame().ShowEngineInfo(reply.GetInfo(), true);
-                ++nLines;
-            }
-        },
-        [](CEngine*) {});
-
-    MouseMoves moves;
+    testsupport::MouseMoveCount moves;
     View().installEventFilter(&moves);
     constexpr int kMoves = 50;
     for (int i = 0; i < kMoves; ++i) {
@@ -73,11 +30,10 @@ TEST_F(ShellTest, AFloodOfInfoLinesLeavesTheMouseItsTurn) {
                                                              Qt::NoButton, Qt::NoButton, Qt::NoModifier));
         ASSERT_TRUE(WaitFor([&] { return moves.nArrived == i + 1; })) << "move " << i;
     }
-    const int nAfterMoves = nLines;
-    EXPECT_TRUE(WaitFor([&] { return nLines >= nAfterMoves + 500; }));
+    const int nAfterMoves = flood.Lines();
+    EXPECT_TRUE(WaitFor([&] { return flood.Lines() >= nAfterMoves + 500; }));
     View().removeEventFilter(&moves);
-    reader.Stop();
-    engine.Close();
+    flood.Stop();
     EXPECT_GT(Frame().GetThinkDetailWnd()->GetList()->topLevelItemCount(), 0);
 }
 

@@ -17,10 +17,10 @@ CEngine EngineOf(const ScriptedEngine& scripted) {
     return CEngine(scripted.Path());
 }
 
-CSearchRequest Request(int nPurpose, int nGeneration) {
+CSearchRequest Request(int nPurpose, int nId) {
     CSearchRequest request;
     request.nPurpose = nPurpose;
-    request.nGeneration = nGeneration;
+    request.nId = nId;
     return request;
 }
 
@@ -109,7 +109,7 @@ TEST(EngineTest, EachAnswerComesWithTheRequestItAnswers) {
 
     EXPECT_EQ(ReadAnswer(engine, &answered), "bestmove h2e2");
     EXPECT_EQ(answered.nPurpose, CSearchRequest::SEARCH_MOVE);
-    EXPECT_EQ(answered.nGeneration, 2);
+    EXPECT_EQ(answered.nId, 2);
     EXPECT_EQ(engine.GetState(), ENGINE_STATE_IDLE);
     EXPECT_FALSE(engine.HasOpenRequests());
 }
@@ -130,11 +130,11 @@ TEST(EngineTest, TheAnswerToAStopThatCameTooLateAnswersNoRequest) {
 
     CSearchRequest answered;
     EXPECT_EQ(ReadAnswer(engine, &answered), "bestmove h2e2");
-    EXPECT_EQ(answered.nGeneration, 1);
+    EXPECT_EQ(answered.nId, 1);
     EXPECT_EQ(ReadAnswer(engine, &answered), "nobestmove");
     EXPECT_EQ(answered.nPurpose, CSearchRequest::SEARCH_NONE);
     EXPECT_EQ(ReadAnswer(engine, &answered), "bestmove h0g2");
-    EXPECT_EQ(answered.nGeneration, 2);
+    EXPECT_EQ(answered.nId, 2);
     EXPECT_FALSE(engine.HasOpenRequests());
 }
 
@@ -149,7 +149,7 @@ TEST(EngineTest, StopWhileThinkingIsStopping) {
     EXPECT_EQ(engine.GetState(), ENGINE_STATE_IDLE);
 }
 
-TEST(EngineTest, AClosedEngineIsGreetedAgainBeforeItsNextCommand) {
+TEST(EngineTest, AClosedEngineIsStartedAgainWithAWholeHandshakeBeforeItsNextCommand) {
     ScriptedEngine scripted("restarted", "");
     CEngine engine = EngineOf(scripted);
     ASSERT_TRUE(engine.Init());
@@ -160,16 +160,19 @@ TEST(EngineTest, AClosedEngineIsGreetedAgainBeforeItsNextCommand) {
     ASSERT_TRUE(WaitFor([&] { return !scripted.IsRunning(); })) << "quit must end the program";
 
     engine.SendLine("position fen 4k4/9/9/9/9/9/9/9/9/4K4 w");
-    EXPECT_EQ(engine.GetState(), ENGINE_STATE_OPEN);
+    // The restarted program has answered its own handshake: it is ready, and the next game's Init
+    // greets it no more.
+    EXPECT_EQ(engine.GetState(), ENGINE_STATE_IDLE);
+    EXPECT_TRUE(engine.IsInitialized());
+    EXPECT_TRUE(engine.Init());
     ASSERT_TRUE(WaitFor([&] { return scripted.HasReceived("position fen 4k4/9/9/9/9/9/9/9/9/4K4 w"); }));
     const QStringList received = scripted.Received();
     EXPECT_EQ(received.count("quit"), 1);
-    const qsizetype nQuit = received.indexOf("quit");
-    const qsizetype nSecondGreeting = received.indexOf("ucci", nQuit);
-    ASSERT_GT(nSecondGreeting, nQuit);
-    EXPECT_LT(nSecondGreeting, received.indexOf("position fen 4k4/9/9/9/9/9/9/9/9/4K4 w"));
-    // The next game's handshake is a whole one again.
-    EXPECT_TRUE(engine.Init());
+    const QStringList restarted = received.mid(received.indexOf("quit") + 1);
+    EXPECT_EQ(restarted.count("ucci"), 1);
+    EXPECT_EQ(restarted.first(), "ucci");
+    EXPECT_LT(restarted.indexOf("setoption usemillisec true"),
+              restarted.indexOf("position fen 4k4/9/9/9/9/9/9/9/9/4K4 w"));
     engine.Close();
 }
 

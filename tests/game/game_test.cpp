@@ -181,6 +181,60 @@ TEST_F(GameTest, AnEngineThatFailsItsSideLosesTheGame) {
     }
 }
 
+// An engine that cannot be started, or that ends right after its handshake, ends no game while it owes
+// nothing; asked for a move, it loses that game once, and no game follows by itself to fail alike.
+TEST_F(GameTest, AnEngineThatFailsLosesOneGameAndNoneStartsByItselfAfterIt) {
+    const struct {
+        const char* pszScript;
+        bool bRunnable;
+        const char* pszWhat;
+    } cases[] = {
+        {"moves=h9g7\n", false, "the program cannot be started"},
+        {"moves=h9g7\nquit_after_ucciok=1\n", true, "the program ends right after its handshake"},
+    };
+    for (const auto& c : cases) {
+        m_ui = gametest::RecordingUi();
+        theSettings.other.autoNewgame = 1;
+        WriteEngineList({{"alpha", c.pszScript}});
+        if (!c.bRunnable) {
+            QFile(EngineFolder("alpha") + "/alpha").setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        }
+        ASSERT_TRUE(Start()) << c.pszWhat;
+        theApp.OnNewGame();
+        Pump(500);
+        EXPECT_EQ(theApp.m_gameState, GAME_STATE_PLAYING) << c.pszWhat;
+        EXPECT_TRUE(m_ui.messages.empty()) << c.pszWhat;
+
+        const int nRecords = theManualList.GetCount();
+        ASSERT_TRUE(UserMove("h2e2")) << c.pszWhat;
+        ASSERT_TRUE(WaitForGameOver()) << c.pszWhat;
+        Pump(500);
+        EXPECT_EQ(Reason(), REASON_ENGINE_FAILURE) << c.pszWhat;
+        EXPECT_EQ(Result(), RESULT_RED_WINS) << c.pszWhat;
+        EXPECT_EQ(m_ui.messages.size(), 1U) << c.pszWhat;
+        EXPECT_EQ(theApp.m_gameState, GAME_STATE_OVER) << c.pszWhat;
+        EXPECT_EQ(theManualList.GetCount(), nRecords) << c.pszWhat;
+        EXPECT_EQ(theSettings.humanSide[GAME_TYPE_SINGLE], 0) << c.pszWhat;
+        Stop();
+    }
+    theSettings.other.autoNewgame = 0;
+}
+
+// A league plays past an engine that cannot be started: each of its games is lost, and the next pairing follows.
+TEST_F(GameTest, ALeagueGoesOnPastAnEngineThatCannotStart) {
+    WriteEngineList({{"broken", "moves=h9g7\n", true}, {"player", "moves=\n", true}});
+    QFile(EngineFolder("broken") + "/broken").setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(Start());
+    BeginLeague(LEAGUE_MODE_LOOP, 0);
+    ASSERT_TRUE(WaitFor([&] { return m_ui.nLeagueResultShown > 0; }));
+    CLeague* pLeague = theApp.m_pLeague;
+    ASSERT_EQ(pLeague->GetGameCount(), 2);
+    EXPECT_TRUE(pLeague->IsOver());
+    for (int i = 0; i < pLeague->GetGameCount(); ++i) {
+        EXPECT_EQ(pLeague->GetGame(i)->GetGameResult().GetReason(), REASON_ENGINE_FAILURE) << i;
+    }
+}
+
 TEST_F(GameTest, ResigningEndsTheGameAtOnce) {
     WriteEngineList({{"alpha", "moves=h9g7\nthink_ms=60000\n"}});  // it would answer far too late
     ASSERT_TRUE(Start());
@@ -344,11 +398,11 @@ TEST_F(GameTest, ANewGameInTheMiddleOfOneAsksAndCanBeRefused) {
 }
 
 TEST_F(GameTest, AutomaticNewGamesSwapTheColours) {
-    WriteEngineList({{"alpha", "moves=\n"}});
+    WriteEngineList({{"alpha", "moves=h9g7\nsuffix=resign\n"}});
     theSettings.other.autoNewgame = 1;
     ASSERT_TRUE(Start());
     ASSERT_TRUE(UserMove("h2e2"));
-    // The engine fails, the game ends and the next starts with the user on black.
+    // The engine resigns, the game ends and the next starts with the user on black.
     ASSERT_TRUE(WaitFor([&] { return theSettings.humanSide[GAME_TYPE_SINGLE] == 1; }));
     EXPECT_TRUE(m_ui.bRotated);
     EXPECT_EQ(theSettings.redComputer, 1);

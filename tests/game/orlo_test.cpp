@@ -10,7 +10,11 @@
 #include "records/pgnfile.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+
+#include <csignal>
+#include <vector>
 
 using gametest::WaitFor;
 
@@ -30,9 +34,9 @@ void UseQuickTimeControl(int nGameType) {
     theSettings.general.naturalLimit = 10;
 }
 
-// Whether a program started from the file is running; ended programs that wait to be reaped count
-// as gone.
-bool IsProgramRunning(const QString& strProgram) {
+// The processes running the program; ended ones that wait to be reaped count as gone.
+std::vector<pid_t> ProgramProcesses(const QString& strProgram) {
+    std::vector<pid_t> processes;
     const QString strTarget = QFileInfo(strProgram).canonicalFilePath();
     for (const QString& strPid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(strPid)).symLinkTarget() != strTarget) {
@@ -42,11 +46,24 @@ bool IsProgramRunning(const QString& strProgram) {
         if (stat.open(QIODevice::ReadOnly)) {
             const QByteArray fields = stat.readAll();
             if (fields.mid(fields.lastIndexOf(')') + 2, 1) != "Z") {
-                return true;
+                processes.push_back(strPid.toInt());
             }
         }
     }
-    return false;
+    return processes;
+}
+
+bool IsProgramRunning(const QString& strProgram) {
+    return !ProgramProcesses(strProgram).empty();
+}
+
+// Kills the program's processes as a crash would; true when there was one.
+bool KillProgram(const QString& strProgram) {
+    const std::vector<pid_t> processes = ProgramProcesses(strProgram);
+    for (const pid_t nPid : processes) {
+        kill(nPid, SIGKILL);
+    }
+    return !processes.empty();
 }
 
 }  // namespace
@@ -80,6 +97,96 @@ TEST_F(OrloGameTest, TheUserPlaysEitherColourAgainstTheEngine) {
         EXPECT_EQ(theApp.m_gameState, GAME_STATE_PLAYING);
         EXPECT_EQ(g_position.GetSide(), nSide);
         EXPECT_EQ(theApp.GetGameRecord()->GetMoveCount(), g_position.GetMoveCount());
+        Stop();
+    }
+}
+
+// The list names the engine "Orlo"; the engine calls itself otherwise, and the first game calls it so
+// everywhere.
+TEST_F(OrloGameTest, TheFirstGameNamesTheEngineAsItNamesItselfEverywhere) {
+    WriteEngineList({{"Orlo", ""}});
+    ASSERT_TRUE(Start());
+    const QString strName = QStringLiteral("Orlo 1.07");
+    EXPECT_EQ(theApp.m_pAIPlayer->GetName(), strName);
+    EXPECT_TRUE(theApp.GetGameRecord()->GetManualInfo().GetTitle().endsWith(" VS " + strName));
+    EXPECT_EQ(theApp.m_pGame->GetPlayer(false)->GetName(), strName);
+    ASSERT_TRUE(theApp.OnUserMove(Square("h2"), Square("e2")));
+    ASSERT_TRUE(WaitForPlies(2));
+    m_ui.strSaveName = m_data.path() + QStringLiteral("/first.pgn");
+    theApp.OnFileSaveAs();
+    CPgnFile saved;
+    ASSERT_TRUE(saved.Load(m_ui.strSaveName));
+    EXPECT_EQ(saved.GetManualData().GetManualInfo().GetText(INFO_BLACK), strName);
+}
+
+// An engine killed while it owes nothing is started again, with its handshake, when it is next asked,
+// and the next game finds it ready. Killed while it thinks, it loses that game, once.
+TEST_F(OrloGameTest, AKilledEngineIsStartedAgainOrLosesOnlyTheGameItOwedAMove) {
+    for (const bool bThinking : {false, true}) {
+        m_ui = gametest::RecordingUi();
+        theSettings.other.autoNewgame = 1;
+        theSettings.engine.usingOpenbook = 0;  // a book move would answer before the kill
+        theSettings.timeControl[GAME_TYPE_SINGLE][TC_SECONDS_PER_STEP] = bThinking ? 60 : 1;
+        WriteEngineList({{"Orlo", ""}});
+        const QString strProgram = EngineFolder("Orlo") + QStringLiteral("/Orlo");
+        ASSERT_TRUE(Start());
+        if (bThinking) {
+            ASSERT_TRUE(theApp.OnUserMove(Square("h2"), Square("e2")));
+        }
+        ASSERT_TRUE(KillProgram(strProgram));
+        ASSERT_TRUE(WaitFor([] { return !theApp.m_pDefaultEngine->IsOpen(); }, 5000)) << bThinking;
+        if (bThinking) {
+            ASSERT_TRUE(WaitForGameOver(5000));
+            gametest::Pump(500);
+            EXPECT_EQ(Reason(), REASON_ENGINE_FAILURE);
+            EXPECT_EQ(Result(), RESULT_RED_WINS);
+            EXPECT_EQ(m_ui.messages.size(), 1U);
+            EXPECT_EQ(theApp.m_gameState, GAME_STATE_OVER);
+            Stop();
+            continue;
+        }
+        EXPECT_TRUE(m_ui.messages.empty());
+        ASSERT_TRUE(theApp.OnUserMove(Square("h2"), Square("e2")));
+        ASSERT_TRUE(WaitForPlies(2));
+        EXPECT_TRUE(theApp.m_pDefaultEngine->IsInitialized());
+        QElapsedTimer newGame;
+        newGame.start();
+        m_ui.answers.push_back(Answer::Yes);
+        theApp.OnNewGame();
+        RecordProperty("new_game_ms", static_cast<int>(newGame.elapsed()));
+        EXPECT_EQ(theApp.m_gameState, GAME_STATE_PLAYING);
+        EXPECT_TRUE(theApp.m_pDefaultEngine->IsInitialized());
+        ASSERT_TRUE(theApp.OnUserMove(Square("h2"), Square("e2")));
+        ASSERT_TRUE(WaitForPlies(2));
+        Stop();
+    }
+    theSettings.other.autoNewgame = 0;
+}
+
+// The computer plays both sides and black thinks: red handed back to the user leaves black's search
+// to be answered, in its own time or at once on Move Now.
+TEST_F(OrloGameTest, HandingOneSideBackLeavesTheOtherSidesSearchToBeAnswered) {
+    theSettings.engine.usingOpenbook = 0;  // book moves would answer before the switch
+    for (const bool bMoveNow : {false, true}) {
+        m_ui = gametest::RecordingUi();
+        // A minute a move where only Move Now answers in time.
+        theSettings.timeControl[GAME_TYPE_SINGLE][TC_SECONDS_PER_STEP] = bMoveNow ? 60 : 1;
+        WriteEngineList({{"Orlo", ""}});
+        ASSERT_TRUE(Start());
+        theApp.OnComputerRed();
+        if (bMoveNow) {
+            theApp.OnMoveNow();
+        }
+        ASSERT_TRUE(WaitForPlies(1, 10000)) << bMoveNow;
+        ASSERT_TRUE(theApp.m_pBlackEngine->IsThinking()) << bMoveNow;
+        theApp.OnComputerRed();
+        if (bMoveNow) {
+            EXPECT_TRUE(theApp.IsCommandEnabled(ID_ENGINE_MOVE_NOW));
+            theApp.OnMoveNow();
+        }
+        EXPECT_TRUE(WaitForPlies(2, 10000)) << bMoveNow;
+        EXPECT_EQ(theApp.m_gameState, GAME_STATE_PLAYING) << bMoveNow;
+        EXPECT_TRUE(theApp.CanHumanMove()) << bMoveNow;
         Stop();
     }
 }

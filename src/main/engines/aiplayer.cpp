@@ -32,10 +32,12 @@ void CAIPlayer::Bind(CEngine* pEngine) {
 }
 
 void CAIPlayer::SetEngine(CEngine* pEngine) {
-    if (pEngine == nullptr || pEngine == m_pEngine || pEngine->IsSameEngine(m_pEngine)) {
+    if (pEngine == nullptr || (pEngine != m_pEngine && pEngine->IsSameEngine(m_pEngine))) {
         return;
     }
-    if (m_pEngine != nullptr) {
+    // The engine bound already stays open; its record is taken again, since a handshake may have
+    // renamed it.
+    if (m_pEngine != nullptr && pEngine != m_pEngine) {
         m_pEngine->Close();
     }
     Bind(pEngine);

@@ -23,8 +23,8 @@ public:
     QString GetAvatarPath() const override;
 
     CEngine* GetEngine() const { return m_pEngine; }
-    // Binds the player to another engine, closing the one it stood for; a null engine or the same
-    // engine changes nothing.
+    // Binds the player to another engine, closing the one it stood for; a null engine changes
+    // nothing, and the same engine is not closed but lends its name and avatar again.
     void SetEngine(CEngine* pEngine);
     // The engine is leaving the list: the player stands for nobody until it is bound again.
     void ForgetEngine() { m_pEngine = nullptr; }

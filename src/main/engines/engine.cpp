@@ -112,6 +112,8 @@ bool CEngine::Open() {
         return false;
     }
     std::memset(&m_channel, 0, sizeof m_channel);
+    // Readiness belongs to the running program: a new one has had no handshake yet.
+    m_bInitialized = false;
     // A program that cannot be started is found out by the reads: its channel ends at once.
     PipeLineOpen(&m_channel, szExePath);
     {
@@ -127,14 +129,11 @@ bool CEngine::EnsureOpen() {
     if (GetState() != ENGINE_STATE_CLOSED) {
         return true;
     }
-    if (!Open()) {
-        return false;
-    }
-    // A restarted program has lost everything it was told: greet it and repeat the options before
-    // the line that restarted it, so that it does not meet a command before its "ucci".
-    Greet(CEngineProtocol::PROTOCOL_UCCI);
-    SetOptions();
-    return true;
+    // A restarted program has lost everything it was told: it gets a whole handshake and the
+    // options before the line that restarted it, so that it never meets a command before its
+    // "ucci" and is known to be ready once it has answered.
+    Init();
+    return GetState() != ENGINE_STATE_CLOSED;
 }
 
 void CEngine::Greet(int nProtocol) {

@@ -56,14 +56,15 @@ public:
     bool Open();
     // "quit" and the channel closed; nothing for an engine that is not open.
     void Close();
-    // The handshake and the options, once per start of the program. A program that does not answer
+    // The handshake and the options, once per start of the program (a program started again is not
+    // ready until its own handshake). A program that does not answer
     // "ucciok" within ten seconds (lines or no lines) or that ends fails; the options are sent all
     // the same. Reads lines: the caller keeps the engine-reader thread from reading meanwhile.
     bool Init();
     bool IsInitialized() const { return m_bInitialized; }
 
     // Sends one line (the pipe library adds the line end). An engine that is closed is started again
-    // and greeted first, so that it never gets a command before its "ucci".
+    // with a whole handshake first (Init: the caller keeps the engine-reader thread from reading).
     void SendLine(const char* pszLine);
     // The request that the next "go" line answers to.
     void SetNextRequest(const CSearchRequest& request);

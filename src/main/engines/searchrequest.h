@@ -3,7 +3,8 @@
 // CSearchRequest says what one "go" sent to an engine was for. An engine answers its searches in the
 // order they were asked, each with one "bestmove" or "nobestmove", so the engine client keeps the
 // requests in that order and hands each answer over with the request it belongs to. The game
-// controller then applies only answers to requests of the game and position still on the board.
+// controller numbers every request it sends and applies an answer only when it answers the one
+// request it still waits for.
 
 #include <QString>
 
@@ -17,7 +18,7 @@ struct CSearchRequest {
     };
 
     int nPurpose = SEARCH_NONE;
-    int nGeneration = -1;   // the controller's generation when the request was sent
+    int nId = 0;            // the controller's number of the request; 0 for none
     int nPly = 0;           // plies played in the position searched
     QString strFen;         // the position searched
     bool bStopped = false;  // "stop" has been sent to this search

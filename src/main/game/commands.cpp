@@ -66,7 +66,7 @@ void CMoravelApp::OnOpenManual() {
 }
 
 void CMoravelApp::SetGameAside() {
-    ++m_nGeneration;
+    DropOwedAnswer();
     LeaveOpenQuestions();
     StopEngines();
     StopClocks();
@@ -240,8 +240,17 @@ void CMoravelApp::ToggleComputer(int nSide) {
         }
     } else {
         m_pGame->SetPlayer(m_pHumanPlayer, bRed);
-        ++m_nGeneration;  // the move it was thinking of is no longer wanted
-        StopSearch(bRed ? m_pRedEngine : m_pBlackEngine);
+        // Only a search for this side is no longer wanted: the engine may be one that thinks for the
+        // other side, which stays with the computer and still waits for its answer.
+        CEngine* pEngine = bRed ? m_pRedEngine : m_pBlackEngine;
+        const bool bOwedForSide = m_owed.request.nPurpose == CSearchRequest::SEARCH_MOVE && m_owed.pEngine == pEngine &&
+                                  SideOf(m_owed.request) == nSide;
+        if (bOwedForSide) {
+            DropOwedAnswer();
+            StopSearch(pEngine);
+        } else if (pEngine != nullptr && pEngine->IsPondering() && m_owed.pEngine != pEngine) {
+            StopSearch(pEngine);  // it pondered on this side's next move
+        }
     }
     if (m_pUi != nullptr) {
         m_pUi->RefreshPlayers();
@@ -292,13 +301,10 @@ void CMoravelApp::OnDrawOffer() {
     // move: a move made while the offer waits is the user's own, and leaves the offer.
     CMyPosition offered = g_position;
     offered.ChangeSide();
-    CSearchRequest request;
-    request.nPurpose = CSearchRequest::SEARCH_DRAW_OFFER;
-    request.nGeneration = m_nGeneration;
-    request.nPly = g_position.GetMoveCount();
-    request.strFen = offered.ToFen();
-    pEngine->SetNextRequest(request);
-    pEngine->SendRequest(CEngine::REQUEST_DRAW, request.strFen, MakeGoCommand(offered.GetSide()));
+    const CSearchRequest request = MakeRequest(CSearchRequest::SEARCH_DRAW_OFFER, offered.ToFen());
+    if (BeginRequest(pEngine, request)) {
+        pEngine->SendRequest(CEngine::REQUEST_DRAW, request.strFen, MakeGoCommand(offered.GetSide()));
+    }
 }
 
 void CMoravelApp::OnResign() {
@@ -364,7 +370,7 @@ void CMoravelApp::OnUndo() {
         return;
     }
     // Answers to requests about the positions taken back are stale.
-    ++m_nGeneration;
+    DropOwedAnswer();
     LeaveOpenQuestions();
     StopEngines();
     for (int i = 0; i < PLIES_PER_MOVE; ++i) {
@@ -389,7 +395,7 @@ void CMoravelApp::OnUndo() {
 }
 
 void CMoravelApp::ForgetRequests() {
-    ++m_nGeneration;
+    DropOwedAnswer();
     LeaveOpenQuestions();
     StopEngines();
 }

@@ -61,6 +61,11 @@ void CEngineReader::Hold() {
     }
 }
 
+bool CEngineReader::IsHeld() const {
+    std::lock_guard lock(m_mutex);
+    return m_nHolds > 0;
+}
+
 void CEngineReader::Release() {
     {
         std::lock_guard lock(m_mutex);

@@ -47,6 +47,8 @@ public:
 
     void Hold();
     void Release();
+    // Some hold is in force.
+    bool IsHeld() const;
 
 private:
     struct HandOver {

@@ -98,15 +98,73 @@ QByteArray CMoravelApp::MakeGoCommand(int nSide) const {
         .append(QByteArray::number(block[TC_STEP_SECONDS] * kMsPerSecond));
 }
 
-void CMoravelApp::SendSearch(CEngine* pEngine, const QString& strFen, const QByteArray& goLine, int nPurpose) {
+// --- Requests --------------------------------------------------------------------------------------
+
+CSearchRequest CMoravelApp::MakeRequest(int nPurpose, const QString& strFen) {
     CSearchRequest request;
     request.nPurpose = nPurpose;
-    request.nGeneration = m_nGeneration;
+    request.nId = ++m_nLastRequestId;
     request.nPly = g_position.GetMoveCount();
     request.strFen = strFen;
-    pEngine->SendLine(MakePositionCommand(strFen).constData());
+    return request;
+}
+
+bool CMoravelApp::ReadyEngine(CEngine* pEngine) {
+    if (!pEngine->IsOpen()) {
+        // The handshake reads the engine on this thread.
+        CReaderHold hold(m_reader);
+        pEngine->Init();
+    }
+    return pEngine->IsOpen();
+}
+
+bool CMoravelApp::BeginRequest(CEngine* pEngine, const CSearchRequest& request) {
+    if (!ReadyEngine(pEngine)) {
+        GiveUpRequest(request);
+        return false;
+    }
+    if (request.nPurpose != CSearchRequest::SEARCH_PONDER) {
+        m_owed = {pEngine, request};
+    }
     pEngine->SetNextRequest(request);
+    return true;
+}
+
+void CMoravelApp::SendSearch(CEngine* pEngine, const QString& strFen, const QByteArray& goLine, int nPurpose) {
+    if (!BeginRequest(pEngine, MakeRequest(nPurpose, strFen))) {
+        return;
+    }
+    pEngine->SendLine(MakePositionCommand(strFen).constData());
     pEngine->SendLine(goLine.constData());
+}
+
+void CMoravelApp::DropOwedAnswer() {
+    m_owed = OwedAnswer();
+}
+
+int CMoravelApp::SideOf(const CSearchRequest& request) {
+    CMyPosition searched;
+    searched.FromFen(request.strFen);
+    return searched.GetSide();
+}
+
+void CMoravelApp::GiveUpRequest(CSearchRequest request) {
+    if (request.nId == m_owed.request.nId) {
+        DropOwedAnswer();
+    }
+    switch (request.nPurpose) {
+        case CSearchRequest::SEARCH_MOVE:
+            if (m_gameState != GAME_STATE_OVER) {
+                GameOver(REASON_ENGINE_FAILURE, SideOf(request));
+            }
+            break;
+        case CSearchRequest::SEARCH_ANALYSIS:
+        case CSearchRequest::SEARCH_DRAW_OFFER:
+            LeaveOpenQuestions();
+            break;
+        default:
+            break;  // a ponder search is never waited for
+    }
 }
 
 void CMoravelApp::EngineGo() {
@@ -164,13 +222,11 @@ void CMoravelApp::StartPondering(CEngine* pEngine) {
     if (pEngine == nullptr || !best.HasPonder() || m_gameState != GAME_STATE_PLAYING || pEngine->HasOpenRequests()) {
         return;
     }
-    CSearchRequest request;
-    request.nPurpose = CSearchRequest::SEARCH_PONDER;
-    request.nGeneration = m_nGeneration;
-    request.nPly = g_position.GetMoveCount();
-    pEngine->SendLine(
-        MakePositionCommand(g_position.ToFen()).append(" moves ").append(best.GetPonderMove()).constData());
-    pEngine->SetNextRequest(request);
+    const QString strFen = g_position.ToFen();
+    if (!BeginRequest(pEngine, MakeRequest(CSearchRequest::SEARCH_PONDER, strFen))) {
+        return;
+    }
+    pEngine->SendLine(MakePositionCommand(strFen).append(" moves ").append(best.GetPonderMove()).constData());
     pEngine->SendLine("go ponder");
 }
 
@@ -277,7 +333,7 @@ bool CMoravelApp::OnUserMove(int nFrom, int nTo) {
         return false;
     }
     // Whatever an engine was asked before this move belongs to another position now.
-    ++m_nGeneration;
+    DropOwedAnswer();
     LeaveOpenQuestions();
     m_gameState = GAME_STATE_PLAYING;
     RecordMove(strText, nullptr);
@@ -314,7 +370,7 @@ bool CMoravelApp::HasAttackingPieces() const {
 // --- Engine lines ----------------------------------------------------------------------------------
 
 bool CMoravelApp::IsAnswerCurrent(const CSearchRequest& request) const {
-    return request.nGeneration == m_nGeneration && request.nPly == g_position.GetMoveCount() &&
+    return request.nId != 0 && request.nId == m_owed.request.nId && request.nPly == g_position.GetMoveCount() &&
            m_gameState != GAME_STATE_OVER;
 }
 
@@ -357,6 +413,8 @@ int CMoravelApp::OnEngineOutput(CEngine* pEngine, const char* pszLine, const CSe
         !IsAnswerCurrent(request)) {
         return 0;
     }
+    // Answered: what follows asks anew.
+    DropOwedAnswer();
     switch (request.nPurpose) {
         case CSearchRequest::SEARCH_ANALYSIS:
             HandleAnalysisAnswer(nKind, request);
@@ -515,19 +573,12 @@ void CMoravelApp::OnEngineEnded(CEngine* pEngine) {
         return;
     }
     theLogWriter.Write(LOG_DEBUG, "engine ended: %s\n", pEngine->GetParam().m_strName.toUtf8().constData());
-    const bool bRed = pEngine == m_pRedEngine && IsComputerSide(SIDE_RED);
-    const bool bBlack = pEngine == m_pBlackEngine && IsComputerSide(SIDE_BLACK);
-    // Closed, the engine is started again (with its handshake) by the next game that needs it.
+    // Closed, the engine is started again, with a whole handshake, when it is next asked. Only an
+    // answer it owed is lost with it.
     pEngine->Close();
-    if (m_gameState != GAME_STATE_PLAYING || (!bRed && !bBlack)) {
-        return;
+    if (m_owed.pEngine == pEngine && m_owed.request.nId != 0) {
+        GiveUpRequest(m_owed.request);
     }
-    const int nSideToMove = g_position.GetSide();
-    int nLoser = bRed ? SIDE_RED : SIDE_BLACK;
-    if (bRed && bBlack) {
-        nLoser = nSideToMove;
-    }
-    GameOver(REASON_ENGINE_FAILURE, nLoser);
 }
 
 // --- Clocks ----------------------------------------------------------------------------------------

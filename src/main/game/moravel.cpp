@@ -142,17 +142,39 @@ void CMoravelApp::UpdateDefaultEngine() {
             m_pDefaultEngine->Close();
         }
         m_pDefaultEngine = pEngine;
-        if (m_pAIPlayer != nullptr) {
-            m_pAIPlayer->SetEngine(pEngine);
-        }
     }
-    // Also an engine that stayed the default may have been closed meanwhile (by a league): it gets
-    // its handshake again before it is used.
+    // Also an engine that stayed the default may have been closed meanwhile (by a league, or because
+    // it ended): it gets its handshake again before it is used.
     if (m_pDefaultEngine != nullptr) {
         m_pDefaultEngine->Init();
+        // Bound after the handshake, the player takes the name the engine gave itself, as the title does.
+        if (m_pAIPlayer != nullptr) {
+            m_pAIPlayer->SetEngine(m_pDefaultEngine);
+        }
     }
     m_pRedEngine = m_pDefaultEngine;
     m_pBlackEngine = m_pDefaultEngine;
+    hold.Release();
+    // What the engine that was replaced owed, the new one is asked for.
+    if (m_owed.request.nId != 0 && m_owed.pEngine != m_pDefaultEngine) {
+        const CSearchRequest owed = m_owed.request;
+        DropOwedAnswer();
+        if (owed.nPurpose == CSearchRequest::SEARCH_MOVE && m_gameState != GAME_STATE_OVER) {
+            EngineGo();
+        } else {
+            LeaveOpenQuestions();
+        }
+    }
+}
+
+bool CMoravelApp::IdentifyEngine(const QString& strPath, CEngineParam& param) {
+    // The handshake reads on this thread, through the pipe library's one line buffer.
+    CReaderHold hold(m_reader);
+    CEngine engine(strPath);
+    const bool bAnswered = engine.Init();
+    param = engine.GetParam();
+    engine.Close();
+    return bAnswered;
 }
 
 void CMoravelApp::OnEngineListChanging() {
@@ -181,8 +203,12 @@ void CMoravelApp::OnEngineRemoving(CEngine* pEngine) {
     if (bPlaying && theSettings.gameType == GAME_TYPE_LEAGUE && m_gameState == GAME_STATE_PLAYING) {
         m_gameState = GAME_STATE_OVER;
         StopClocks();
+        DropOwedAnswer();
     }
-    ++m_nGeneration;
+    // What the engine owed stays owed, by nobody: the engine that takes its place is asked again.
+    if (m_owed.pEngine == pEngine) {
+        m_owed.pEngine = nullptr;
+    }
 }
 
 void CMoravelApp::OnEngineListChanged() {

@@ -77,6 +77,9 @@ public:
     // The engine list's default engine becomes the engine of both sides (and of the AI player). In a
     // league the pairing keeps its engines, and the new default plays from the next single game on.
     void UpdateDefaultEngine();
+    // Starts the program of the path for its handshake alone, with the reader held meanwhile, and
+    // closes it again; param gets what the engine said of itself. False when it did not answer.
+    bool IdentifyEngine(const QString& strPath, CEngineParam& param);
 
     // --- Texts, messages and dialogs --------------------------------------------------------------
 
@@ -224,7 +227,22 @@ private:
     void HandleAnalysisAnswer(int nKind, const CSearchRequest& request);
     void LeaveOpenQuestions();
     void ShowEngineInfo(bool bBlackSide);
+    // A request of the purpose for the position, with a number of its own.
+    CSearchRequest MakeRequest(int nPurpose, const QString& strFen);
+    // Readies the engine for the request, which becomes the answer the game waits for unless it is a
+    // ponder search; false, with the request given up, when the engine cannot be started. The
+    // caller then sends the request's lines.
+    bool BeginRequest(CEngine* pEngine, const CSearchRequest& request);
+    // An engine whose program is not running gets a whole handshake first, the reader held
+    // meanwhile; false when it cannot be started.
+    bool ReadyEngine(CEngine* pEngine);
     void SendSearch(CEngine* pEngine, const QString& strFen, const QByteArray& goLine, int nPurpose);
+    // The request will never be answered: a move owed is the engine's failure, a question is left.
+    void GiveUpRequest(CSearchRequest request);
+    // Nothing asked so far is waited for any more: every answer still on its way is stale.
+    void DropOwedAnswer();
+    // The side whose move the request asks for (0 red, 1 black).
+    static int SideOf(const CSearchRequest& request);
     void StartPondering(CEngine* pEngine);
     void StopSearch(CEngine* pEngine);
     void StopEngines();
@@ -263,9 +281,16 @@ private:
     CEngineReader m_reader;
     std::array<std::unique_ptr<CTimeCounter>, 2> m_clocks;
     bool m_bStarted = false;  // InitInstance succeeded: the files are saved at exit
-    // Every request sent carries the generation in force; a take-back, a paste, a user's move or a
-    // new game starts a new one, so that answers to older requests are known as stale.
-    int m_nGeneration = 0;
+    // The one answer the game waits for: the request open on which engine, for which position and
+    // purpose. Whatever changes the position or the sides drops it, or, where the side stays with
+    // the computer, asks again; an engine that ends or is replaced knows from it whether anything
+    // was owed. Ponder searches are never owed.
+    struct OwedAnswer {
+        CEngine* pEngine = nullptr;
+        CSearchRequest request;
+    };
+    OwedAnswer m_owed;
+    int m_nLastRequestId = 0;
     // What the search being answered has reported so far (its time and its score come apart).
     CEngineInfo m_searchInfo;
     // The last best move played, with its texts; its ponder move is what the engine then ponders on.

@@ -169,7 +169,7 @@ void CMoravelApp::StartNewGame(int nGameType) {
     }
     CReaderHold hold(m_reader, nGameType != GAME_TYPE_LAN);
     // Answers to anything asked before this point are stale from now on.
-    ++m_nGeneration;
+    DropOwedAnswer();
     m_searchInfo.Reset();
     m_lastBestMove.Reset();
     theSettings.gameType = nGameType;
@@ -264,7 +264,7 @@ void CMoravelApp::StoreGameResult(int nResult, int nEndReason) {
 void CMoravelApp::GameOver(int nEndReason, int nLoser) {
     m_gameState = GAME_STATE_OVER;
     // Whatever the engines still answer belongs to a game that has ended.
-    ++m_nGeneration;
+    DropOwedAnswer();
     StopEngines();
     const int nResult = MakeGameResult(nEndReason, nLoser);
     StoreGameResult(nResult, nEndReason);
@@ -281,7 +281,8 @@ void CMoravelApp::GameOver(int nEndReason, int nLoser) {
             const int nWinner = nResult == RESULT_RED_WINS ? SIDE_RED : nResult == RESULT_BLACK_WINS ? SIDE_BLACK : -1;
             ShowGameOver(nWinner >= 0 && !IsComputerSide(nWinner) && IsComputerSide(1 - nWinner) &&
                          nEndReason == REASON_CHECKMATE);
-            if (theSettings.other.autoNewgame != 0) {
+            // A game lost to an engine that failed is not followed by another that would fail alike.
+            if (theSettings.other.autoNewgame != 0 && nEndReason != REASON_ENGINE_FAILURE) {
                 ToggleUserSide();
                 StartNewGame(GAME_TYPE_SINGLE);
             }

@@ -5,11 +5,16 @@
 #include "base/resourceids.h"
 #include "base/utils.h"
 #include "controls/controlid.h"
+#include "controls/engineiconcache.h"
 #include "controls/sortlistctrl.h"
 #include "engines/enginemanager.h"
+#include "eventwait.h"
 #include "programfixture.h"
+#include "rules/myposition.h"
 
+#include <QFileDialog>
 #include <QHeaderView>
+#include <QListView>
 #include <QTest>
 
 namespace {
@@ -54,6 +59,56 @@ TEST_F(EngineManageDlgTest, AddsARealEngineAfterItsHandshakeWithTheWaitingWindow
     EXPECT_EQ(m_ui.nWaitsShown, 1);
     EXPECT_EQ(m_ui.strLastWaitingText, theLanguageLibrary.LoadString(IDS_WAITING_ADD_ENGINE));
     EXPECT_FALSE(m_ui.waiting->isVisible());
+}
+
+// The handshake of an engine being added reads through the pipe library's one line buffer: the engine-reader
+// thread is held for as long as it waits.
+TEST_F(EngineManageDlgTest, AddHoldsTheEngineReaderThroughTheHandshake) {
+    if (!HasOrlo()) {
+        GTEST_SKIP() << "the engine is not built";
+    }
+    ASSERT_TRUE(Start({"Alpha", "Beta"}));
+    const QString strSlow = MakeScript(
+        "slow", "#!/bin/sh\nread greeting\nsleep 0.3\necho 'id name Slow'\necho ucciok\nexec cat >/dev/null\n");
+    static int s_nWaits = 0;
+    static int s_nWaitsUnheld = 0;
+    s_nWaits = 0;
+    s_nWaitsUnheld = 0;
+    CEngine::SetWaitHook([] {
+        ++s_nWaits;
+        if (!theApp.GetReader().IsHeld()) {
+            ++s_nWaitsUnheld;
+        }
+    });
+    auto dialog = Open();
+    const bool bAdded = dialog->AddEngine(strSlow);
+    CEngine::SetWaitHook(nullptr);
+    ASSERT_TRUE(bAdded);
+    EXPECT_GT(s_nWaits, 0);
+    EXPECT_EQ(s_nWaitsUnheld, 0);
+    EXPECT_FALSE(theApp.GetReader().IsHeld());
+}
+
+// A new default chosen while the old one thinks on the computer's move is asked for that move.
+TEST_F(EngineManageDlgTest, ANewDefaultChosenWhileTheEngineThinksIsAskedForTheMove) {
+    if (!HasOrlo()) {
+        GTEST_SKIP() << "the engine is not built";
+    }
+    ASSERT_TRUE(StartPlaying({"A", "B"}));
+    theSettings.timeControl[GAME_TYPE_SINGLE][TC_SECONDS_PER_STEP] = 60;  // only Move Now answers in time
+    theSettings.engine.usingOpenbook = 0;
+    ASSERT_TRUE(theApp.OnUserMove(theUtils.IccsToSquare(std::string_view("h2")),
+                                  theUtils.IccsToSquare(std::string_view("e2"))));
+    ASSERT_TRUE(theApp.m_pDefaultEngine->IsThinking());
+    auto dialog = Open();
+    dialog->GetList()->SetSelectedRow(1);
+    dialog->OnSetDefault();
+    QTest::mouseClick(dialog->Control(1), Qt::LeftButton);
+    ASSERT_EQ(theApp.m_pDefaultEngine, theEngineManager.GetEngine(1));
+    EXPECT_TRUE(theApp.m_pDefaultEngine->IsThinking());
+    theApp.OnMoveNow();
+    EXPECT_TRUE(testsupport::WaitFor([] { return g_position.GetMoveCount() == 2; }, 10000));
+    EXPECT_EQ(theApp.m_gameState, GAME_STATE_PLAYING);
 }
 
 TEST_F(EngineManageDlgTest, RefusedEnginesLeaveTheListAsItWas) {
@@ -138,6 +193,71 @@ TEST_F(EngineManageDlgTest, ButtonsFollowTheSelectedRow) {
     }
     dialog->GetList()->SetSelectedRow(-1);
     EXPECT_FALSE(dialog->Control(7)->isEnabled());
+}
+
+// The buttons follow the rule after every change of the list: an Add below the selected last row, and a
+// sort that moves the selected row to the end.
+TEST_F(EngineManageDlgTest, ButtonsFollowTheListThroughAddsAndSorting) {
+    if (!HasOrlo()) {
+        GTEST_SKIP() << "the engine is not built";
+    }
+    ASSERT_TRUE(Start({"Adder", "Boa"}));
+    auto dialog = Open();
+    dialog->GetList()->SetSelectedRow(1);
+    ASSERT_FALSE(dialog->Control(6)->isEnabled());
+    ASSERT_TRUE(dialog->AddEngine(CopyOrlo("third")));
+    EXPECT_EQ(dialog->GetList()->GetSelectedRow(), 1);
+    EXPECT_TRUE(dialog->Control(5)->isEnabled());
+    EXPECT_TRUE(dialog->Control(6)->isEnabled()) << "the selected row is no longer the last";
+
+    dialog->GetList()->SetSelectedRow(0);  // Adder
+    QHeaderView* pHeader = dialog->GetList()->header();
+    const QPoint name(pHeader->sectionViewportPosition(COL_NAME) + 5, 5);
+    QTest::mouseClick(pHeader->viewport(), Qt::LeftButton, {}, name);
+    if (dialog->GetList()->GetItemText(0, COL_NAME) == "Adder") {
+        QTest::mouseClick(pHeader->viewport(), Qt::LeftButton, {}, name);  // the other way round
+    }
+    ASSERT_EQ(dialog->GetList()->GetItemText(2, COL_NAME), "Adder");
+    EXPECT_EQ(dialog->GetList()->GetSelectedRow(), 2);
+    EXPECT_TRUE(dialog->Control(5)->isEnabled());
+    EXPECT_FALSE(dialog->Control(6)->isEnabled());
+}
+
+// Engine programs carry no extension here: the programs' filter lists the files that may be run, the filter of
+// all files every file.
+TEST_F(EngineManageDlgTest, TheChooserOffersProgramsUnderItsFirstFilterAndEveryFileUnderItsSecond) {
+    ASSERT_TRUE(Start({"A"}));
+    const QString strFolder = m_engines.path() + QStringLiteral("/choose");
+    QDir().mkpath(strFolder);
+    const QString strProgram = MakeScript("choose/engine", "#!/bin/sh\n");
+    QFile notes(strFolder + QStringLiteral("/notes.txt"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.close();
+    auto dialog = Open();
+    const std::unique_ptr<QFileDialog> chooser = dialog->MakeEngineChooser();
+    ASSERT_EQ(chooser->nameFilters().size(), 2);
+    chooser->setDirectory(strFolder);
+    chooser->show();
+    auto* pView = chooser->findChild<QListView*>(QStringLiteral("listView"));
+    ASSERT_NE(pView, nullptr);
+    const auto shown = [pView] {
+        QStringList names;
+        for (int nRow = 0; nRow < pView->model()->rowCount(pView->rootIndex()); ++nRow) {
+            names << pView->model()->index(nRow, 0, pView->rootIndex()).data().toString();
+        }
+        names.sort();
+        return names;
+    };
+    const struct {
+        int nFilter;
+        QStringList names;
+    } cases[] = {{0, {"engine"}}, {1, {"engine", "notes.txt"}}, {0, {"engine"}}};
+    for (const auto& c : cases) {
+        chooser->selectNameFilter(chooser->nameFilters()[c.nFilter]);
+        emit chooser->filterSelected(chooser->nameFilters()[c.nFilter]);
+        EXPECT_TRUE(testsupport::WaitFor([&] { return shown() == c.names; }, 5000))
+            << c.nFilter << ": " << shown().join(',').toStdString();
+    }
 }
 
 // The list and the icon buttons put in place of the layout's controls keep their places in the tab order.
@@ -238,11 +358,11 @@ TEST_F(EngineManageDlgTest, IconFileStaysInTheCacheFolderWhateverTheEngineCallsI
     const QString strCache = theUtils.GetCacheDir();
     for (const QString& strName :
          {QStringLiteral("../../evil"), QStringLiteral(".."), QStringLiteral("a/b\\c"), QStringLiteral("Orlo 1.07")}) {
-        const QFileInfo file(CEngineManageDlg::IconFileName(strName));
+        const QFileInfo file(CEngineIconCache::IconFileName(strName));
         EXPECT_EQ(file.absolutePath(), QFileInfo(strCache).absoluteFilePath()) << strName.toStdString();
         EXPECT_TRUE(file.fileName().endsWith(".ico"));
     }
-    EXPECT_EQ(QFileInfo(CEngineManageDlg::IconFileName("Orlo 1.07")).fileName(), "Orlo 1.07.ico");
+    EXPECT_EQ(QFileInfo(CEngineIconCache::IconFileName("Orlo 1.07")).fileName(), "Orlo 1.07.ico");
 }
 
 }  // namespace

@@ -134,6 +134,19 @@ bool ProgramFixture::Start(const std::vector<QString>& names) {
         // the list gives it. The others are our engine under the list's names.
         rows.push_back({strName, strName == names.front() ? MakeQuitter(strName) : CopyOrlo(strName)});
     }
+    return StartWith(rows);
+}
+
+bool ProgramFixture::StartPlaying(const std::vector<QString>& names) {
+    std::vector<testsupport::EngineListRow> rows;
+    rows.reserve(names.size());
+    for (const QString& strName : names) {
+        rows.push_back({strName, CopyOrlo(strName)});
+    }
+    return StartWith(rows);
+}
+
+bool ProgramFixture::StartWith(const std::vector<testsupport::EngineListRow>& rows) {
     if (!testsupport::WriteEngineListFile(m_data.path(), rows)) {
         return false;
     }

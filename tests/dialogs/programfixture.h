@@ -8,6 +8,7 @@
 #include "dialogs/leagueresultdlg.h"
 #include "dialogs/newgametypedlg.h"
 #include "dialogs/waitingdlg.h"
+#include "enginelistfile.h"
 #include "engines/enginemanager.h"
 #include "game/moravelapp.h"
 #include "game/moravelui.h"
@@ -108,6 +109,10 @@ protected:
     QString MakeQuitter(const QString& strName);
     // The engine list holds our engine under these names, the first the default; the program is started.
     bool Start(const std::vector<QString>& names);
+    // The same with our engine under every name, the default one included, so that it plays.
+    bool StartPlaying(const std::vector<QString>& names);
+    // A program of this shell script body, made executable; its path.
+    QString MakeScript(const QString& strName, const QByteArray& body);
 
     QTemporaryDir m_data;
     QTemporaryDir m_engines;
@@ -115,8 +120,7 @@ protected:
     bool m_bStarted = false;
 
 private:
-    // A small shell script of this body, made executable; its path.
-    QString MakeScript(const QString& strName, const QByteArray& body);
+    bool StartWith(const std::vector<testsupport::EngineListRow>& rows);
 };
 
 // The program fixture whose dialogs are built on the layouts as the sources hold them.

@@ -4,6 +4,7 @@
 #include "base/resourceids.h"
 #include "base/utils.h"
 #include "controls/commandactions.h"
+#include "controls/engineiconcache.h"
 #include "controls/iconbutton.h"
 #include "controls/sortlistctrl.h"
 #include "controls/subclasscontrol.h"
@@ -15,9 +16,10 @@
 #include "game/moravelapp.h"
 
 #include <QFileDialog>
-#include <QFileIconProvider>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QMenu>
+#include <QSortFilterProxyModel>
 
 #include <algorithm>
 
@@ -46,18 +48,44 @@ constexpr const char* COLUMN_HEADINGS = "No.,100;Name,100;Author,100;Protocal,10
 constexpr const char* DELETE_CAPTION = "Engine Delete";
 constexpr int ENGINE_LIST_POPUP = 0;  // the engine list's sub-menu of the engine popups
 
-// "label|pattern|label|pattern|" as a file chooser's filters; programs have no extension here, so a
-// pattern for programs stands for every file.
+// "label|pattern|label|pattern|" as a file chooser's filters. Programs have no extension here, so both
+// the programs' pattern and the one for all files stand for every name; the first filter then shows
+// only what may be run (ProgramFilter).
 QStringList FileFilters(const QString& strFilter) {
     const QStringList parts = strFilter.split(QLatin1Char('|'), Qt::SkipEmptyParts);
     QStringList filters;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         QString strPattern = parts[i + 1];
-        strPattern.replace(QStringLiteral("*.exe"), QStringLiteral("*"));
+        strPattern.replace(QStringLiteral("*.exe"), QStringLiteral("*"))
+            .replace(QStringLiteral("*.*"), QStringLiteral("*"));
         filters << QStringLiteral("%1 (%2)").arg(parts[i], strPattern);
     }
     return filters;
 }
+
+// Under the programs' filter the chooser lists executable files and the folders that lead to them.
+class ProgramFilter : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+    void SetProgramsOnly(bool bProgramsOnly) {
+        m_bProgramsOnly = bProgramsOnly;
+        invalidateFilter();
+    }
+
+protected:
+    bool filterAcceptsRow(int nRow, const QModelIndex& parent) const override {
+        const auto* pFiles = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (!m_bProgramsOnly || pFiles == nullptr) {
+            return true;
+        }
+        const QFileInfo info = pFiles->fileInfo(pFiles->index(nRow, 0, parent));
+        return info.isDir() || info.isExecutable();
+    }
+
+private:
+    bool m_bProgramsOnly = true;
+};
 }  // namespace
 
 CEngineManageDlg::CEngineManageDlg(QWidget* pParent)
@@ -81,20 +109,6 @@ CEngineManageDlg::CEngineManageDlg(QWidget* pParent)
 }
 
 CEngineManageDlg::~CEngineManageDlg() = default;
-
-QString CEngineManageDlg::IconFileName(const QString& strEngineName) {
-    QString strName;
-    for (const QChar c : strEngineName) {
-        const bool bSafe = c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-') ||
-                           c == QLatin1Char('_') || c == QLatin1Char('.');
-        strName += bSafe ? c : QLatin1Char('_');
-    }
-    // A name of dots alone would still name a folder.
-    if (strName.isEmpty() || strName.count(QLatin1Char('.')) == strName.size()) {
-        strName = QStringLiteral("engine") + strName;
-    }
-    return CMoravelApp::MakeIconPath(theUtils.GetCacheDir(), strName);
-}
 
 bool CEngineManageDlg::OnInitDialog() {
     for (const ButtonIcon& item : BUTTON_ICONS) {
@@ -144,34 +158,14 @@ void CEngineManageDlg::ReloadEngineList() {
         AddEngineRow(engine.GetParam());
     }
     MarkDefault();
+    OnSelectionChanged();
 }
 
 void CEngineManageDlg::AddEngineRow(const CEngineParam& param) {
-    m_rows.push_back({param, EngineIcon(param), m_nNextKey++});
+    m_rows.push_back({param, CEngineIconCache::IconOf(param), m_nNextKey++});
     const int nRow = m_pList->AddRow(QStringList{});
     m_pList->SetItemData(nRow, m_rows.back().key);
     RefreshRow(nRow);
-}
-
-QIcon CEngineManageDlg::EngineIcon(const CEngineParam& param) const {
-    QString strCache = theUtils.GetCacheDir();
-    theUtils.CreateDirPath(strCache);
-    const QString strIconFile = IconFileName(param.m_strName);
-    // An icon once cached stays the engine's icon, even when its program's own icon changes later.
-    if (theUtils.FileExists(strIconFile)) {
-        QIcon cached(strIconFile);
-        if (!cached.isNull()) {
-            return cached;
-        }
-    }
-    if (param.m_strPath.isEmpty()) {
-        return {};
-    }
-    QIcon programIcon = QFileIconProvider().icon(QFileInfo(param.m_strPath));
-    if (!programIcon.isNull()) {
-        theUtils.SaveIconToFile(programIcon, strIconFile);
-    }
-    return programIcon;
 }
 
 void CEngineManageDlg::RefreshRow(int nRow) {
@@ -237,6 +231,8 @@ void CEngineManageDlg::OnRowsSorted() {
     }
     RenumberRows();
     MarkDefault();
+    // The selected row may have moved to the top or the bottom.
+    OnSelectionChanged();
 }
 
 void CEngineManageDlg::OnAdd() {
@@ -244,13 +240,28 @@ void CEngineManageDlg::OnAdd() {
         theApp.ShowMessageById(IDS_ENGINE_LIST_FULL, Icon::Information);
         return;
     }
-    QFileDialog chooser(this, DialogText(IDS_ENGINE_ADD_TITLE), theUtils.GetAppDir() + QStringLiteral("/Engines"));
-    chooser.setFileMode(QFileDialog::ExistingFile);
-    chooser.setNameFilters(FileFilters(DialogText(IDS_ENGINE_FILTER)));
-    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) {
+    const std::unique_ptr<QFileDialog> chooser = MakeEngineChooser();
+    if (chooser->exec() != QDialog::Accepted || chooser->selectedFiles().isEmpty()) {
         return;
     }
-    AddEngine(chooser.selectedFiles().constFirst());
+    AddEngine(chooser->selectedFiles().constFirst());
+}
+
+std::unique_ptr<QFileDialog> CEngineManageDlg::MakeEngineChooser() {
+    auto chooser = std::make_unique<QFileDialog>(this, DialogText(IDS_ENGINE_ADD_TITLE),
+                                                 theUtils.GetAppDir() + QStringLiteral("/Engines"));
+    chooser->setFileMode(QFileDialog::ExistingFile);
+    // The system's chooser knows no filter by the right to run a file: ours lists through one.
+    chooser->setOption(QFileDialog::DontUseNativeDialog);
+    auto* pPrograms = new ProgramFilter(chooser.get());
+    chooser->setProxyModel(pPrograms);
+    const QStringList filters = FileFilters(DialogText(IDS_ENGINE_FILTER));
+    chooser->setNameFilters(filters);
+    connect(chooser.get(), &QFileDialog::filterSelected, pPrograms,
+            [pPrograms, strPrograms = filters.value(0)](const QString& strFilter) {
+                pPrograms->SetProgramsOnly(strFilter == strPrograms);
+            });
+    return chooser;
 }
 
 bool CEngineManageDlg::AddEngine(const QString& strPath) {
@@ -271,13 +282,10 @@ bool CEngineManageDlg::AddEngine(const QString& strPath) {
         }
     }
     // The program runs only for the handshake, which tells who it is.
-    CEngine engine(strPath);
-    if (!engine.Init()) {
-        engine.Close();
+    CEngineParam param;
+    if (!theApp.IdentifyEngine(strPath, param)) {
         return refuse(IDS_ENGINE_INIT_FAILED);
     }
-    CEngineParam param = engine.GetParam();
-    engine.Close();
     if (CEngineManager::IsEngineInList(&param, GetRecords())) {
         return refuse(IDS_ENGINE_EXISTS);
     }
@@ -287,6 +295,8 @@ bool CEngineManageDlg::AddEngine(const QString& strPath) {
     param.m_bInMatch = false;
     AddEngineRow(param);
     MarkDefault();
+    // The selection stays, and the row that was last may now move down.
+    OnSelectionChanged();
     theApp.ShowWaitingDlg(IDS_WAITING_ADD_ENGINE, false);
     return true;
 }

@@ -8,11 +8,13 @@
 
 #include <QIcon>
 
+#include <memory>
 #include <vector>
 
 class CCommandActions;
 class CIconButton;
 class CSortListCtrl;
+class QFileDialog;
 class QMenu;
 
 class CEngineManageDlg : public CLayoutDialog {
@@ -28,12 +30,11 @@ public:
     int GetDefaultRow() const { return m_nDefaultRow; }
     CSortListCtrl* GetList() const { return m_pList; }
 
-    // The icon file of an engine in the cache folder, named after the engine with every character that
-    // could lead out of the folder replaced.
-    static QString IconFileName(const QString& strEngineName);
-
     // The commands of the buttons and of the list's menu.
     void OnAdd();
+    // The file chooser of Add: under its first filter only the programs that may be run, under its
+    // second every file.
+    std::unique_ptr<QFileDialog> MakeEngineChooser();
     // Adds the engine program of the path, as OnAdd does after its file chooser; true when added.
     bool AddEngine(const QString& strPath);
     void OnDelete();
@@ -62,7 +63,6 @@ private:
 
     void ReloadEngineList();
     void AddEngineRow(const CEngineParam& param);
-    QIcon EngineIcon(const CEngineParam& param) const;
     void RefreshRow(int nRow);
     void RenumberRows();
     void MarkDefault();

@@ -57,6 +57,15 @@ public:
     void RunAboutDialog() override {}
     void RunDonateDialog() override {}
     int DoModalLocalized(QObject* pDialog, int nTemplateId) override;
+    CWaitingDlg* GetWaitingDlg() override { return waiting.get(); }
+    CGameInfoDlg* GetGameInfoDlg() override { return nullptr; }
+    CGameLeagueInfoDlg* GetLeagueInfoDlg() override { return nullptr; }
+    CLeagueResultDlg* GetLeagueResultDlg() override { return results.get(); }
+    bool HasWaitingDlg() const override { return waiting != nullptr; }
+    bool HasGameInfoDlg() const override { return false; }
+    bool HasLeagueInfoDlg() const override { return false; }
+    bool HasLeagueResultDlg() const override { return results != nullptr; }
+    void CloseMainWindow() override {}
     void ShowWaiting(const QString& strText, bool bShow) override;
     void ShowGameInfo(CGame* pGame) override { pShownGame = pGame; }
     void RefreshGameInfo() override {}

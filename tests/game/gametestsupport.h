@@ -62,6 +62,7 @@ public:
     bool bRotated = false;
     int nLeagueResultShown = 0;
     int nManualsAdded = 0;
+    int nMainWindowCloses = 0;
     // Called inside ShowMessageBox, while the box would be up.
     std::function<void()> duringMessage;
 
@@ -105,6 +106,15 @@ public:
     void RunAboutDialog() override {}
     void RunDonateDialog() override {}
     int DoModalLocalized(QObject*, int) override { return 0; }
+    CWaitingDlg* GetWaitingDlg() override { return nullptr; }
+    CGameInfoDlg* GetGameInfoDlg() override { return nullptr; }
+    CGameLeagueInfoDlg* GetLeagueInfoDlg() override { return nullptr; }
+    CLeagueResultDlg* GetLeagueResultDlg() override { return nullptr; }
+    bool HasWaitingDlg() const override { return false; }
+    bool HasGameInfoDlg() const override { return false; }
+    bool HasLeagueInfoDlg() const override { return false; }
+    bool HasLeagueResultDlg() const override { return false; }
+    void CloseMainWindow() override { ++nMainWindowCloses; }
     void ShowWaiting(const QString&, bool bShow) override { bWaitingShown = bShow; }
     void ShowGameInfo(CGame*) override {}
     void RefreshGameInfo() override {}

@@ -5,6 +5,10 @@
 #include "base/settings.h"
 #include "base/utils.h"
 #include "board/moravelview.h"
+#include "dialogs/gameinfodlg.h"
+#include "dialogs/gameleagueinfodlg.h"
+#include "dialogs/leagueresultdlg.h"
+#include "dialogs/waitingdlg.h"
 #include "game/moravelapp.h"
 #include "panes/chessmanualwnd.h"
 #include "panes/openbookinfownd.h"
@@ -20,6 +24,8 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QTreeWidget>
+
+#include <functional>
 
 namespace {
 
@@ -135,6 +141,41 @@ TEST_F(ShellTest, TheQuitQuestionTakesAltYInEveryLanguage) {
     Frame().close();
     EXPECT_FALSE(Frame().isVisible());
     EXPECT_EQ(theApp.m_pendingAction, ACTION_CLOSING);
+}
+
+// The menu's Exit closes the window as its close box does, after the same question.
+TEST_F(ShellTest, TheExitCommandClosesTheWindowAfterTheQuitQuestion) {
+    ASSERT_TRUE(Start());
+    CBoxAnswerer answerer(Qt::Key_Y, Qt::AltModifier);
+    EXPECT_TRUE(Frame().RunCommand(ID_APP_EXIT));
+    ASSERT_EQ(answerer.Texts().size(), 1);
+    EXPECT_EQ(answerer.Texts().front(), theLanguageLibrary.LoadOwnString(IDS_QUIT_QUESTION));
+    EXPECT_FALSE(Frame().isVisible());
+    EXPECT_EQ(theApp.m_pendingAction, ACTION_CLOSING);
+}
+
+// The four windows that stay open are made on first use, once, and the application knows which exist.
+TEST_F(ShellTest, TheWindowsThatStayOpenAreMadeOnceOnFirstUse) {
+    ASSERT_TRUE(Start());
+    const struct {
+        const char* pszWhat;
+        std::function<QWidget*()> get;
+        std::function<bool()> has;
+    } windows[] = {
+        {"waiting", [] { return theApp.GetWaitingDlg(); }, [] { return theApp.HasWaitingDlg(); }},
+        {"game information", [] { return theApp.GetGameInfoDlg(); }, [] { return theApp.HasGameInfoDlg(); }},
+        {"league information", [] { return theApp.GetLeagueInfoDlg(); }, [] { return theApp.HasLeagueInfoDlg(); }},
+        {"league result", [] { return theApp.GetLeagueResultDlg(); }, [] { return theApp.HasLeagueResultDlg(); }},
+    };
+    for (const auto& window : windows) {
+        EXPECT_FALSE(window.has()) << window.pszWhat;
+        QWidget* pMade = window.get();
+        ASSERT_NE(pMade, nullptr) << window.pszWhat;
+        EXPECT_TRUE(window.has()) << window.pszWhat;
+        EXPECT_EQ(window.get(), pMade) << window.pszWhat;
+    }
+    theApp.OnEditGameInfo();
+    EXPECT_TRUE(theApp.GetGameInfoDlg()->isVisible());
 }
 
 }  // namespace

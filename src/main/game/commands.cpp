@@ -138,6 +138,12 @@ void CMoravelApp::OnEditGameInfo() {
     }
 }
 
+void CMoravelApp::OnExit() {
+    if (m_pUi != nullptr) {
+        m_pUi->CloseMainWindow();
+    }
+}
+
 // --- Dialogs ---------------------------------------------------------------------------------------
 
 void CMoravelApp::OnEngineManage() {

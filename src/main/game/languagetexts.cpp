@@ -47,6 +47,39 @@ void CMoravelApp::ShowWaitingDlg(int nStringId, bool bShow) {
     }
 }
 
+// The windows that stay open belong to the main window, on the floor that can make them.
+CWaitingDlg* CMoravelApp::GetWaitingDlg() {
+    return m_pUi != nullptr ? m_pUi->GetWaitingDlg() : nullptr;
+}
+
+CGameInfoDlg* CMoravelApp::GetGameInfoDlg() {
+    return m_pUi != nullptr ? m_pUi->GetGameInfoDlg() : nullptr;
+}
+
+CGameLeagueInfoDlg* CMoravelApp::GetLeagueInfoDlg() {
+    return m_pUi != nullptr ? m_pUi->GetLeagueInfoDlg() : nullptr;
+}
+
+CLeagueResultDlg* CMoravelApp::GetLeagueResultDlg() {
+    return m_pUi != nullptr ? m_pUi->GetLeagueResultDlg() : nullptr;
+}
+
+bool CMoravelApp::HasWaitingDlg() const {
+    return m_pUi != nullptr && m_pUi->HasWaitingDlg();
+}
+
+bool CMoravelApp::HasGameInfoDlg() const {
+    return m_pUi != nullptr && m_pUi->HasGameInfoDlg();
+}
+
+bool CMoravelApp::HasLeagueInfoDlg() const {
+    return m_pUi != nullptr && m_pUi->HasLeagueInfoDlg();
+}
+
+bool CMoravelApp::HasLeagueResultDlg() const {
+    return m_pUi != nullptr && m_pUi->HasLeagueResultDlg();
+}
+
 QString CMoravelApp::MakeIconPath(const QString& strFolder, const QString& strName) {
     QString strPath = strFolder;
     if (!strPath.endsWith(QLatin1Char('/'))) {

@@ -93,6 +93,15 @@ public:
     Answer AskYesNo(const QString& strText);
     int DoModalLocalized(QObject* pDialog, int nTemplateId);
     void ShowWaitingDlg(int nStringId, bool bShow);
+    // The windows that stay open, made by the main window on first use (CMoravelUi).
+    CWaitingDlg* GetWaitingDlg();
+    CGameInfoDlg* GetGameInfoDlg();
+    CGameLeagueInfoDlg* GetLeagueInfoDlg();
+    CLeagueResultDlg* GetLeagueResultDlg();
+    bool HasWaitingDlg() const;
+    bool HasGameInfoDlg() const;
+    bool HasLeagueInfoDlg() const;
+    bool HasLeagueResultDlg() const;
     // folder + "/" + name + ".ico"
     static QString MakeIconPath(const QString& strFolder, const QString& strName);
 
@@ -165,6 +174,8 @@ public:
     // False when the name was not given or the file could not be written.
     bool SaveGameAs(CGame* pGame);
     void OnEditGameInfo();
+    // The program's exit: the main window closes, after its question.
+    void OnExit();
     void OnEngineManage();
     void OnTimeAllotment();
     void OnLeaguePause() {}

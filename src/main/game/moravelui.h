@@ -15,7 +15,11 @@ class CBestMove;
 class CChessManualData;
 class CEngineInfo;
 class CGame;
+class CGameInfoDlg;
+class CGameLeagueInfoDlg;
 class CLeague;
+class CLeagueResultDlg;
+class CWaitingDlg;
 
 // The picture beside a message.
 enum class Icon { None, Information, Warning, Error, Question };
@@ -57,6 +61,20 @@ public:
     virtual int DoModalLocalized(QObject* pDialog, int nTemplateId) = 0;
 
     // --- Windows that stay open --------------------------------------------------------------------
+
+    // The four windows that stay open, each made from its layout on first use and kept until the
+    // program ends; null when its layout cannot be had. The Has operations tell whether each has been
+    // made, without making it.
+    virtual CWaitingDlg* GetWaitingDlg() = 0;
+    virtual CGameInfoDlg* GetGameInfoDlg() = 0;
+    virtual CGameLeagueInfoDlg* GetLeagueInfoDlg() = 0;
+    virtual CLeagueResultDlg* GetLeagueResultDlg() = 0;
+    virtual bool HasWaitingDlg() const = 0;
+    virtual bool HasGameInfoDlg() const = 0;
+    virtual bool HasLeagueInfoDlg() const = 0;
+    virtual bool HasLeagueResultDlg() const = 0;
+    // The main window closes as its close box closes it, the quit question included.
+    virtual void CloseMainWindow() = 0;
 
     // The waiting window, shown centred with the text, or hidden.
     virtual void ShowWaiting(const QString& strText, bool bShow) = 0;

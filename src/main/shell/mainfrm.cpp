@@ -96,6 +96,7 @@ const AppCommand kAppCommands[] = {
     {ID_TOOLS_OPTIONS, &CMoravelApp::OnOptions},
     {ID_HELP_DONATE, &CMoravelApp::OnHelpDonate},
     {ID_APP_ABOUT, &CMoravelApp::OnAppAbout},
+    {ID_APP_EXIT, &CMoravelApp::OnExit},
 };
 
 const AppCommand* FindAppCommand(int nCommandId) {
@@ -437,9 +438,6 @@ bool CMainFrame::RunCommand(int nCommandId) {
         bDone = true;
     } else if (CMoravelView::IsViewCommand(nCommandId)) {
         bDone = m_pView->OnCommand(nCommandId);
-    } else if (nCommandId == ID_APP_EXIT) {
-        close();
-        bDone = true;
     } else if (const AppCommand* pCommand = FindAppCommand(nCommandId)) {
         (theApp.*(pCommand->pHandler))();
         bDone = true;
@@ -510,7 +508,7 @@ void CMainFrame::UpdateCommandStates() {
 void CMainFrame::UpdateAction(int nCommandId, QAction* pAction) {
     bool bEnabled = true;
     bool bChecked = false;
-    if (IsFrameCommandChecked(nCommandId, bChecked) || nCommandId == ID_VIEW_CUSTOMIZE || nCommandId == ID_APP_EXIT) {
+    if (IsFrameCommandChecked(nCommandId, bChecked) || nCommandId == ID_VIEW_CUSTOMIZE) {
         bEnabled = true;
     } else if (CMoravelView::IsViewCommand(nCommandId)) {
         bEnabled = m_pView->IsCommandEnabled(nCommandId);

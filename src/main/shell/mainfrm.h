@@ -117,6 +117,15 @@ public:
     void RunAboutDialog() override;
     void RunDonateDialog() override;
     int DoModalLocalized(QObject* pDialog, int nTemplateId) override;
+    CWaitingDlg* GetWaitingDlg() override;
+    CGameInfoDlg* GetGameInfoDlg() override;
+    CGameLeagueInfoDlg* GetLeagueInfoDlg() override;
+    CLeagueResultDlg* GetLeagueResultDlg() override;
+    bool HasWaitingDlg() const override { return !m_pWaitingDlg.isNull(); }
+    bool HasGameInfoDlg() const override { return !m_pGameInfoDlg.isNull(); }
+    bool HasLeagueInfoDlg() const override { return !m_pLeagueInfoDlg.isNull(); }
+    bool HasLeagueResultDlg() const override { return !m_pLeagueResultDlg.isNull(); }
+    void CloseMainWindow() override { close(); }
     void ShowWaiting(const QString& strText, bool bShow) override;
     void ShowGameInfo(CGame* pGame) override;
     void RefreshGameInfo() override;

@@ -101,6 +101,40 @@ void CMainFrame::RunDonateDialog() {
 // Windows that stay open
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+
+// The window of the dialog class, made from its layout on first use; null when the layout cannot be had.
+template <typename Dialog>
+Dialog* MadeOnFirstUse(QPointer<Dialog>& pDialog, int nLayoutId, QWidget* pParent) {
+    if (!pDialog) {
+        auto* pMade = new Dialog(pParent);
+        if (!pMade->CreateOn(CDialogTemplate::LoadLayout(nLayoutId))) {
+            delete pMade;
+            return nullptr;
+        }
+        pDialog = pMade;
+    }
+    return pDialog.data();
+}
+
+}  // namespace
+
+CWaitingDlg* CMainFrame::GetWaitingDlg() {
+    return MadeOnFirstUse(m_pWaitingDlg, IDD_WAITING, this);
+}
+
+CGameInfoDlg* CMainFrame::GetGameInfoDlg() {
+    return MadeOnFirstUse(m_pGameInfoDlg, IDD_GAME_INFO, this);
+}
+
+CGameLeagueInfoDlg* CMainFrame::GetLeagueInfoDlg() {
+    return MadeOnFirstUse(m_pLeagueInfoDlg, IDD_LEAGUE_INFO, this);
+}
+
+CLeagueResultDlg* CMainFrame::GetLeagueResultDlg() {
+    return MadeOnFirstUse(m_pLeagueResultDlg, IDD_LEAGUE_RESULT, this);
+}
+
 void CMainFrame::ShowWaiting(const QString& strText, bool bShow) {
     if (!bShow) {
         if (m_pWaitingDlg) {
@@ -108,13 +142,8 @@ void CMainFrame::ShowWaiting(const QString& strText, bool bShow) {
         }
         return;
     }
-    if (!m_pWaitingDlg) {
-        auto* pDialog = new CWaitingDlg(this);
-        if (!pDialog->CreateOn(CDialogTemplate::LoadLayout(IDD_WAITING))) {
-            delete pDialog;
-            return;
-        }
-        m_pWaitingDlg = pDialog;
+    if (GetWaitingDlg() == nullptr) {
+        return;
     }
     m_pWaitingDlg->SetMessage(strText);
     m_pWaitingDlg->show();
@@ -123,13 +152,8 @@ void CMainFrame::ShowWaiting(const QString& strText, bool bShow) {
 }
 
 void CMainFrame::ShowGameInfo(CGame* pGame) {
-    if (!m_pGameInfoDlg) {
-        auto* pDialog = new CGameInfoDlg(this);
-        if (!pDialog->CreateOn(CDialogTemplate::LoadLayout(IDD_GAME_INFO))) {
-            delete pDialog;
-            return;
-        }
-        m_pGameInfoDlg = pDialog;
+    if (GetGameInfoDlg() == nullptr) {
+        return;
     }
     m_pGameInfoDlg->SetGame(pGame);
     m_pGameInfoDlg->ShowGameInfo();
@@ -154,13 +178,8 @@ void CMainFrame::RefreshGameInfo() {
 }
 
 void CMainFrame::ShowLeagueInfo() {
-    if (!m_pLeagueInfoDlg) {
-        auto* pDialog = new CGameLeagueInfoDlg(this);
-        if (!pDialog->CreateOn(CDialogTemplate::LoadLayout(IDD_LEAGUE_INFO))) {
-            delete pDialog;
-            return;
-        }
-        m_pLeagueInfoDlg = pDialog;
+    if (GetLeagueInfoDlg() == nullptr) {
+        return;
     }
     m_pLeagueInfoDlg->SetLeague(theApp.m_pLeague);
     m_pLeagueInfoDlg->FillLeagueInfo();
@@ -169,13 +188,8 @@ void CMainFrame::ShowLeagueInfo() {
 }
 
 void CMainFrame::SetResultLeague(CLeague* pLeague) {
-    if (!m_pLeagueResultDlg) {
-        auto* pDialog = new CLeagueResultDlg(this);
-        if (!pDialog->CreateOn(CDialogTemplate::LoadLayout(IDD_LEAGUE_RESULT))) {
-            delete pDialog;
-            return;
-        }
-        m_pLeagueResultDlg = pDialog;
+    if (GetLeagueResultDlg() == nullptr) {
+        return;
     }
     m_pLeagueResultDlg->SetLeague(pLeague);
 }

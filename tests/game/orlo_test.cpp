@@ -7,14 +7,12 @@
 #include "engines/league.h"
 #include "engines/leaguestatistics.h"
 #include "gametestsupport.h"
+#include "programprocesses.h"
 #include "records/pgnfile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-
-#include <csignal>
-#include <vector>
 
 using gametest::WaitFor;
 
@@ -34,36 +32,9 @@ void UseQuickTimeControl(int nGameType) {
     theSettings.general.naturalLimit = 10;
 }
 
-// The processes running the program; ended ones that wait to be reaped count as gone.
-std::vector<pid_t> ProgramProcesses(const QString& strProgram) {
-    std::vector<pid_t> processes;
-    const QString strTarget = QFileInfo(strProgram).canonicalFilePath();
-    for (const QString& strPid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(strPid)).symLinkTarget() != strTarget) {
-            continue;
-        }
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(strPid));
-        if (stat.open(QIODevice::ReadOnly)) {
-            const QByteArray fields = stat.readAll();
-            if (fields.mid(fields.lastIndexOf(')') + 2, 1) != "Z") {
-                processes.push_back(strPid.toInt());
-            }
-        }
-    }
-    return processes;
-}
-
+// Whether a program started from the file is running.
 bool IsProgramRunning(const QString& strProgram) {
-    return !ProgramProcesses(strProgram).empty();
-}
-
-// Kills the program's processes as a crash would; true when there was one.
-bool KillProgram(const QString& strProgram) {
-    const std::vector<pid_t> processes = ProgramProcesses(strProgram);
-    for (const pid_t nPid : processes) {
-        kill(nPid, SIGKILL);
-    }
-    return !processes.empty();
+    return !testsupport::ProgramProcesses(strProgram).empty();
 }
 
 }  // namespace
@@ -133,7 +104,7 @@ TEST_F(OrloGameTest, AKilledEngineIsStartedAgainOrLosesOnlyTheGameItOwedAMove) {
         if (bThinking) {
             ASSERT_TRUE(theApp.OnUserMove(Square("h2"), Square("e2")));
         }
-        ASSERT_TRUE(KillProgram(strProgram));
+        ASSERT_TRUE(testsupport::KillProgram(strProgram));
         ASSERT_TRUE(WaitFor([] { return !theApp.m_pDefaultEngine->IsOpen(); }, 5000)) << bThinking;
         if (bThinking) {
             ASSERT_TRUE(WaitForGameOver(5000));

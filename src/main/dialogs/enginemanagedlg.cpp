@@ -48,17 +48,15 @@ constexpr const char* COLUMN_HEADINGS = "No.,100;Name,100;Author,100;Protocal,10
 constexpr const char* DELETE_CAPTION = "Engine Delete";
 constexpr int ENGINE_LIST_POPUP = 0;  // the engine list's sub-menu of the engine popups
 
-// "label|pattern|label|pattern|" as a file chooser's filters. Programs have no extension here, so both
-// the programs' pattern and the one for all files stand for every name; the first filter then shows
-// only what may be run (ProgramFilter).
+// "label|pattern|label|pattern|" as a file chooser's filters. Programs have no extension here, so every
+// filter matches every name and its label drops the pattern it names; the first filter then shows only
+// what may be run (ProgramFilter).
 QStringList FileFilters(const QString& strFilter) {
     const QStringList parts = strFilter.split(QLatin1Char('|'), Qt::SkipEmptyParts);
     QStringList filters;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QString strPattern = parts[i + 1];
-        strPattern.replace(QStringLiteral("*.exe"), QStringLiteral("*"))
-            .replace(QStringLiteral("*.*"), QStringLiteral("*"));
-        filters << QStringLiteral("%1 (%2)").arg(parts[i], strPattern);
+        const QString strLabel = parts[i].left(parts[i].indexOf(QLatin1Char('('))).trimmed();
+        filters << strLabel + QStringLiteral(" (*)");
     }
     return filters;
 }
@@ -253,6 +251,7 @@ std::unique_ptr<QFileDialog> CEngineManageDlg::MakeEngineChooser() {
     chooser->setFileMode(QFileDialog::ExistingFile);
     // The system's chooser knows no filter by the right to run a file: ours lists through one.
     chooser->setOption(QFileDialog::DontUseNativeDialog);
+    chooser->setOption(QFileDialog::HideNameFilterDetails);
     auto* pPrograms = new ProgramFilter(chooser.get());
     chooser->setProxyModel(pPrograms);
     const QStringList filters = FileFilters(DialogText(IDS_ENGINE_FILTER));

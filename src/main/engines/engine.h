@@ -56,10 +56,10 @@ public:
     bool Open();
     // "quit" and the channel closed; nothing for an engine that is not open.
     void Close();
-    // The handshake and the options, once per start of the program (a program started again is not
-    // ready until its own handshake). A program that does not answer
-    // "ucciok" within ten seconds (lines or no lines) or that ends fails; the options are sent all
-    // the same. Reads lines: the caller keeps the engine-reader thread from reading meanwhile.
+    // The handshake and the options, once per start of the program: a program started again is not
+    // ready until its own handshake. A program that does not answer "ucciok" within ten seconds
+    // (lines or no lines) or that ends fails; the options are sent all the same. Reads lines: the
+    // caller keeps the engine-reader thread from reading meanwhile.
     bool Init();
     bool IsInitialized() const { return m_bInitialized; }
 

@@ -148,6 +148,7 @@ int CMoravelApp::SideOf(const CSearchRequest& request) {
     return searched.GetSide();
 }
 
+// The request is a copy: it may be the owed one, which is dropped here.
 void CMoravelApp::GiveUpRequest(CSearchRequest request) {
     if (request.nId == m_owed.request.nId) {
         DropOwedAnswer();

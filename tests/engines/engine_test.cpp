@@ -83,6 +83,12 @@ TEST(EngineTest, AProgramThatCannotStartFailsAtOnce) {
     EXPECT_FALSE(engine.Init());
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     EXPECT_TRUE(engine.HasEnded());
+
+    // A path the pipe library cannot take starts nothing, also when a line would start it again.
+    CEngine tooLong(QStringLiteral("/") + QString(CEngine::PATH_BYTES, QLatin1Char('x')));
+    EXPECT_FALSE(tooLong.Init());
+    tooLong.SendLine("isready");
+    EXPECT_EQ(tooLong.GetState(), ENGINE_STATE_CLOSED);
 }
 
 TEST(EngineTest, EachAnswerComesWithTheRequestItAnswers) {

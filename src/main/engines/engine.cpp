@@ -129,11 +129,14 @@ bool CEngine::EnsureOpen() {
     if (GetState() != ENGINE_STATE_CLOSED) {
         return true;
     }
+    if (!Open()) {
+        return false;
+    }
     // A restarted program has lost everything it was told: it gets a whole handshake and the
     // options before the line that restarted it, so that it never meets a command before its
     // "ucci" and is known to be ready once it has answered.
     Init();
-    return GetState() != ENGINE_STATE_CLOSED;
+    return true;
 }
 
 void CEngine::Greet(int nProtocol) {

@@ -247,6 +247,8 @@ TEST(Settings, FileStaysWellFormedWhateverTheTextsHold) {
     CSettings saved = Defaults();
     saved.general.playerNickname = QStringLiteral("bell\x07 and nul") + QChar(0) + QStringLiteral(" end");
     saved.engine.logPath = QStringLiteral("tab\tline\r\n");
+    // Blanks alone once the control character is left out, which plain text cannot hold.
+    saved.general.playerCustomAvatar = QStringLiteral("\n \x01");
     ASSERT_TRUE(saved.SaveFile(path));
 
     QXmlStreamReader reader(ScratchHome::ReadFile(path));
@@ -260,9 +262,14 @@ TEST(Settings, FileStaysWellFormedWhateverTheTextsHold) {
     EXPECT_TRUE(texts.contains(QStringLiteral("bell and nul end")));
     EXPECT_TRUE(texts.contains(QStringLiteral("tab\tline\r\n")));
 
-    const CSettings loaded = Loaded(path);
+    CSettings loaded = Loaded(path);
     EXPECT_EQ(loaded.general.playerNickname, "bell and nul end");
     EXPECT_EQ(loaded.engine.logPath, "tab\tline\r\n");
+    EXPECT_EQ(loaded.general.playerCustomAvatar, "\n ");
+    // What was read is saved as it was.
+    const QString again = home.File(QStringLiteral("again.xml"));
+    ASSERT_TRUE(loaded.SaveFile(again));
+    EXPECT_EQ(ScratchHome::ReadFile(again), ScratchHome::ReadFile(path));
 }
 
 TEST(Settings, FileEditedInGb18030IsReadAsThat) {

@@ -5,6 +5,7 @@
 #include "base/languagelibrary.h"
 #include "base/resourceids.h"
 #include "controls/sortlistctrl.h"
+#include "dialogs/enginemanagedlg.h"
 #include "dialogs/layoutsource.h"
 #include "dialogs/pagetypeleague.h"
 #include "dialogs/pagetypesingle.h"
@@ -161,6 +162,45 @@ TEST_F(NewGameTypeDlgTest, SortedLeagueListKeepsTheChallengerOnItsEngine) {
     ASSERT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(theEngineManager.GetChallengerIndex(), 2);
     EXPECT_EQ(theEngineManager.GetEngine(2)->GetParam().m_strName, "Boa");
+}
+
+// The engine that engine management adds in place of the challenger is not taken for it.
+TEST_F(NewGameTypeDlgTest, AChallengerDeletedInEngineManagementGivesWayToTheFirstRow) {
+    if (!HasOrlo()) {
+        GTEST_SKIP() << "the engine is not built";
+    }
+    ASSERT_TRUE(Start({"A", "B", "C"}));
+    auto dialog = Open(GAME_TYPE_LEAGUE);
+    CPageTypeLeague& page = *dialog->GetLeaguePage();
+    page.GetList()->SetSelectedRow(2);
+    page.OnSetChallenger();  // C
+    m_ui.onDialog = [this](CLayoutDialog& manage) {
+        ASSERT_EQ(manage.GetTemplateId(), IDD_ENGINE_MANAGE);
+        auto& engines = static_cast<CEngineManageDlg&>(manage);
+        engines.GetList()->SetSelectedRow(2);
+        engines.OnDelete();
+        ASSERT_TRUE(engines.AddEngine(CopyOrlo("D")));
+        QTest::mouseClick(manage.Control(1), Qt::LeftButton);
+    };
+    QTest::mouseClick(page.Control<QPushButton>(1089), Qt::LeftButton);
+    ASSERT_EQ(page.GetList()->GetItemCount(), 3);
+    EXPECT_EQ(page.GetChallenger(), 0);
+    for (int nRow = 0; nRow < page.GetList()->GetItemCount(); ++nRow) {
+        EXPECT_EQ(page.GetList()->topLevelItem(nRow)->font(0).bold(), nRow == 0) << "row " << nRow;
+    }
+
+    // A challenger that engine management keeps stays, wherever its row goes.
+    page.GetList()->SetSelectedRow(1);
+    page.OnSetChallenger();  // B
+    m_ui.onDialog = [](CLayoutDialog& manage) {
+        auto& engines = static_cast<CEngineManageDlg&>(manage);
+        engines.GetList()->SetSelectedRow(1);
+        engines.OnMoveDown();
+        QTest::mouseClick(manage.Control(1), Qt::LeftButton);
+    };
+    QTest::mouseClick(page.Control<QPushButton>(1089), Qt::LeftButton);
+    EXPECT_EQ(page.GetChallenger(), 2);
+    EXPECT_EQ(page.GetList()->GetItemText(2, COL_NAME), "B");
 }
 
 TEST_F(NewGameTypeDlgTest, LeagueMenuGraysWhatDoesNotApply) {

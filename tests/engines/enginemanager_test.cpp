@@ -2,6 +2,7 @@
 
 #include "enginetestsupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -83,6 +84,12 @@ TEST_F(EngineManagerTest, ReadsSixteenEnginesAtMostAndSavesThemBack) {
 
     const QString strSaved = m_dir.path() + QStringLiteral("/saved.xml");
     ASSERT_TRUE(m_manager.SaveToFile(strSaved));
+    // The entries beyond the sixteenth stay in the file, after the list.
+    QFile saved(strSaved);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray savedText = saved.readAll();
+    EXPECT_EQ(savedText.count("<engine>"), 20);
+    EXPECT_LT(savedText.indexOf("Engine 15 &amp;"), savedText.indexOf("Engine 16 &amp;"));
     CEngineManager reread;
     ASSERT_TRUE(reread.LoadFromFile(strSaved));
     ASSERT_EQ(reread.GetCount(), CEngineManager::MAX_FILE_ENGINES);
@@ -91,6 +98,81 @@ TEST_F(EngineManagerTest, ReadsSixteenEnginesAtMostAndSavesThemBack) {
         EXPECT_TRUE(reread.GetEngine(i)->GetParam() == m_manager.GetEngine(i)->GetParam()) << i;
         EXPECT_EQ(reread.GetEngine(i)->GetParam().m_bInMatch, i % 2 == 1) << i;
     }
+}
+
+TEST_F(EngineManagerTest, AHandIndentedEntryReadsWithoutTheBlanksAroundItsTexts) {
+    const QString strProgram = Program("my  engine");
+    const QByteArray body =
+        "<engines>\n  <default>\n    0\n  </default>\n  <engine>\n    <name>\n      Two  Words\n"
+        "    </name>\n    <author> A </author>\n    <protocal> Ucci </protocal>\n"
+        "    <version>\t1.0 </version>\n    <path>\n      " +
+        strProgram.toUtf8() +
+        "\n    </path>\n    <inmatch> yes </inmatch>\n    <copyright> c </copyright>\n"
+        "    <avatarType> 1 </avatarType>\n    <avatarId> 407 </avatarId>\n"
+        "    <avatar>\n    </avatar>\n  </engine>\n</engines>\n";
+    ASSERT_TRUE(m_manager.LoadFromFile(Write(body)));
+    ASSERT_EQ(m_manager.GetCount(), 1);
+    const CEngineParam& param = m_manager.GetEngine(0)->GetParam();
+    EXPECT_EQ(param.m_strName, "Two  Words");
+    EXPECT_EQ(param.m_strAuthor, "A");
+    EXPECT_EQ(param.m_protocol.GetValue(), CEngineProtocol::PROTOCOL_UCCI);
+    EXPECT_EQ(param.m_strVersion, "1.0");
+    EXPECT_EQ(param.m_strPath, strProgram);
+    EXPECT_TRUE(param.m_bInMatch);
+    EXPECT_EQ(param.m_nAvatarType, 1);
+    EXPECT_EQ(param.m_nAvatarId, 407);
+    EXPECT_EQ(param.m_strAvatar, "");
+}
+
+TEST_F(EngineManagerTest, EntriesThatCannotBeUsedNowStayInTheFileAndComeBack) {
+    const QString strProgram = Program("engine");
+    const QString strAbsent = m_dir.path() + QStringLiteral("/disk/absent");  // a disk not mounted today
+    QByteArray body = "<engines><default>1</default>";
+    body += EngineElement("Absent", strAbsent);
+    body += "<engine><name>Short</name></engine>";
+    body += EngineElement("First", strProgram);
+    body += EngineElement("Second", strProgram);
+    body += "</engines>";
+    ASSERT_TRUE(m_manager.LoadFromFile(Write(body)));
+    ASSERT_EQ(m_manager.GetCount(), 2);
+    EXPECT_EQ(m_manager.GetDefaultEngine()->GetParam().m_strName, "Second");
+
+    const QString strSaved = m_dir.path() + QStringLiteral("/saved.xml");
+    ASSERT_TRUE(m_manager.SaveToFile(strSaved));
+    QFile saved(strSaved);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray savedText = saved.readAll();
+    EXPECT_TRUE(savedText.contains("<name>Absent</name>"));
+    EXPECT_TRUE(savedText.contains("<path>" + strAbsent.toUtf8() + "</path>"));
+    EXPECT_TRUE(savedText.contains("<engine>\n        <name>Short</name>\n    </engine>"));
+
+    // The disk is back: its engine joins the list after the others, and the default stays.
+    ASSERT_TRUE(QDir().mkpath(m_dir.path() + QStringLiteral("/disk")));
+    Program(QStringLiteral("disk/absent"));
+    CEngineManager reread;
+    ASSERT_TRUE(reread.LoadFromFile(strSaved));
+    ASSERT_EQ(reread.GetCount(), 3);
+    EXPECT_EQ(reread.GetEngine(2)->GetParam().m_strName, "Absent");
+    EXPECT_EQ(reread.GetDefaultEngine()->GetParam().m_strName, "Second");
+}
+
+TEST_F(EngineManagerTest, AFileThatDoesNotParseIsSetAsideWhole) {
+    const QString strProgram = Program("engine");
+    const QByteArray body = "<engines><default>0</default>" + EngineElement("First", strProgram) +
+                            "<engine><name>Broken</nam>" + EngineElement("After", strProgram) + "</engines>";
+    const QString strPath = Write(body);
+    ASSERT_TRUE(m_manager.LoadFromFile(strPath));
+    ASSERT_EQ(m_manager.GetCount(), 1);
+
+    const QStringList copies = QDir(m_dir.path()).entryList({QStringLiteral("engines.xml.*")}, QDir::Files);
+    ASSERT_EQ(copies.size(), 1);
+    QFile copy(m_dir.path() + QLatin1Char('/') + copies.front());
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), body);
+    // A file that parses is not copied.
+    ASSERT_TRUE(m_manager.SaveToFile(strPath));
+    ASSERT_TRUE(m_manager.LoadFromFile(strPath));
+    EXPECT_EQ(QDir(m_dir.path()).entryList({QStringLiteral("engines.xml.*")}, QDir::Files), copies);
 }
 
 TEST_F(EngineManagerTest, AFailedSaveIsReported) {

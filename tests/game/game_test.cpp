@@ -58,6 +58,40 @@ TEST_F(GameTest, StartsWithItsEngineAndLeavesNoEngineRunning) {
     EXPECT_TRUE(engines.readAll().contains("<name>Scripted</name>"));
 }
 
+TEST_F(GameTest, AHandEditedEngineListSurvivesAStartAndAQuitWhole) {
+    // The program of an indented entry, and an entry whose program is on a disk not mounted today.
+    WriteEngineList({{"alpha", "banner=1\noptions=1\n"}});
+    const QString strAbsent = m_engines.path() + "/unmounted/beta";
+    const QString strList = m_data.path() + "/Moravel/engines.xml";
+    QFile list(strList);
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write(
+        "<engines>\n    <default> 0 </default>\n    <engine>\n        <name>Beta</name>\n"
+        "        <author>B</author>\n        <protocal>Ucci</protocal>\n        <version>2</version>\n"
+        "        <path>" +
+        strAbsent.toUtf8() +
+        "</path>\n        <inmatch>yes</inmatch>\n        <copyright>c</copyright>\n"
+        "        <avatarType>0</avatarType>\n        <avatarId>406</avatarId>\n        <avatar></avatar>\n"
+        "    </engine>\n    <engine>\n        <name>\n            alpha\n        </name>\n"
+        "        <author> T </author>\n        <protocal> Ucci </protocal>\n        <version> 1 </version>\n"
+        "        <path>\n            " +
+        (EngineFolder("alpha") + "/alpha").toUtf8() +
+        "\n        </path>\n        <inmatch> yes </inmatch>\n        <copyright>c</copyright>\n"
+        "        <avatarType>0</avatarType>\n        <avatarId>406</avatarId>\n        <avatar/>\n"
+        "    </engine>\n</engines>\n");
+    list.close();
+
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(theApp.m_pDefaultEngine->GetParam().m_bInMatch);
+    Stop();
+
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    const QByteArray saved = list.readAll();
+    EXPECT_EQ(saved.count("<engine>"), 2);
+    EXPECT_TRUE(saved.contains("<path>" + strAbsent.toUtf8() + "</path>"));
+    EXPECT_TRUE(saved.contains("<path>" + (EngineFolder("alpha") + "/alpha").toUtf8() + "</path>"));
+}
+
 TEST_F(GameTest, WithoutAnEngineTheProgramDoesNotStartAndKeepsItsFiles) {
     ASSERT_FALSE(Start());
     EXPECT_TRUE(m_ui.HasMessage("No Engines Found, GUI will exit"));

@@ -122,6 +122,56 @@ TEST(PgnReader, CommentsNestSpanLinesAndStayOnTheirMoves) {
     EXPECT_TRUE(data.GetMoveEntry(3).HasSquares());
 }
 
+TEST(PgnReader, CommentsOverLinesJoinWithCrLfWhateverTheFilesLineEnds) {
+    for (const char* pszLineEnd : {"\r\n", "\n", "\r"}) {
+        SCOPED_TRACE(::testing::PrintToString(pszLineEnd));
+        const QString lineEnd = QString::fromLatin1(pszLineEnd);
+        const CChessManualData data =
+            ReadText(QStringLiteral("{game%1comment}%1 1. 炮二平五 {first%1%1second} 马８进７ ; the rest%1"
+                                    " 2. 马二进三;close%1")
+                         .arg(lineEnd));
+        EXPECT_EQ(data.GetManualInfo().GetComment(), QStringLiteral("game\r\ncomment"));
+        ASSERT_EQ(data.GetMoveCount(), 3);
+        EXPECT_EQ(data.GetMoveEntry(0).GetComment(), QStringLiteral("first\r\n\r\nsecond"));
+        // A semicolon's comment runs to the end of its line and reads no move in it.
+        EXPECT_EQ(data.GetMoveEntry(1).GetComment(), QStringLiteral(" the rest"));
+        EXPECT_EQ(data.GetMoveEntry(2).GetComment(), QStringLiteral("close"));
+    }
+    const CChessManualData iccs = Read("[FORMAT \"ICCS\"]\n1. H2-E2;note H9-G7\n H7-H0 \n");
+    ASSERT_EQ(iccs.GetMoveCount(), 2);
+    EXPECT_EQ(iccs.GetMoveEntry(0).GetComment(), QStringLiteral("note H9-G7"));
+}
+
+TEST(PgnReader, AHundredThousandShortCommentsAreReadWholeAndALargerFileThanAnyRecordIsRefused) {
+    const QTemporaryDir folder;
+    QByteArray bytes = QStringLiteral("{opening}\r\n 1. 炮二平五 马８进７\r\n").toUtf8();
+    QString expected;
+    constexpr int COMMENTS = 100000;
+    for (int i = 0; i < COMMENTS; ++i) {
+        const QByteArray note = "note " + QByteArray::number(i);
+        bytes += "{" + note + "}\r\n";
+        expected += QString::fromLatin1(note);
+    }
+    const QString strPath = folder.filePath(QStringLiteral("comments.pgn"));
+    QFile file(strPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    CPgnFile record;
+    ASSERT_TRUE(record.Load(strPath));
+    const CChessManualData& data = record.GetManualData();
+    EXPECT_EQ(data.GetManualInfo().GetComment(), QStringLiteral("opening"));
+    ASSERT_EQ(data.GetMoveCount(), 2);
+    EXPECT_EQ(data.GetMoveEntry(1).GetComment(), expected);
+
+    // One byte beyond the limit is refused as a file that cannot be read.
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(CPgnFile::MAX_FILE_BYTES + 1));
+    file.close();
+    EXPECT_FALSE(record.Load(strPath));
+    EXPECT_EQ(record.GetManualData().GetMoveCount(), 0);
+}
+
 TEST(PgnReader, GbkAndUtf8FilesReadAlikeAndLongTextsStayWhole) {
     const QString longValue = QString(3000, u'长');
     const QString text = QStringLiteral("[Event \"") + longValue + QStringLiteral("\"]\r\n") +

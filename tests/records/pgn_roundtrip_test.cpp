@@ -20,16 +20,23 @@ using testing_records::RandomComment;
 using testing_records::RandomRecord;
 using testing_records::RandomStartFen;
 
+// A comment as it reads back: its line breaks, of whatever kind, come back as CR LF.
+QString WithCrLf(QString comment) {
+    return comment.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(u'\r', u'\n')
+        .replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+}
+
 void ExpectSameGame(const CChessManualData& saved, const CChessManualData& read, const std::string& where) {
     ASSERT_EQ(read.GetMoveCount(), saved.GetMoveCount()) << where;
     EXPECT_EQ(read.GetStartFen(), saved.GetStartFen()) << where;
-    EXPECT_EQ(read.GetManualInfo().GetComment(), saved.GetManualInfo().GetComment()) << where;
+    EXPECT_EQ(read.GetManualInfo().GetComment(), WithCrLf(saved.GetManualInfo().GetComment())) << where;
     for (int i = 0; i < saved.GetMoveCount(); ++i) {
         const CManualMove a = saved.GetMoveEntry(i);
         const CManualMove b = read.GetMoveEntry(i);
         ASSERT_EQ(b.move.from, a.move.from) << where << " ply " << i;
         ASSERT_EQ(b.move.to, a.move.to) << where << " ply " << i;
-        ASSERT_EQ(b.GetComment(), a.GetComment()) << where << " ply " << i;
+        ASSERT_EQ(b.GetComment(), WithCrLf(a.GetComment())) << where << " ply " << i;
     }
 }
 
@@ -252,6 +259,31 @@ namespace {
 
 // Black's ordinals for a crowd of pawns are full-width digits, which the reader must not take for
 // move numbers.
+TEST(PgnRoundTrip, DoubledRooksAndPawnsAreNamedFrontAndRearAndReadBackSo) {
+    CChessManualData record;
+    record.Reset();
+    record.SetStartFen(QStringLiteral("3k5/9/9/P8/P8/9/9/R8/9/R3K4 w"));
+    const std::pair<int, int> plies[] = {
+        {SquareAt(12, 3), SquareAt(11, 3)},  // the rear rook, which alone can step forward
+        {SquareAt(3, 6), SquareAt(4, 6)},   {SquareAt(6, 3), SquareAt(5, 3)},  // the front pawn
+        {SquareAt(4, 6), SquareAt(3, 6)},   {SquareAt(7, 3), SquareAt(7, 4)},  // the rear pawn
+    };
+    for (const auto& [from, to] : plies) {
+        CManualMove entry;
+        entry.move.from = from;
+        entry.move.to = to;
+        record.AddMove(entry);
+    }
+    const QByteArray bytes = WritePgn(CGame(), record);
+    const QString text = DecodeRecordText(bytes);
+    for (const char16_t* move : {u"后車进一", u"前兵进一", u"后兵平八"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf16(move))) << QString::fromUtf16(move).toStdString();
+    }
+    CPgnFile file;
+    file.LoadFromBytes(bytes);
+    ExpectSameGame(record, file.GetManualData(), "doubled");
+}
+
 TEST(PgnRoundTrip, OrdinalsOfACrowdOfPawnsReadBackInEitherColour) {
     const struct {
         const char* fen;

@@ -62,8 +62,13 @@ const TextCase TEXT_CASES[] = {
     // Two rooks on one file that could both go sideways to the same file.
     {"3k5/9/9/9/9/9/9/R8/9/R3K4 w", Sq(10, 3), Sq(10, 4), u"前車平八"},
     {"3k5/9/9/9/9/9/9/R8/9/R3K4 w", Sq(12, 3), Sq(12, 4), u"后車平八"},
-    // Rooks that cannot reach the same square keep the plain text: the front one blocks the rear one.
-    {"3k5/9/9/9/9/9/9/9/R8/R3K4 w", Sq(11, 3), Sq(10, 3), u"車九进一"},
+    // Like pieces on one file are named by their order even where only one of them can make the move.
+    {"3k5/9/9/9/9/9/9/9/R8/R3K4 w", Sq(11, 3), Sq(10, 3), u"前車进一"},
+    {"3k5/9/9/9/9/9/9/R8/9/R3K4 w", Sq(12, 3), Sq(11, 3), u"后車进一"},
+    {"3k5/9/9/P8/P8/9/9/9/9/4K4 w", Sq(7, 3), Sq(7, 4), u"后兵平八"},
+    {"3k5/9/9/P8/P8/9/9/9/9/4K4 w", Sq(6, 3), Sq(5, 3), u"前兵进一"},
+    {"3k5/9/9/9/9/9/9/N8/9/N3K4 w", Sq(12, 3), Sq(11, 5), u"后马进七"},
+    {"3k5/9/9/9/9/9/9/3A5/9/3AK4 w", Sq(12, 6), Sq(11, 7), u"后士进五"},
     // Black counts from its own right, so its front piece is the one nearer red.
     {"3k5/9/9/9/r8/9/r8/9/9/4K4 b", Sq(9, 3), Sq(9, 4), u"前俥平２"},
     // Three pawns on a file, two of them able to step sideways to the same file.

@@ -1,8 +1,10 @@
 #include "shellfixture.h"
 
+#include "base/imagecache.h"
 #include "base/resourceids.h"
 #include "base/settings.h"
 #include "board/moravelview.h"
+#include "board/viewdrawer.h"
 #include "game/moravelapp.h"
 #include "records/chessmanuallist.h"
 #include "rules/myposition.h"
@@ -23,6 +25,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 
@@ -177,6 +180,35 @@ TEST_F(ViewCommandsTest, TheRandomBackgroundComesFromItsFolderOrSaysWhyNot) {
             EXPECT_TRUE(Frame().FindAction(ID_BACKGROUND_RANDOM)->isChecked());
         }
     }
+}
+
+// Each picture double-clicked in is decoded and kept for the paints to come; the ones shown before give way
+// once the pictures of the board, the pieces and the backgrounds together reach the cache's limit.
+TEST_F(ViewCommandsTest, DoubleClickingThroughLargeRandomBackgroundsStaysWithinThePictureCachesLimit) {
+    QTemporaryDir folder;
+    constexpr int PICTURES = 8;
+    for (int i = 0; i < PICTURES; ++i) {
+        QImage picture(1600, 1200, QImage::Format_RGB32);
+        picture.fill(QColor::fromHsv(i * 40, 200, 200));
+        ASSERT_TRUE(picture.save(folder.filePath(QStringLiteral("background%1.jpg").arg(i)), "JPG"));
+    }
+    const qsizetype nPicture = QImage(1600, 1200, QImage::Format_RGB32).sizeInBytes();
+    const qsizetype nLimit = 3 * nPicture;
+    theImageCache.SetLimit(nLimit);
+    theSettings.background.randomDirectory = folder.path();
+    theSettings.background.backgndFillStyle = CViewDrawer::PlaceStretch;
+    View().SetBackground(BACKGROUND_RANDOM);
+    QSet<QString> shown;
+    for (int nClick = 0; nClick < 4 * PICTURES; ++nClick) {
+        QTest::mouseDClick(&View(), Qt::LeftButton, {}, QPoint(2, 2));
+        const QImage painted = View().grab().toImage();
+        shown.insert(View().GetViewState().GetRandomPicture());
+        EXPECT_LE(theImageCache.Bytes(), nLimit) << "after click " << nClick;
+        // The picture of the moment is drawn: the corner shows its colour, not the plain fill.
+        EXPECT_NE(painted.pixelColor(2, 2), QColor(0x80, 0x80, 0x80)) << "after click " << nClick;
+    }
+    EXPECT_GT(shown.size(), 3) << "the clicks went through more pictures than the cache holds";
+    theImageCache.SetLimit(CImageCache::DEFAULT_LIMIT_BYTES);
 }
 
 // The custom background and board commands ask for a file; a file chosen is kept in the settings

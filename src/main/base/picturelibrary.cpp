@@ -1,5 +1,7 @@
 #include "base/picturelibrary.h"
 
+#include "base/imagecache.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -13,11 +15,16 @@ namespace {
 const QString kRoot = QStringLiteral("/velmo");
 const QString kPrefix = QStringLiteral(":/velmo/");
 
-// Past this many bytes of drawn pictures the cache starts afresh: a window resized many times
-// otherwise keeps every size it ever showed.
-constexpr qsizetype kCacheLimitBytes = 256LL * 1024 * 1024;
+// The library's pictures in the program's picture cache, by number and drawn size.
+const QString kCachePrefix = QStringLiteral("velmo|");
 
-enum CacheKind { CACHE_BITMAP = 0, CACHE_PIECE = 1 };
+QString BitmapKey(int id, const QSize& size) {
+    return kCachePrefix + QStringLiteral("bitmap|%1|%2x%3").arg(id).arg(size.width()).arg(size.height());
+}
+
+QString PieceKey(int pieceSetId, int pieceCode, int size) {
+    return kCachePrefix + QStringLiteral("piece|%1|%2|%3").arg(pieceSetId).arg(pieceCode).arg(size);
+}
 
 // A picture is stored as vector art where it scales well, else as a high-resolution bitmap.
 QString FindPicture(const QString& folder, int id) {
@@ -101,9 +108,9 @@ QImage CPictureLibrary::Render(const QString& path, const QSize& size) {
 }
 
 QImage CPictureLibrary::Bitmap(int id, const QSize& size) const {
-    const CacheKey key{CACHE_BITMAP, id, size.width(), size.height()};
-    if (const auto found = m_cache.constFind(key); found != m_cache.cend())
-        return *found;
+    const QString key = BitmapKey(id, size);
+    if (QImage found = theImageCache.Find(key); !found.isNull())
+        return found;
     const QString path = BitmapPath(id);
     if (path.isEmpty())
         return {};
@@ -122,10 +129,7 @@ QImage CPictureLibrary::Bitmap(int id, const QSize& size) const {
         image =
             natural.size() == size ? natural : natural.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
-    if (m_cacheBytes > kCacheLimitBytes)
-        ClearCache();
-    m_cacheBytes += image.sizeInBytes();
-    m_cache.insert(key, image);
+    theImageCache.Insert(key, image);
     return image;
 }
 
@@ -134,7 +138,7 @@ void CPictureLibrary::Prefetch(const QList<int>& ids) const {
         const QString path = BitmapPath(id);
         // Vector art is drawn at the size of its use, so only bitmaps gain from an early decoding.
         if (path.isEmpty() || path.endsWith(QLatin1String(".svg")) || m_prefetched.contains(id) ||
-            m_cache.contains(CacheKey{CACHE_BITMAP, id, -1, -1}))
+            theImageCache.Contains(BitmapKey(id, QSize())))
             continue;
         m_prefetched.insert(id, std::async(std::launch::async, [path] { return Render(path, QSize()); }).share());
     }
@@ -149,9 +153,9 @@ void CPictureLibrary::DropPrefetched() const {
 QImage CPictureLibrary::PieceImage(int pieceSetId, int pieceCode, int size) const {
     if (pieceCode < 1 || pieceCode > kPiecesInStrip || size <= 0)
         return {};
-    const CacheKey key{CACHE_PIECE, pieceSetId * (kPiecesInStrip + 1) + pieceCode, size, size};
-    if (const auto found = m_cache.constFind(key); found != m_cache.cend())
-        return *found;
+    const QString key = PieceKey(pieceSetId, pieceCode, size);
+    if (QImage found = theImageCache.Find(key); !found.isNull())
+        return found;
     const QImage strip = Bitmap(pieceSetId);
     if (strip.isNull())
         return {};
@@ -159,8 +163,7 @@ QImage CPictureLibrary::PieceImage(int pieceSetId, int pieceCode, int size) cons
     QImage piece = strip.copy((pieceCode - 1) * cell, 0, cell, cell);
     if (cell != size)
         piece = piece.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    m_cacheBytes += piece.sizeInBytes();
-    m_cache.insert(key, piece);
+    theImageCache.Insert(key, piece);
     return piece;
 }
 
@@ -175,6 +178,5 @@ QIcon CPictureLibrary::CommandIcon(int commandId) const {
 }
 
 void CPictureLibrary::ClearCache() const {
-    m_cache.clear();
-    m_cacheBytes = 0;
+    theImageCache.RemoveWithPrefix(kCachePrefix);
 }

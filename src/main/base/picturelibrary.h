@@ -3,7 +3,8 @@
 // The resource library Velmo.rcc beside the program: the pictures of the board, the pieces, the
 // backgrounds, frames, marks, avatars and panes by number, the program's icons by number, and an icon
 // for each command that a toolbar shows. Pictures are vector or high-resolution art with alpha; each is
-// drawn once at the size the caller asks for and kept, so a repaint costs a look-up.
+// drawn once at the size the caller asks for and kept in the program's picture cache (base/imagecache.h),
+// so a repaint costs a look-up.
 //
 //   thePictureLibrary.Load();
 //   QImage board = thePictureLibrary.Bitmap(IDB_BOARD_WOOD, boardRect.size() * devicePixelRatio);
@@ -60,7 +61,7 @@ public:
     // The toolbar icon of a command; a null icon when the command has none.
     QIcon CommandIcon(int commandId) const;
 
-    // Forgets every drawn picture (after the library changes, or to free memory).
+    // Forgets every drawn picture of the library (after the library changes, or to free memory).
     void ClearCache() const;
 
 private:
@@ -73,18 +74,6 @@ private:
     QString m_registeredFile;
     QString m_lastError;
 
-    struct CacheKey {
-        int kind;  // bitmaps, pieces
-        int id;
-        int width;
-        int height;
-        bool operator==(const CacheKey&) const = default;
-    };
-    friend size_t qHash(const CacheKey& key, size_t seed) noexcept {
-        return qHashMulti(seed, key.kind, key.id, key.width, key.height);
-    }
-    mutable QHash<CacheKey, QImage> m_cache;
-    mutable qsizetype m_cacheBytes = 0;
     // Pictures being decoded at their own size, by number.
     mutable QHash<int, std::shared_future<QImage>> m_prefetched;
 };

@@ -15,9 +15,11 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -267,17 +269,26 @@ bool IsBlank(const std::string& text) {
     return text.find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
+// Whether XML can hold the character. It has no way to hold the control characters other than the tab and the
+// line ends, even as references; a file that held one would be refused whole by strict readers.
+bool IsXmlCharacter(char c) {
+    constexpr unsigned char FIRST_PRINTABLE = 0x20;
+    return static_cast<unsigned char>(c) >= FIRST_PRINTABLE || c == '\t' || c == '\n' || c == '\r';
+}
+
 // A child's text as the file holds it, on one line. Every character that XML gives a meaning, and the tab
 // and line-end characters, are written as references, so that the text reads back exactly: a line end
 // written as it stands would come back as the reader's own. Blanks alone go into a character-data section,
-// since plain text of blanks is dropped on reading.
+// since plain text of blanks is dropped on reading; whether a text is blank is decided on what is written,
+// after the characters XML cannot hold are left out.
 void AppendXmlText(std::string& out, const std::string& text) {
-    if (!text.empty() && IsBlank(text)) {
-        out.append("<![CDATA[").append(text).append("]]>");
+    std::string kept;
+    std::copy_if(text.begin(), text.end(), std::back_inserter(kept), IsXmlCharacter);
+    if (!kept.empty() && IsBlank(kept)) {
+        out.append("<![CDATA[").append(kept).append("]]>");
         return;
     }
-    constexpr unsigned char FIRST_PRINTABLE = 0x20;
-    for (const char c : text) {
+    for (const char c : kept) {
         switch (c) {
             case '&':
                 out.append("&amp;");
@@ -303,11 +314,7 @@ void AppendXmlText(std::string& out, const std::string& text) {
                 break;
             }
             default:
-                // XML has no way to hold the other control characters, even as references; a file that held
-                // one would be refused whole by strict readers, so they are left out.
-                if (static_cast<unsigned char>(c) >= FIRST_PRINTABLE) {
-                    out.push_back(c);
-                }
+                out.push_back(c);
                 break;
         }
     }

@@ -1,12 +1,13 @@
 #include "board/picturecache.h"
 
+#include "base/imagecache.h"
 #include "base/picturelibrary.h"
 
 #include <QImageReader>
 
 namespace {
-// A window being resized asks for many sizes; all are dropped past this many.
-constexpr int kMaxScaledFiles = 32;
+// Picture files in the program's picture cache, by path, and their copies by path and size.
+const QString kFilePrefix = QStringLiteral("file|");
 }  // namespace
 
 CPictureCache& CPictureCache::Instance() {
@@ -36,8 +37,9 @@ QImage CPictureCache::File(const QString& strPath) {
     if (strPath.isEmpty() || m_failedFiles.contains(strPath)) {
         return {};
     }
-    if (auto it = m_files.find(strPath); it != m_files.end()) {
-        return *it;
+    const QString key = kFilePrefix + strPath;
+    if (QImage found = theImageCache.Find(key); !found.isNull()) {
+        return found;
     }
     QImageReader reader(strPath);
     reader.setAutoTransform(true);
@@ -46,7 +48,7 @@ QImage CPictureCache::File(const QString& strPath) {
         m_failedFiles.insert(strPath);
         return {};
     }
-    m_files.insert(strPath, image);
+    theImageCache.Insert(key, image);
     return image;
 }
 
@@ -55,18 +57,15 @@ QImage CPictureCache::ScaledFile(const QString& strPath, const QSize& size) {
         return {};
     }
     const QString key = KeyOf(strPath, size);
-    if (auto it = m_scaledFiles.find(key); it != m_scaledFiles.end()) {
-        return *it;
+    if (QImage found = theImageCache.Find(key); !found.isNull()) {
+        return found;
     }
     const QImage image = File(strPath);
     if (image.isNull()) {
         return {};
     }
-    if (m_scaledFiles.size() >= kMaxScaledFiles) {
-        m_scaledFiles.clear();
-    }
     QImage scaled = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    m_scaledFiles.insert(key, scaled);
+    theImageCache.Insert(key, scaled);
     return scaled;
 }
 
@@ -79,23 +78,14 @@ bool CPictureCache::TakeFailureReport(const QString& strPath) {
 }
 
 void CPictureCache::Forget(const QString& strPath) {
-    m_files.remove(strPath);
     m_failedFiles.remove(strPath);
     m_reportedFiles.remove(strPath);
-    const QString prefix = strPath + QLatin1Char('|');
-    for (auto it = m_scaledFiles.begin(); it != m_scaledFiles.end();) {
-        it = it.key().startsWith(prefix) ? m_scaledFiles.erase(it) : std::next(it);
-    }
-}
-
-void CPictureCache::Clear() {
-    m_files.clear();
-    m_scaledFiles.clear();
-    m_failedFiles.clear();
-    m_reportedFiles.clear();
+    // The file itself and its copies at every size.
+    theImageCache.Remove(kFilePrefix + strPath);
+    theImageCache.RemoveWithPrefix(kFilePrefix + strPath + QLatin1Char('|'));
 }
 
 QString CPictureCache::KeyOf(const QString& strPath, const QSize& size) {
-    return strPath + QLatin1Char('|') + QString::number(size.width()) + QLatin1Char('x') +
+    return kFilePrefix + strPath + QLatin1Char('|') + QString::number(size.width()) + QLatin1Char('x') +
            QString::number(size.height());
 }

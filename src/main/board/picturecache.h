@@ -1,9 +1,9 @@
 // Pictures as the board draws them: those of the resource library by number, and picture files
 // chosen by the user, each read once and scaled once to every size at which it is drawn, so that a
-// paint only copies pixels. Sizes are in device pixels.
+// paint only copies pixels. They are kept in the program's one picture cache (base/imagecache.h),
+// whose byte limit drops the pictures not drawn for longest. Sizes are in device pixels.
 #pragma once
 
-#include <QHash>
 #include <QImage>
 #include <QSet>
 #include <QSize>
@@ -27,14 +27,11 @@ public:
     bool TakeFailureReport(const QString& strPath);
     // Forgets a file (the user chose it again), so that it is read anew.
     void Forget(const QString& strPath);
-    void Clear();
 
 private:
     CPictureCache() = default;
     static QString KeyOf(const QString& strPath, const QSize& size);
 
-    QHash<QString, QImage> m_files;
-    QHash<QString, QImage> m_scaledFiles;
     QSet<QString> m_failedFiles;
     QSet<QString> m_reportedFiles;
 };

@@ -15,6 +15,8 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <optional>
+
 namespace {
 enum : int {
     IDC_TIME_FRAME = 1303,
@@ -57,7 +59,7 @@ void CPageTypeLeague::DoDataExchange(CDataExchange& dx) {
 bool CPageTypeLeague::OnInitDialog() {
     CLayoutPage::OnInitDialog();
     InitList();
-    ReloadEngineList();
+    ReloadEngineList(nullptr);
     InitModeCombo();
     UpdateLanguageTexts();
     connect(Control<QPushButton>(IDC_TIME_SETTINGS), &QPushButton::clicked, this, [this] { OnTimeSettings(); });
@@ -100,19 +102,14 @@ void CPageTypeLeague::UpdateLanguageTexts() {
                            {IDC_LOOPS_LABEL, IDS_LEAGUE_LOOPS}});
 }
 
-void CPageTypeLeague::ReloadEngineList() {
-    const int nChallenger = GetChallenger();
+void CPageTypeLeague::ReloadEngineList(const CEngineParam* pChallenger) {
     m_pList->DeleteAllItems();
     for (CEngine& engine : theEngineManager.GetEngineList()) {
         AddEngineRow(engine.GetParam());
     }
     // A challenger that is no longer in the list gives way to the first row, in the match or not.
-    m_pChallenger = nullptr;
-    if (nChallenger >= 0 && nChallenger < m_pList->GetItemCount()) {
-        m_pChallenger = &theEngineManager.GetEngine(nChallenger)->GetParam();
-    } else if (m_pList->GetItemCount() > 0) {
-        m_pChallenger = RowRecord(0);
-    }
+    CEngine* pEngine = theEngineManager.GetEngine(theEngineManager.FindEngine(pChallenger));
+    m_pChallenger = pEngine != nullptr ? &pEngine->GetParam() : RowRecord(0);
     MarkChallenger();
 }
 
@@ -232,9 +229,13 @@ void CPageTypeLeague::OnTimeSettings() {
 }
 
 void CPageTypeLeague::OnEngineManagement() {
+    // The dialog may remove the challenger's record, and a record it adds may take the same address: the
+    // challenger is found again by the engine it names.
+    const std::optional<CEngineParam> challenger =
+        m_pChallenger != nullptr ? std::optional<CEngineParam>(*m_pChallenger) : std::nullopt;
     CEngineManageDlg dialog;
     if (theApp.DoModalLocalized(&dialog, IDD_ENGINE_MANAGE) == QDialog::Accepted) {
-        ReloadEngineList();
+        ReloadEngineList(challenger ? &*challenger : nullptr);
     }
 }
 

@@ -47,7 +47,9 @@ protected:
 private:
     void InitList();
     void InitModeCombo();
-    void ReloadEngineList();
+    // The rows anew from the engine list; the challenger is the engine of the same identity and path as
+    // the record given, or the first row when there is none.
+    void ReloadEngineList(const CEngineParam* pChallenger);
     void AddEngineRow(CEngineParam& record);
     CEngineParam* RowRecord(int nRow) const;
     int RowOfRecord(const CEngineParam* pRecord) const;

@@ -4,6 +4,8 @@
 #include "base/utils.h"
 #include "base/xmlfile.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -34,9 +36,11 @@ enum EngineField {
 constexpr std::array<const char*, ENGINE_FIELD_COUNT> kFieldNames = {
     "name", "author", "protocal", "version", "path", "inmatch", "copyright", "avatarType", "avatarId", "avatar"};
 
+// The text without the blanks and line breaks around it, which a hand-indented file puts there;
+// blanks inside names and paths stay.
 QString TextOf(const TiXmlElement* pElement) {
     const char* pszText = pElement->GetText();
-    return pszText != nullptr ? QString::fromUtf8(pszText) : QString();
+    return pszText != nullptr ? QString::fromUtf8(pszText).trimmed() : QString();
 }
 
 // Leading digits (after an optional sign), 0 when there are none.
@@ -66,6 +70,19 @@ CEngineParam BuiltInEngine(const QString& strPath) {
     return param;
 }
 
+// A file that does not parse may hold the user's engines after the point where the parse stopped;
+// the copy keeps them before the save at exit writes the list anew.
+void SetAside(const QString& strPath) {
+    const QString strCopy =
+        strPath + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
+    if (QFile::copy(strPath, strCopy)) {
+        theLogWriter.Write(LOG_DEBUG, "engine config file does not parse, kept as %s\n", strCopy.toUtf8().constData());
+    } else {
+        theLogWriter.Write(LOG_DEBUG, "engine config file does not parse and cannot be kept as %s\n",
+                           strCopy.toUtf8().constData());
+    }
+}
+
 void AddText(TiXmlElement* pParent, const char* pszName, const QString& strValue) {
     auto* pElement = new TiXmlElement(pszName);
     pElement->LinkEndChild(new TiXmlText(strValue.toUtf8().constData()));
@@ -73,6 +90,9 @@ void AddText(TiXmlElement* pParent, const char* pszName, const QString& strValue
 }
 
 }  // namespace
+
+CEngineManager::CEngineManager() = default;
+CEngineManager::~CEngineManager() = default;
 
 CEngine* CEngineManager::GetEngine(int nIndex) {
     if (nIndex < 0 || nIndex >= GetCount()) {
@@ -115,12 +135,15 @@ bool CEngineManager::LoadFromConfigFile() {
 
 bool CEngineManager::LoadFromFile(const QString& strPath) {
     theLogWriter.Write(LOG_DEBUG, "load engine path = %s\n", strPath.toUtf8().constData());
+    m_heldEntries.clear();
     if (!theUtils.FileExists(strPath)) {
         theLogWriter.WriteLine(LOG_DEBUG, "engine config file engines.xml does not exist");
         return LoadDefaultEngine();
     }
     TiXmlDocument document;
-    LoadXmlFile(strPath, document);
+    if (!LoadXmlFile(strPath, document) || document.Error()) {
+        SetAside(strPath);
+    }
     const TiXmlElement* pRoot = document.RootElement();
     const TiXmlElement* pCandidate = nullptr;
     if (pRoot != nullptr) {
@@ -131,41 +154,13 @@ bool CEngineManager::LoadFromFile(const QString& strPath) {
     }
 
     Clear();
-    for (; pCandidate != nullptr && GetCount() < MAX_FILE_ENGINES; pCandidate = pCandidate->NextSiblingElement()) {
-        std::array<QString, ENGINE_FIELD_COUNT> texts;
-        const TiXmlElement* pField = pCandidate->FirstChildElement();
-        int nFields = 0;
-        for (; pField != nullptr && nFields < ENGINE_FIELD_COUNT; pField = pField->NextSiblingElement()) {
-            texts[nFields++] = TextOf(pField);
-        }
-        if (nFields < ENGINE_FIELD_COUNT) {
-            continue;
-        }
-        // A program that has moved is looked for by its file name among the program's engines.
-        QString strExePath = texts[FIELD_PATH];
-        if (!theUtils.FileExists(strExePath)) {
-            const QString strFound = theUtils.GetEnginesDir(QFileInfo(strExePath).fileName());
-            if (strFound.isEmpty() || !theUtils.FileExists(strFound)) {
-                theLogWriter.Write(LOG_DEBUG, "LoadFromConfigFile strExePath = %s\n", strExePath.toUtf8().constData());
-                continue;
-            }
-            strExePath = strFound;
-        }
+    for (; pCandidate != nullptr; pCandidate = pCandidate->NextSiblingElement()) {
         CEngineParam param;
-        param.m_strName = texts[FIELD_NAME];
-        param.m_strAuthor = texts[FIELD_AUTHOR];
-        param.m_protocol.FromText(texts[FIELD_PROTOCOL]);
-        param.m_strVersion = texts[FIELD_VERSION];
-        param.m_strPath = strExePath;
-        param.m_bInMatch = texts[FIELD_INMATCH].compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0;
-        param.m_strCopyright = texts[FIELD_COPYRIGHT];
-        param.m_nAvatarType = LeadingInt(texts[FIELD_AVATAR_TYPE]);
-        param.m_nAvatarId = LeadingInt(texts[FIELD_AVATAR_ID]);
-        param.m_strAvatar = texts[FIELD_AVATAR];
-        if (!param.IsValid()) {
-            continue;
+        if (GetCount() < MAX_FILE_ENGINES && ReadEntry(pCandidate, param)) {
+            m_engineList.emplace_back(param);
+        } else {
+            m_heldEntries.emplace_back(static_cast<TiXmlElement*>(pCandidate->Clone()));
         }
-        m_engineList.emplace_back(param);
     }
 
     if (m_engineList.empty()) {
@@ -176,6 +171,39 @@ bool CEngineManager::LoadFromFile(const QString& strPath) {
         m_nDefault = 0;
     }
     return true;
+}
+
+bool CEngineManager::ReadEntry(const TiXmlElement* pEntry, CEngineParam& param) {
+    std::array<QString, ENGINE_FIELD_COUNT> texts;
+    int nFields = 0;
+    for (const TiXmlElement* pField = pEntry->FirstChildElement(); pField != nullptr && nFields < ENGINE_FIELD_COUNT;
+         pField = pField->NextSiblingElement()) {
+        texts[nFields++] = TextOf(pField);
+    }
+    if (nFields < ENGINE_FIELD_COUNT) {
+        return false;
+    }
+    // A program that has moved is looked for by its file name among the program's engines.
+    QString strExePath = texts[FIELD_PATH];
+    if (!theUtils.FileExists(strExePath)) {
+        const QString strFound = theUtils.GetEnginesDir(QFileInfo(strExePath).fileName());
+        if (strFound.isEmpty() || !theUtils.FileExists(strFound)) {
+            theLogWriter.Write(LOG_DEBUG, "LoadFromConfigFile strExePath = %s\n", strExePath.toUtf8().constData());
+            return false;
+        }
+        strExePath = strFound;
+    }
+    param.m_strName = texts[FIELD_NAME];
+    param.m_strAuthor = texts[FIELD_AUTHOR];
+    param.m_protocol.FromText(texts[FIELD_PROTOCOL]);
+    param.m_strVersion = texts[FIELD_VERSION];
+    param.m_strPath = strExePath;
+    param.m_bInMatch = texts[FIELD_INMATCH].compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0;
+    param.m_strCopyright = texts[FIELD_COPYRIGHT];
+    param.m_nAvatarType = LeadingInt(texts[FIELD_AVATAR_TYPE]);
+    param.m_nAvatarId = LeadingInt(texts[FIELD_AVATAR_ID]);
+    param.m_strAvatar = texts[FIELD_AVATAR];
+    return param.IsValid();
 }
 
 bool CEngineManager::LoadDefaultEngine() {
@@ -221,6 +249,10 @@ bool CEngineManager::SaveToFile(const QString& strPath) const {
             AddText(pEngine, kFieldNames[i], values[i]);
         }
         pRoot->LinkEndChild(pEngine);
+    }
+    // After the list, so that the default index still counts the engines the list holds.
+    for (const auto& pHeld : m_heldEntries) {
+        pRoot->InsertEndChild(*pHeld);
     }
     TiXmlPrinter printer;
     document.Accept(&printer);

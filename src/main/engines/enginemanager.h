@@ -11,7 +11,10 @@
 #include <QString>
 
 #include <list>
+#include <memory>
 #include <vector>
+
+class TiXmlElement;
 
 class CEngineListObserver {
 public:
@@ -27,12 +30,16 @@ class CEngineManager {
 public:
     static constexpr int MAX_FILE_ENGINES = 16;  // read from the file; the list itself has no limit
 
-    CEngineManager() = default;
+    CEngineManager();
+    ~CEngineManager();
     CEngineManager(const CEngineManager&) = delete;
     CEngineManager& operator=(const CEngineManager&) = delete;
 
     // The file of the data folder; without it, or without a usable engine in it, the built-in
-    // engine. False when even that is missing.
+    // engine. False when even that is missing. Entries that cannot be used now (a program on a disk
+    // that is not mounted, entries beyond the sixteenth) are held back as written and saved again
+    // after the list, so that they come back when they can. A file that does not parse is copied
+    // aside before anything overwrites it.
     bool LoadFromConfigFile();
     bool LoadFromFile(const QString& strPath);
     // The built-in engine alone; false, with the list unchanged, when its program is missing.
@@ -69,8 +76,12 @@ public:
 private:
     void Clear();
     void Remove(std::list<CEngine>::iterator it);
+    // The entry's engine record, or false when it cannot be used now.
+    static bool ReadEntry(const TiXmlElement* pEntry, CEngineParam& param);
 
     std::list<CEngine> m_engineList;
+    // The file's entries that the list does not hold, in the file's order.
+    std::vector<std::unique_ptr<TiXmlElement>> m_heldEntries;
     int m_nDefault = -1;
     int m_nChallenger = 0;
     CEngineListObserver* m_pObserver = nullptr;

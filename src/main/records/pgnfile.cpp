@@ -40,6 +40,7 @@ public:
     void Run() {
         ReadTags();
         ReadMoves();
+        FlushComment();
     }
 
 private:
@@ -143,6 +144,8 @@ private:
             lineStart = IsLineEnd(ch) || (lineStart && ch.isSpace());
             if (IsOpening(ch)) {
                 ReadComment();
+            } else if (ch == u';') {
+                ReadLineComment();
             } else if (const QString marker = MarkerAt(m_pos); !marker.isEmpty()) {
                 m_data.SetResult(CGameResult::ResultOfPgnText(marker));
                 return;
@@ -172,7 +175,7 @@ private:
         const bool chinese = m_data.GetNotation() == NOTATION_CHINESE;
         const qsizetype start = m_pos;
         while (m_pos < m_text.size() && !m_text[m_pos].isSpace() && !IsOpening(m_text[m_pos]) &&
-               !IsClosing(m_text[m_pos]) && (!chinese || IsChineseWordChar(m_text[m_pos]))) {
+               !IsClosing(m_text[m_pos]) && m_text[m_pos] != u';' && (!chinese || IsChineseWordChar(m_text[m_pos]))) {
             ++m_pos;
         }
         const QString run = m_text.mid(start, m_pos - start);
@@ -205,20 +208,25 @@ private:
     }
 
     void AddMove(const QString& text) {
+        FlushComment();
         CManualMove entry;
         entry.texts[m_data.GetNotation() == NOTATION_WXF ? MANUAL_TEXT_WXF : MANUAL_TEXT_CHINESE] = text;
         m_data.AddMove(entry);
     }
 
-    // A comment in braces or parentheses, nested to any depth and over any number of lines. It belongs
-    // to the move before it; one before the first move is the game's comment.
+    // A comment in braces or parentheses, nested to any depth and over any number of lines, which it
+    // joins with CR LF whatever the file's line ends.
     void ReadComment() {
         int depth = 1;
-        QString comment;
         for (++m_pos; m_pos < m_text.size(); ++m_pos) {
             const QChar ch = m_text[m_pos];
             if (ch == u'\\' && m_pos + 1 < m_text.size() && IsCommentEscapable(m_text[m_pos + 1])) {
-                comment += m_text[++m_pos];
+                m_comment += m_text[++m_pos];
+                continue;
+            }
+            if (IsLineEnd(ch)) {
+                m_comment += u"\r\n";
+                m_pos = NextLine(m_pos) - 1;
                 continue;
             }
             if (IsOpening(ch)) {
@@ -227,23 +235,41 @@ private:
                 ++m_pos;
                 break;
             }
-            comment += ch;
+            m_comment += ch;
+        }
+    }
+
+    // A comment from a semicolon to the end of its line.
+    void ReadLineComment() {
+        const qsizetype lineEnd = LineEnd(m_pos);
+        m_comment += QStringView(m_text).mid(m_pos + 1, lineEnd - m_pos - 1);
+        m_pos = lineEnd;
+    }
+
+    // The comments read since the last move belong to it; those before the first move are the game's
+    // comment. They gather here and go to the record once, when the next move comes or the text ends:
+    // adding each to the record as it comes would copy all that came before it.
+    void FlushComment() {
+        if (m_comment.isEmpty()) {
+            return;
         }
         const int moves = m_data.GetMoveCount();
         if (moves == 0) {
             CManualInfo& info = m_data.GetManualInfo();
-            info.SetComment(info.GetComment() + comment);
+            info.SetComment(info.GetComment() + m_comment);
         } else {
             CManualMove entry = m_data.GetMoveEntry(moves - 1);
-            entry.SetComment(entry.GetComment() + comment);
+            entry.SetComment(entry.GetComment() + m_comment);
             m_data.SetMoveEntry(moves - 1, entry);
         }
+        m_comment.clear();
     }
 
     const QString& m_text;
     CChessManualData& m_data;
     const CPgnConvertor& m_convertor;
     qsizetype m_pos = 0;
+    QString m_comment;
 };
 
 }  // namespace
@@ -256,7 +282,7 @@ bool CPgnFile::Load(const QString& strPath) {
     m_data = CChessManualData{};
     m_data.Reset();
     QFile file(strPath);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MAX_FILE_BYTES) {
         return false;
     }
     const QByteArray bytes = file.readAll();

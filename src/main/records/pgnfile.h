@@ -12,10 +12,16 @@
 
 class CPgnFile {
 public:
+    // A record of 512 moves with long comments is well below a megabyte, and a collection of games,
+    // of which the first is read, seldom comes near this; a larger file is refused as unreadable
+    // rather than held in memory whole.
+    static constexpr qint64 MAX_FILE_BYTES = qint64{32} * 1024 * 1024;
+
     CPgnFile();
     virtual ~CPgnFile() = default;
 
-    // False when the file cannot be read; anything else loads, as much as can be made of it.
+    // False when the file cannot be read or is larger than any record; anything else loads, as much
+    // as can be made of it.
     bool Load(const QString& strPath);
     // The same from the bytes of a file.
     void LoadFromBytes(const QByteArray& bytes);

@@ -26,7 +26,8 @@ QString EscapeTagValue(const QString& value) {
 }
 
 // A comment keeps its brackets where they pair up, since readers nest them; a bracket without a
-// partner, and a backslash that would be read as an escape, get a backslash before them.
+// partner, and a backslash that would be read as an escape, get a backslash before them. A line break
+// of any kind is written as the file's own, CR LF, which is how comments over lines read back.
 QString EscapeComment(const QString& comment) {
     const qsizetype length = comment.size();
     std::vector<bool> unpaired(static_cast<std::size_t>(length), false);
@@ -49,6 +50,13 @@ QString EscapeComment(const QString& comment) {
     QString escaped;
     for (qsizetype i = 0; i < length; ++i) {
         const QChar ch = comment[i];
+        if (ch == u'\r' || ch == u'\n') {
+            escaped += QLatin1String(CRLF);
+            if (ch == u'\r' && i + 1 < length && comment[i + 1] == u'\n') {
+                ++i;
+            }
+            continue;
+        }
         const bool beforeSpecial = i + 1 < length && QStringLiteral("(){}\\").contains(comment[i + 1]);
         if (unpaired[static_cast<std::size_t>(i)] || (ch == u'\\' && (beforeSpecial || i + 1 == length))) {
             escaped += u'\\';

@@ -1,7 +1,7 @@
 // Move texts: ICCS coordinates and the traditional Chinese notation, written from squares and read
 // back into squares. The Chinese text names the piece, its file, the direction and the target file or
-// step count; where two like pieces on one file could make moves that read alike, a front, middle or
-// rear word (or an ordinal for a crowd of pawns) takes the place of the file.
+// step count; where like pieces share a file, a front, middle or rear word (or an ordinal for a crowd of
+// pawns) takes the place of the file, as traditional notation has it.
 
 #include <algorithm>
 #include <cstdlib>
@@ -123,19 +123,6 @@ QString CMyPosition::GetChineseMoveText(int nFrom, int nTo, const CMoveTextWords
     }
     const int side = SideOfPiece(code);
     const int kind = KindOf(code);
-    CMyPosition probe(*this);
-    probe.m_side = side;
-    const std::vector<CMoveRecord> legal = probe.GenLegalMoves();
-
-    auto isOther = [&](const CMoveRecord& move) {
-        return probe.m_board[move.from] == code && !(move.from == nFrom && move.to == nTo);
-    };
-    const bool ambiguous = std::any_of(legal.begin(), legal.end(), [&](const CMoveRecord& move) {
-        return isOther(move) && BaseChineseText(move.from, move.to, words) == base;
-    });
-    if (!ambiguous) {
-        return base;
-    }
 
     // The order word, then the piece, the direction and the target of the plain text.
     auto ordered = [&](int from, int to) {
@@ -145,10 +132,15 @@ QString CMyPosition::GetChineseMoveText(int nFrom, int nTo, const CMoveTextWords
         return QString(OrderWord(words, side, kind, static_cast<int>(at), static_cast<int>(like.size()))) + plain[0] +
                plain.mid(2);
     };
+    // Like pieces on one file are always named by their order, even where the plain text would name one
+    // legal move: readers that take the plain text for the foremost piece would misread it otherwise.
     QString text = ordered(nFrom, nTo);
     // Pawns crowd more than one file: when another file's pawn would read alike, name the file too.
+    CMyPosition probe(*this);
+    probe.m_side = side;
+    const std::vector<CMoveRecord> legal = probe.GenLegalMoves();
     const bool stillAmbiguous = std::any_of(legal.begin(), legal.end(), [&](const CMoveRecord& move) {
-        return isOther(move) && ColOf(move.from) != ColOf(nFrom) &&
+        return probe.m_board[move.from] == code && ColOf(move.from) != ColOf(nFrom) &&
                LikePiecesOnColumn(m_board, code, ColOf(move.from)).size() >= 2 && ordered(move.from, move.to) == text;
     });
     if (stillAmbiguous) {

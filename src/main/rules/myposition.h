@@ -78,8 +78,7 @@ public:
     // Move texts: ICCS ("H2E2") or the four-character Chinese notation in the words of the active
     // language. Asked for before the move is made, since the text names the piece on the source square.
     QString GetMoveText(int nFrom, int nTo, bool bICCS) const;
-    // The Chinese text in the given words, with front and rear words where two legal moves would
-    // otherwise read alike.
+    // The Chinese text in the given words, with front and rear words wherever like pieces share a file.
     QString GetChineseMoveText(int nFrom, int nTo, const CMoveTextWords& words) const;
     static QString GetIccsMoveText(int nFrom, int nTo);
     // The way back from a Chinese text; only notation 0 converts. A record of zeros when unreadable.

@@ -46,9 +46,8 @@ void CMoravelApp::OnOpenManual() {
     // The opened record is a copy of its own: neither the running game nor its record change.
     CChessManualData record = file.GetManualData();
     record.RebuildMoves();
-    if (record.GetManualInfo().GetTitle().isEmpty()) {
-        record.GetManualInfo().SetTitle(QFileInfo(strPath).completeBaseName());
-    }
+    // PGN has no tag for the title: an opened record is known by its file's name.
+    record.GetManualInfo().SetTitle(QFileInfo(strPath).completeBaseName());
     if (theManualList.IsFull()) {
         return;
     }

@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -52,6 +53,22 @@ QIcon SideMark(int nIndex) {
     painter.drawEllipse(QRectF(3, 3, 10, 10));
     return QIcon(mark);
 }
+
+// The list's grid: every cell ruled off from its neighbours to the right and below.
+class CGridLineDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        const QRect& rc = option.rect;
+        painter->save();
+        painter->setPen(QPen(option.palette.color(QPalette::Mid), 0));
+        painter->drawLine(rc.topRight(), rc.bottomRight());
+        painter->drawLine(rc.bottomLeft(), rc.bottomRight());
+        painter->restore();
+    }
+};
 
 }  // namespace
 
@@ -91,6 +108,7 @@ CChessManualWnd::CChessManualWnd(const QString& strTitle, QWidget* parent) : QDo
     m_wndMoveList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_wndMoveList->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_wndMoveList->setColumnCount(ColCount);
+    m_wndMoveList->setItemDelegate(new CGridLineDelegate(m_wndMoveList));
     for (int i = 0; i < ColCount; ++i) {
         m_wndMoveList->setColumnWidth(i, kColumnWidths[i]);
     }
@@ -146,13 +164,16 @@ void CChessManualWnd::AddManualTitle(const QString& strTitle) {
     m_nTitleSerial += 1;
 }
 
-void CChessManualWnd::AddNewManual(const CChessManualData&) {
+void CChessManualWnd::AddNewManual(const CChessManualData& record) {
     // The record is the last of the list; a list that was full did not take it.
     if (m_wndGameCombo->count() >= theManualList.GetCount()) {
         theLogWriter.Write(LOG_DEBUG, "AddNewManual manusl count = %d\n", theManualList.GetCount());
         return;
     }
-    AddManualTitle(theApp.GetGameTitle());
+    // A record is listed under its own title: a new game's is the running game's, an opened file's
+    // the one its file gave it.
+    const QString strTitle = record.GetManualInfo().GetTitle();
+    AddManualTitle(strTitle.isEmpty() ? theApp.GetGameTitle() : strTitle);
     m_wndGameCombo->setCurrentIndex(m_wndGameCombo->count() - 1);
     // The controller has made the new record the current one already; the pane shows it.
     ShowRecord(m_wndGameCombo->count() - 1);

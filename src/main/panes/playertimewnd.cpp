@@ -250,16 +250,14 @@ void CPlayerTimeWnd::DrawPlayerAvatarBorder(QPainter& painter) {
     const int w = m_pos.m_nBorderWidth;
     for (const QRect& rc : m_pos.m_rcAvatar) {
         if (player.playerAvatarBorderStyle == 0) {
-            if (w <= 0) {
-                continue;
-            }
             painter.save();
             QPen pen(GetIndexedQColor(player.playerAvatarBorderColor), w,
                      PenStyleOf(player.playerAvatarBorderLinestyle));
             pen.setJoinStyle(Qt::MiterJoin);
             painter.setPen(pen);
             painter.setBrush(Qt::NoBrush);
-            const double h = w / 2.0;
+            // The line lies just outside the picture; a width of 0 is the one-pixel line.
+            const double h = std::max(w, 1) / 2.0;
             painter.drawRect(QRectF(rc).adjusted(-h, -h, h, h));
             painter.restore();
         } else if (player.playerAvatarBorderFrame != 0) {

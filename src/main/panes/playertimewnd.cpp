@@ -119,7 +119,6 @@ CPlayerTimeWnd::CPlayerTimeWnd(const QString& strTitle, QWidget* parent) : QDock
     }
     m_clockTimer.setInterval(kClockTickMs);
     connect(&m_clockTimer, &QTimer::timeout, this, &CPlayerTimeWnd::OnTimer);
-    m_clockTimer.start();
     UpdateTopSide();
 }
 
@@ -173,8 +172,30 @@ bool CPlayerTimeWnd::eventFilter(QObject* watched, QEvent* event) {
     return QDockWidget::eventFilter(watched, event);
 }
 
+void CPlayerTimeWnd::InitClocks() {
+    if (m_bClocksCreated) {
+        return;
+    }
+    m_clockTimer.start();
+    m_bClocksCreated = true;
+}
+
+bool CPlayerTimeWnd::HaveClocksStarted() const {
+    for (int nSide = 0; nSide < 2; ++nSide) {
+        const CTimeCounter& clock = theApp.GetClock(nSide);
+        if (!clock.IsStopped() || clock.GetSteps() > 0 || clock.GetTotalMs() > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void CPlayerTimeWnd::OnPaint(QPainter& painter) {
     theLogWriter.WriteTimeStamp("CPlayerTimeWnd::OnPaint BEGIN");
+    // The clocks are the game's; the pane takes them up once the first of them has run.
+    if (!m_bClocksCreated && HaveClocksStarted()) {
+        InitClocks();
+    }
     DrawPanelBackground(painter);
     UpdatePlayerAvatar();
     DrawPlayerAvatarBorder(painter);
@@ -332,6 +353,10 @@ void CPlayerTimeWnd::DrawTimeBackground(QPainter& painter) {
 
 void CPlayerTimeWnd::ShowPlayerTime(QPainter& painter) {
     theLogWriter.WriteTimeStamp("CPlayerTimeWnd::ShowPlayerTime BEGIN");
+    // Until a clock has started the boxes show their background alone.
+    if (!m_bClocksCreated) {
+        return;
+    }
     painter.save();
     painter.setPen(GetIndexedQColor(theSettings.playerTime.playerTextColor));
     QFont font = painter.font();

@@ -53,6 +53,9 @@ public:
     void UpdateTopSide();
     bool IsRedOnTop() const { return m_bRedOnTop; }
     void AdjustLayout();
+    // The clocks shown from now on, ticking while one runs; once made, they stay for later games.
+    void InitClocks();
+    bool AreClocksShown() const { return m_bClocksCreated; }
 
     const CPlayerTimePos& GetLayout() const { return m_pos; }
     const std::array<QString, 2>& GetNames() const { return m_strName; }
@@ -74,6 +77,8 @@ private:
     void ShowPlayerTime(QPainter& painter);
     void OnTimer();
     bool AreClocksStopped() const;
+    // Whether a clock of the game has run since the program started.
+    bool HaveClocksStarted() const;
 
     QWidget* m_pBody = nullptr;
     std::array<CImageStatic*, 2> m_avatar{};
@@ -84,5 +89,6 @@ private:
     CViewDrawer m_viewDrawer;
     int m_nFlip = 0;
     int m_nRotation = 0;
+    bool m_bClocksCreated = false;
     QTimer m_clockTimer;
 };

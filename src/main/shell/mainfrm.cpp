@@ -42,8 +42,6 @@ constexpr QSize kSmallestClient(450, 350);
 // The layout of the panes, the toolbars of the user's own and the look, kept between runs.
 const char kLayoutGroup[] = "MainFrame";
 const char kLookKey[] = "ApplicationLook";
-// Raise the number when the panes change, so that an old layout is not laid over new panes.
-constexpr int kLayoutVersion = 1;
 
 // The panes' share of the width on a first start, and the least they get.
 constexpr double kLeftPanePart = 0.17;
@@ -288,7 +286,7 @@ void CMainFrame::SaveLayout() const {
     settings.setValue(QStringLiteral("UserImageOf"), pictures);
     // Full screen is never kept: every run starts in a window.
     settings.setValue(QStringLiteral("Geometry"), m_bFullScreen ? m_geometryBeforeFullScreen : saveGeometry());
-    settings.setValue(QStringLiteral("State"), saveState(kLayoutVersion));
+    settings.setValue(QStringLiteral("State"), m_bFullScreen ? m_stateBeforeFullScreen : saveState(kLayoutVersion));
 }
 
 QToolBar* CMainFrame::AddUserToolBar(const QString& strName) {

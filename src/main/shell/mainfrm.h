@@ -154,6 +154,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // Raise the number when the panes change, so that an old layout is not laid over new panes.
+    static constexpr int kLayoutVersion = 1;
+
     void CreateDockingWindows();
     void DockPanes();
     void CreateStatusBar();
@@ -165,6 +168,8 @@ private:
     bool RunFrameCommand(int nCommandId);
     bool IsFrameCommandChecked(int nCommandId, bool& bChecked) const;
     void EndFullScreen();
+    // The bars and panes come back as they were before full screen.
+    void RestoreFrameBars();
     void OnViewCustomize();
     void RetranslateWindows();
 
@@ -187,10 +192,15 @@ private:
     bool m_bToolBarWasVisible = true;
     bool m_bStatusBarWasVisible = true;
     bool m_bFullScreen = false;
+    // The window system has shown the window full screen since it was asked to.
+    bool m_bFullScreenShown = false;
     bool m_bTopmost = false;
     bool m_bClosing = false;
+    bool m_bMenuBarWasVisible = true;
     Qt::WindowStates m_statesBeforeFullScreen;
     QByteArray m_geometryBeforeFullScreen;
+    // The toolbars' and panes' places and visibility before full screen.
+    QByteArray m_stateBeforeFullScreen;
     std::unique_ptr<CScreenSaverInhibitor> m_pScreenSaver;
     int m_nAppLook = 0;
 

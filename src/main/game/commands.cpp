@@ -71,7 +71,7 @@ void CMoravelApp::SetGameAside() {
     StopClocks();
     m_gameState = GAME_STATE_OVER;
     if (m_pUi != nullptr) {
-        m_pUi->RefreshPlayers();
+        m_pUi->OnRefreshPlayers();
     }
 }
 
@@ -141,7 +141,7 @@ void CMoravelApp::OnEditGameInfo() {
 
 void CMoravelApp::OnEngineManage() {
     if (m_pUi != nullptr && m_pUi->RunEngineManageDialog()) {
-        m_pUi->RefreshPlayers();
+        m_pUi->OnRefreshPlayers();
     }
 }
 
@@ -205,7 +205,7 @@ void CMoravelApp::ApplyGeneralSettings() {
             break;
     }
     if (m_pUi != nullptr) {
-        m_pUi->RefreshPlayers();
+        m_pUi->OnRefreshPlayers();
     }
 }
 
@@ -243,7 +243,7 @@ void CMoravelApp::ToggleComputer(int nSide) {
         StopSearch(bRed ? m_pRedEngine : m_pBlackEngine);
     }
     if (m_pUi != nullptr) {
-        m_pUi->RefreshPlayers();
+        m_pUi->OnRefreshPlayers();
     }
 }
 
@@ -339,7 +339,7 @@ void CMoravelApp::GotoMove(int nPly) {
     }
     g_position.SetCurrentIndex(nPly);
     if (m_pUi != nullptr) {
-        m_pUi->SelectPly(nPly);
+        m_pUi->SelectMoveRow(nPly);
         m_pUi->RedrawBoard();
     }
 }
@@ -382,7 +382,7 @@ void CMoravelApp::OnUndo() {
     if (m_pUi != nullptr) {
         m_pUi->ResetBoardInput();
         m_pUi->RedrawBoard();
-        m_pUi->OnMovesRemoved(PLIES_PER_MOVE);
+        m_pUi->RemoveLastMovePair();
     }
     NextTurn();
 }

@@ -99,7 +99,7 @@ CChessManualWnd::CChessManualWnd(const QString& strTitle, QWidget* parent) : QDo
     m_wndGameCombo = new QComboBox(body);
     m_wndGameCombo->setProperty("controlId", IDC_MANUAL_GAME_COMBO);
     layout->addWidget(m_wndGameCombo);
-    connect(m_wndGameCombo, &QComboBox::activated, this, &CChessManualWnd::ChooseRecord);
+    connect(m_wndGameCombo, &QComboBox::activated, this, &CChessManualWnd::OnSelchangeGame);
 
     m_wndMoveList = new QTreeWidget(body);
     m_wndMoveList->setProperty("controlId", IDC_MANUAL_MOVE_LIST);
@@ -125,7 +125,7 @@ CChessManualWnd::CChessManualWnd(const QString& strTitle, QWidget* parent) : QDo
     m_wndComment->setMinimumHeight(2 * m_wndComment->fontMetrics().lineSpacing() + 2 * m_wndComment->frameWidth());
     m_wndComment->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     layout->addWidget(m_wndComment);
-    connect(m_wndComment, &QPlainTextEdit::textChanged, this, &CChessManualWnd::OnCommentChanged);
+    connect(m_wndComment, &QPlainTextEdit::textChanged, this, &CChessManualWnd::OnChangeComment);
 
     setWidget(body);
     RetranslateTexts();
@@ -179,7 +179,8 @@ void CChessManualWnd::AddNewManual(const CChessManualData& record) {
     ShowRecord(m_wndGameCombo->count() - 1);
 }
 
-void CChessManualWnd::ChooseRecord(int nIndex) {
+void CChessManualWnd::OnSelchangeGame() {
+    const int nIndex = m_wndGameCombo->currentIndex();
     if (nIndex < 0 || nIndex == g_nCurrentManual) {
         return;
     }
@@ -198,9 +199,7 @@ void CChessManualWnd::ShowRecord(int nIndex) {
     }
     g_nCurrentManual = nIndex;
     FillMoveList(nIndex);
-    if (const CChessManualData* pRecord = theManualList.GetAt(nIndex)) {
-        g_position = pRecord->PositionAfter();
-    }
+    LoadRecordPosition(nIndex);
     // The list follows the board to the record's final position, so that the start row, chosen, shows the start.
     SelectRow(g_position.GetCurrentIndex());
     if (CMoravelUi* pUi = theApp.GetUi()) {
@@ -208,11 +207,17 @@ void CChessManualWnd::ShowRecord(int nIndex) {
     }
 }
 
+void CChessManualWnd::LoadRecordPosition(int nRecord) {
+    if (const CChessManualData* pRecord = theManualList.GetAt(nRecord)) {
+        g_position = pRecord->PositionAfter();
+    }
+}
+
 void CChessManualWnd::OnGotoLatestManual() {
     const int nLast = theManualList.GetCount() - 1;
     if (nLast >= 0 && g_nCurrentManual != nLast) {
         m_wndGameCombo->setCurrentIndex(nLast);
-        ChooseRecord(nLast);
+        OnSelchangeGame();
     }
 }
 
@@ -280,34 +285,47 @@ void CChessManualWnd::AppendRow(const QString& strMove, const QString& strPonder
     m_wndMoveList->addTopLevelItem(row);
 }
 
-void CChessManualWnd::AddMoveRow(int nPly, const CBestMove* pMove, const CEngineInfo* pSearch) {
+const CChessManualData* CChessManualWnd::ShownGameRecord() const {
     // The game's record need not be the last: records opened during the game come after it.
     const CChessManualData* pRecord = theApp.GetGameRecord();
-    if (pRecord == nullptr || theManualList.GetAt(g_nCurrentManual) != pRecord) {
+    return pRecord != nullptr && theManualList.GetAt(g_nCurrentManual) == pRecord ? pRecord : nullptr;
+}
+
+void CChessManualWnd::AddUserMove(int nPly) {
+    if (const CChessManualData* pRecord = ShownGameRecord()) {
+        const CManualMove entry = pRecord->GetMoveEntry(nPly);
+        AddMoveRow(nPly, MoveTextOf(*pRecord, nPly), entry.texts[MANUAL_TEXT_PONDER], entry.texts[MANUAL_TEXT_TIME],
+                   entry.texts[MANUAL_TEXT_SCORE]);
+    }
+}
+
+void CChessManualWnd::AddEngineMove(int nPly, const CBestMove& move, const CEngineInfo& search) {
+    const CChessManualData* pRecord = ShownGameRecord();
+    if (pRecord == nullptr) {
         return;
     }
-    if (m_wndMoveList->topLevelItemCount() == 0) {
-        m_bFilling = true;
-        AddStartRow();
-        m_bFilling = false;
-    }
     const CManualMove entry = pRecord->GetMoveEntry(nPly);
-    QString strPonder = entry.texts[MANUAL_TEXT_PONDER];
-    QString strTime = entry.texts[MANUAL_TEXT_TIME];
-    QString strScore = entry.texts[MANUAL_TEXT_SCORE];
     QString strMove = MoveTextOf(*pRecord, nPly);
-    if (pMove != nullptr && theSettings.ICCS == 0 && !pMove->GetMoveText().isEmpty()) {
-        strMove = pMove->GetMoveText();
-        if (!pMove->GetPonderText().isEmpty()) {
-            strPonder = pMove->GetPonderText();
+    QString strPonder = entry.texts[MANUAL_TEXT_PONDER];
+    // In Chinese notation the row shows the texts that the answer was given.
+    if (theSettings.ICCS == 0 && !move.GetMoveText().isEmpty()) {
+        strMove = move.GetMoveText();
+        if (!move.GetPonderText().isEmpty()) {
+            strPonder = move.GetPonderText();
         }
     }
-    if (pSearch != nullptr && strTime.isEmpty()) {
-        strTime = pSearch->m_strTime;
-        strScore = pSearch->m_strScore;
+    const bool bTimed = !entry.texts[MANUAL_TEXT_TIME].isEmpty();
+    AddMoveRow(nPly, strMove, strPonder, bTimed ? entry.texts[MANUAL_TEXT_TIME] : search.m_strTime,
+               bTimed ? entry.texts[MANUAL_TEXT_SCORE] : search.m_strScore);
+}
+
+void CChessManualWnd::AddMoveRow(int nPly, const QString& strMove, const QString& strPonder, const QString& strTime,
+                                 const QString& strScore) {
+    m_bFilling = true;
+    if (m_wndMoveList->topLevelItemCount() == 0) {
+        AddStartRow();
     }
     // Rows past the ply belong to a line that has been left.
-    m_bFilling = true;
     while (m_wndMoveList->topLevelItemCount() > nPly + 1) {
         delete m_wndMoveList->takeTopLevelItem(m_wndMoveList->topLevelItemCount() - 1);
     }
@@ -316,9 +334,9 @@ void CChessManualWnd::AddMoveRow(int nPly, const CBestMove* pMove, const CEngine
     SelectRow(nPly);
 }
 
-void CChessManualWnd::RemoveLastRows(int nCount) {
+void CChessManualWnd::RemoveLastTwoRows() {
     m_bFilling = true;
-    for (int i = 0; i < nCount && m_wndMoveList->topLevelItemCount() > 1; ++i) {
+    for (int i = 0; i < PLIES_PER_MOVE && m_wndMoveList->topLevelItemCount() > 1; ++i) {
         delete m_wndMoveList->takeTopLevelItem(m_wndMoveList->topLevelItemCount() - 1);
     }
     m_bFilling = false;
@@ -369,7 +387,7 @@ void CChessManualWnd::ShowComment(int nRow) {
     }
 }
 
-void CChessManualWnd::OnCommentChanged() {
+void CChessManualWnd::OnChangeComment() {
     // Only what the user types is written back: the pane's own filling never touches a comment.
     if (m_bFilling) {
         return;

@@ -155,9 +155,7 @@ CMainFrame::CMainFrame() {
     connect(m_pView, &CMoravelView::orientationChanged, this, [this](int nMirror, int nRotation) {
         m_wndPlayerTime->SetBoardFlip(nMirror);
         m_wndPlayerTime->SetBoardRotation(nRotation);
-        m_wndPlayerTime->UpdateTopSide();
-        m_wndPlayerTime->AdjustLayout();
-        m_wndPlayerTime->update();
+        RefreshPlayerPane();
     });
     setMinimumSize(kSmallestClient);
 }
@@ -192,6 +190,15 @@ void CMainFrame::CreateDockingWindows() {
     m_wndThinkDetail = new CThinkDetailWnd(title(IDS_PANE_THINK_DETAIL), this);
     m_wndTrendCurve = new CTrendCurveWnd(title(IDS_PANE_TREND_CURVE), this);
 
+    for (QDockWidget* pPane : findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        pPane->setAllowedAreas(Qt::AllDockWidgetAreas);
+        pPane->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                           QDockWidget::DockWidgetFloatable);
+    }
+    SetDockingWindowIcons();
+}
+
+void CMainFrame::SetDockingWindowIcons() {
     struct PaneIcon {
         QDockWidget* pPane;
         int nIcon;
@@ -201,9 +208,6 @@ void CMainFrame::CreateDockingWindows() {
           PaneIcon{m_wndChessManual, IDI_PANE_MANUAL}, PaneIcon{m_wndThinkDetail, IDI_PANE_THINK_DETAIL},
           PaneIcon{m_wndTrendCurve, IDI_PANE_TREND_CURVE}}) {
         pane.pPane->setWindowIcon(thePictureLibrary.Icon(pane.nIcon));
-        pane.pPane->setAllowedAreas(Qt::AllDockWidgetAreas);
-        pane.pPane->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
-                                QDockWidget::DockWidgetFloatable);
     }
 }
 

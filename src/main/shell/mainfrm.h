@@ -133,14 +133,20 @@ public:
     void ResetPanes() override;
     void ClearManualList() override;
     void AddManual(const CChessManualData& record) override;
-    void OnMoveAdded(int nPly, const CBestMove* pMove, const CEngineInfo* pSearch) override;
-    void OnMovesRemoved(int nCount) override;
-    void SelectPly(int nPly) override;
+    void AddUserMove(int nPly, const QString& strText) override;
+    void AddEngineMove(int nPly, const CBestMove& move, const CEngineInfo& search) override;
+    void RemoveLastMovePair() override;
+    void SelectMoveRow(int nPly) override;
     void ShowEngineInfo(const CEngineInfo& info, bool bBlackSide) override;
     void UpdateStatusBar() override;
     void RedrawTrendCurve() override;
-    void RefreshPlayers() override;
+    void OnRefreshPlayers() override;
+    void RefreshPlayerPane() override;
     void PlaySound(int nSoundEvent) override;
+
+    // A move's text goes to the game being played: the single game or the league's current game; a
+    // LAN game keeps none.
+    void RecordMoveInGame(const QString& strText);
 
     // Set once the user has confirmed closing.
     bool IsClosing() const { return m_bClosing; }
@@ -158,6 +164,7 @@ private:
     static constexpr int kLayoutVersion = 1;
 
     void CreateDockingWindows();
+    void SetDockingWindowIcons();
     void DockPanes();
     void CreateStatusBar();
     void BuildMenus();
@@ -171,7 +178,8 @@ private:
     // The bars and panes come back as they were before full screen.
     void RestoreFrameBars();
     void OnViewCustomize();
-    void RetranslateWindows();
+    // The windows that stay open beside the board, in the active language.
+    void RetranslateDialogs();
 
     CMoravelView* m_pView = nullptr;
     QToolBar* m_wndToolBar = nullptr;

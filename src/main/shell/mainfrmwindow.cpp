@@ -22,13 +22,9 @@
 void CMainFrame::OnLanguage(int nLanguage) {
     theApp.LoadLanguageLibrary(nLanguage);
     BuildMenus();
-    RetranslateWindows();
-    m_pView->update();
-}
-
-void CMainFrame::RetranslateWindows() {
     m_wndChessManual->RetranslateTexts();
-    RefreshGameInfo();
+    RetranslateDialogs();
+    m_pView->update();
 }
 
 void CMainFrame::OnFullScreen() {

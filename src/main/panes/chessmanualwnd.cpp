@@ -9,6 +9,7 @@
 #include "engines/bestmove.h"
 #include "engines/engineinfo.h"
 #include "game/moravelapp.h"
+#include "panes/panetoolbars.h"
 #include "records/chessmanuallist.h"
 #include "rules/myposition.h"
 
@@ -22,7 +23,6 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
-#include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -82,18 +82,8 @@ CChessManualWnd::CChessManualWnd(const QString& strTitle, QWidget* parent) : QDo
     layout->setContentsMargins(1, 0, 1, 1);
     layout->setSpacing(1);
 
-    m_wndToolBar = new QToolBar(body);
-    m_wndToolBar->setObjectName(QStringLiteral("ChessManualToolBar"));
-    m_wndToolBar->setProperty("controlId", ID_MANUAL_TOOLBAR_WINDOW);
-    m_wndToolBar->setMovable(false);
-    m_wndToolBar->setIconSize(QSize(16, 16));
-    QIcon latest = thePictureLibrary.CommandIcon(ID_MANUAL_GOTO_LATEST);
-    if (latest.isNull()) {
-        latest = style()->standardIcon(QStyle::SP_MediaSkipForward);
-    }
-    QAction* pLatest = m_wndToolBar->addAction(latest, QString());
-    pLatest->setData(ID_MANUAL_GOTO_LATEST);
-    connect(pLatest, &QAction::triggered, this, &CChessManualWnd::OnGotoLatestManual);
+    m_wndToolBar = new CChessManualToolBar(body);
+    connect(m_wndToolBar, &CChessManualToolBar::gotoLatestManual, this, &CChessManualWnd::OnGotoLatestManual);
     layout->addWidget(m_wndToolBar);
 
     m_wndGameCombo = new QComboBox(body);
@@ -137,7 +127,7 @@ void CChessManualWnd::RetranslateTexts() {
         headings << theLanguageLibrary.LoadString(nId);
     }
     m_wndMoveList->setHeaderLabels(headings);
-    m_wndToolBar->actions().front()->setToolTip(theLanguageLibrary.LoadString(IDS_MANUAL_GOTO_LATEST));
+    m_wndToolBar->RetranslateTexts();
     if (m_wndMoveList->topLevelItemCount() > 0) {
         m_wndMoveList->topLevelItem(0)->setText(ColMove, theLanguageLibrary.LoadString(IDS_MANUAL_START_POSITION));
     }

@@ -6,11 +6,11 @@
 #include <QDockWidget>
 
 class CBestMove;
+class CChessManualToolBar;
 class CChessManualData;
 class CEngineInfo;
 class QComboBox;
 class QPlainTextEdit;
-class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -45,7 +45,7 @@ public:
     QComboBox* GetGameCombo() const { return m_wndGameCombo; }
     QTreeWidget* GetMoveList() const { return m_wndMoveList; }
     QPlainTextEdit* GetComment() const { return m_wndComment; }
-    QToolBar* GetToolBar() const { return m_wndToolBar; }
+    CChessManualToolBar* GetToolBar() const { return m_wndToolBar; }
     int GetSelectedRow() const { return m_nSelectedRow; }
 
 protected:
@@ -70,7 +70,7 @@ private:
     void ShowComment(int nRow);
     QString MoveTextOf(const CChessManualData& record, int nIndex) const;
 
-    QToolBar* m_wndToolBar = nullptr;
+    CChessManualToolBar* m_wndToolBar = nullptr;
     QComboBox* m_wndGameCombo = nullptr;
     QTreeWidget* m_wndMoveList = nullptr;
     QPlainTextEdit* m_wndComment = nullptr;

@@ -99,6 +99,10 @@ void CPlayerTimePos::CalcLayout(const QSize& client, int bx, int by, int nTextHe
     }
 }
 
+int CPlayerTimePos::GetTextHeight(const QFont& font) {
+    return QFontMetrics(font).size(Qt::TextSingleLine, QStringLiteral("A")).height();
+}
+
 // ---------------------------------------------------------------------------------------------
 // The pane
 // ---------------------------------------------------------------------------------------------
@@ -145,7 +149,7 @@ void CPlayerTimeWnd::AdjustLayout() {
     m_pos.m_nBorderWidth = m_viewDrawer.GetAvatarBorderWidth();
     m_pBody->setMinimumSize(2 * m_pos.m_nBorderWidth + 128, 32);
     const int bx = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-    m_pos.CalcLayout(m_pBody->size(), bx, bx, fontMetrics().height());
+    m_pos.CalcLayout(m_pBody->size(), bx, bx, CPlayerTimePos::GetTextHeight(m_pBody->font()));
     for (int i = 0; i < 2; ++i) {
         const QRect& avatar = m_pos.m_rcAvatar[i];
         const QRect& icon = m_pos.m_rcColorIcon[i];

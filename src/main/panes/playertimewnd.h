@@ -6,6 +6,7 @@
 #include "board/viewdrawer.h"
 
 #include <QDockWidget>
+#include <QFont>
 #include <QTimer>
 
 #include <array>
@@ -29,6 +30,8 @@ public:
     // `nTextHeight` the height of a line of the names' font.
     void CalcLayout(const QSize& client, int bx, int by, int nTextHeight);
     int AvatarSide(const QSize& client, int bx, int by) const;
+    // The height of a line of text in the font: what the names take beside their colour icons.
+    static int GetTextHeight(const QFont& font);
 
     std::array<QRect, 2> m_rcAvatar;
     std::array<QRect, 2> m_rcColorIcon;

@@ -1,5 +1,11 @@
 #include "board/viewdrawer.h"
 
+#include "base/indexedcolors.h"
+#include "base/settings.h"
+
+#include <QImage>
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -27,6 +33,40 @@ TEST(ViewDrawer, BorderWidthFollowsItsStyle) {
     for (const Case& c : cases) {
         EXPECT_EQ(CViewDrawer::BorderWidth(c.style, c.lineType, c.thickness, c.frame), c.width);
     }
+}
+
+// A solid border of width 0 is the one-pixel line on the board's edge, as thick ones lie in their
+// margin; either way the line's colour is on the board's left edge, and the margin is the width.
+TEST(ViewDrawer, ASolidBorderOfEveryWidthIsDrawn) {
+    const OPTION_BOARD saved = theSettings.chessboard;
+    theSettings.chessboard.borderStyle = 0;
+    theSettings.chessboard.borderLinetype = 0;
+    theSettings.chessboard.borderColor = 5;
+    const QRgb line = GetIndexedQColor(5).rgb();
+    CViewDrawer drawer;
+    CViewState state;
+    for (const int nThickness : {0, 1, 3}) {
+        theSettings.chessboard.borderThickness = nThickness;
+        const QRect client(0, 0, 460, 500);
+        const CBoardGeometry geo = drawer.Geometry(client, state);
+        QImage image(client.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        drawer.DrawBorder(painter, geo);
+        painter.end();
+        EXPECT_EQ(drawer.GetBoardMargin(), nThickness);
+        // The first inked pixel of a row through the board's middle is the line's, at the board's edge
+        // less the margin.
+        const QRectF area = geo.BoardArea();
+        const int y = static_cast<int>(area.center().y());
+        int x = 0;
+        while (x < area.center().x() && image.pixel(x, y) == QColor(Qt::white).rgb()) {
+            ++x;
+        }
+        EXPECT_EQ(image.pixel(x, y), line) << nThickness;
+        EXPECT_NEAR(x, area.left() - nThickness, 1.0) << nThickness;
+    }
+    theSettings.chessboard = saved;
 }
 
 TEST(ViewDrawer, TilesAreWholeFromTheCornerAndCutAtTheEdges) {

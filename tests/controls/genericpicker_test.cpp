@@ -219,6 +219,32 @@ TEST(HatchPatterns, EveryPatternIsItsOwnAndFillsSharplyAtAnyScale) {
     }
 }
 
+// The width-0 cell shows the one-pixel line, as a pen of that width draws it, not an empty box.
+TEST(PickerKinds, TheWidthZeroCellShowsTheThinnestLine) {
+    QWidget dialog;
+    dialog.resize(200, 80);
+    auto* pWidth = new CPickerLineWidth(&dialog);
+    pWidth->setGeometry(10, 10, 90, 24);
+    pWidth->SetLineWidth(3.0f);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTest::mouseClick(pWidth, Qt::LeftButton, {}, QPoint(10, 10));
+    CGenericPickerPopup* pPopup = pWidth->GetPopup();
+    ASSERT_NE(pPopup, nullptr);
+    const QImage grid = Render(*pPopup);
+    const QPoint origin = pPopup->CellOrigin(0, 0);
+    const QSize box = pPopup->GetCellSize() + QSize(2 * CGenericPicker::kEdge, 2 * CGenericPicker::kEdge);
+    const QRgb background = PixelAt(grid, origin.x() + box.width() / 2, origin.y() + box.height() - 2);
+    int nInked = 0;
+    for (int x = origin.x() + CGenericPicker::kEdge; x < origin.x() + box.width() - CGenericPicker::kEdge; ++x) {
+        for (int y = origin.y() + CGenericPicker::kEdge; y < origin.y() + box.height() - CGenericPicker::kEdge; ++y) {
+            nInked += qGray(PixelAt(grid, x, y)) + 40 < qGray(background) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(nInked, box.width() / 2);
+    pPopup->EndSelection(CGenericPickerPopup::Ending::Cancel);
+}
+
 TEST(PickerGallery, EveryKindDrawsItsFaceAndItsGrid) {
     QWidget dialog;
     dialog.resize(420, 120);

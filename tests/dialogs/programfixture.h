@@ -94,13 +94,15 @@ public:
     void ResetPanes() override {}
     void ClearManualList() override {}
     void AddManual(const CChessManualData&) override {}
-    void OnMoveAdded(int, const CBestMove*, const CEngineInfo*) override {}
-    void OnMovesRemoved(int) override {}
-    void SelectPly(int) override {}
+    void AddUserMove(int, const QString&) override {}
+    void AddEngineMove(int, const CBestMove&, const CEngineInfo&) override {}
+    void RemoveLastMovePair() override {}
+    void SelectMoveRow(int) override {}
     void ShowEngineInfo(const CEngineInfo&, bool) override {}
     void UpdateStatusBar() override {}
     void RedrawTrendCurve() override {}
-    void RefreshPlayers() override {}
+    void OnRefreshPlayers() override {}
+    void RefreshPlayerPane() override {}
     void PlaySound(int) override {}
 };
 

@@ -131,21 +131,21 @@ public:
     void ResetPanes() override {}
     void ClearManualList() override {}
     void AddManual(const CChessManualData&) override { ++nManualsAdded; }
-    void OnMoveAdded(int nPly, const CBestMove*, const CEngineInfo* pSearch) override {
+    void AddUserMove(int nPly, const QString&) override { addedPlies.push_back(nPly); }
+    void AddEngineMove(int nPly, const CBestMove&, const CEngineInfo& search) override {
         addedPlies.push_back(nPly);
-        if (pSearch != nullptr) {
-            lastMoveSearch = *pSearch;
-        }
+        lastMoveSearch = search;
     }
-    void OnMovesRemoved(int nCount) override { nRemovedPlies += nCount; }
-    void SelectPly(int) override {}
+    void RemoveLastMovePair() override { nRemovedPlies += PLIES_PER_MOVE; }
+    void SelectMoveRow(int) override {}
     void ShowEngineInfo(const CEngineInfo& info, bool) override {
         ++nInfoLines;
         lastInfo = info;
     }
     void UpdateStatusBar() override {}
     void RedrawTrendCurve() override {}
-    void RefreshPlayers() override {}
+    void OnRefreshPlayers() override {}
+    void RefreshPlayerPane() override {}
     void PlaySound(int) override {}
 
     QString lastProposedName;

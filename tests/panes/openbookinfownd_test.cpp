@@ -1,6 +1,7 @@
 #include "panes/openbookinfownd.h"
 
 #include "base/resourceids.h"
+#include "panes/panetoolbars.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,6 +1,9 @@
 #include "panes/playertimewnd.h"
 
+#include "base/indexedcolors.h"
 #include "base/settings.h"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +50,31 @@ TEST(PlayerTimeWnd, TheUpperBoxFollowsTheUserAndTheBoard) {
     }
     theSettings.gameType = nSavedType;
     theSettings.humanSide = savedSides;
+}
+
+// A line border of width 0 is the one-pixel line round each picture, in the space the layout leaves it.
+TEST(PlayerTimeWnd, AnAvatarBorderOfWidthZeroIsTheThinnestLine) {
+    const OPTION_PLAYER saved = theSettings.playerTime;
+    theSettings.playerTime.playerBackgndStyle = 0;
+    theSettings.playerTime.playerAvatarBorderStyle = 0;
+    theSettings.playerTime.playerAvatarBorderLinestyle = 0;
+    theSettings.playerTime.playerAvatarBorderThickness = 0;
+    theSettings.playerTime.playerAvatarBorderColor = 5;
+    CPlayerTimeWnd pane(QStringLiteral("玩家和时间信息"));
+    pane.resize(300, 900);
+    pane.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
+    pane.AdjustLayout();
+    const QImage shown = pane.GetBody()->grab().toImage();
+    const QRgb line = GetIndexedQColor(5).rgb();
+    for (const QRect& rc : pane.GetLayout().m_rcAvatar) {
+        const QPoint middle = rc.center();
+        EXPECT_EQ(shown.pixel(rc.left() - 1, middle.y()), line);
+        EXPECT_EQ(shown.pixel(rc.right() + 1, middle.y()), line);
+        EXPECT_EQ(shown.pixel(middle.x(), rc.top() - 1), line);
+        EXPECT_EQ(shown.pixel(middle.x(), rc.bottom() + 1), line);
+    }
+    theSettings.playerTime = saved;
 }
 
 }  // namespace

@@ -8,9 +8,14 @@
 #include "rules/myposition.h"
 #include "shell/mainfrm.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -102,6 +107,43 @@ TEST_F(MoveListTest, GamesOfOneTitleAreNumberedInTheBox) {
         EXPECT_EQ(box.itemText(i), strTitle + QStringLiteral("(第%1局)").arg(i + 1, 3, 10, QLatin1Char('0')));
     }
     EXPECT_EQ(box.currentIndex(), 3);
+}
+
+// Two records opened from their files are listed under their files' names beside the running game,
+// and the list rules its cells off as a grid.
+TEST_F(MoveListTest, OpenedRecordsAreListedUnderTheirOwnTitles) {
+    QTemporaryDir folder;
+    const QStringList names = {QStringLiteral("梅花谱"), QStringLiteral("Endgame study")};
+    for (const QString& strName : names) {
+        QFile file(folder.filePath(strName + QStringLiteral(".pgn")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Format \"ICCS\"]\n1. H2-E2 H9-G7\n");
+    }
+    const QComboBox& box = *Pane().GetGameCombo();
+    const int nGames = box.count();
+    for (const QString& strName : names) {
+        QTimer chooser;
+        QObject::connect(&chooser, &QTimer::timeout, [&] {
+            if (auto* pDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                pDialog->selectFile(folder.filePath(strName + QStringLiteral(".pgn")));
+                static_cast<QDialog*>(pDialog)->accept();
+            }
+        });
+        chooser.start(20);
+        theApp.OnOpenManual();
+    }
+    ASSERT_EQ(box.count(), nGames + 2);
+    EXPECT_EQ(box.itemText(nGames).toStdString(), names[0].toStdString());
+    EXPECT_EQ(box.itemText(nGames + 1).toStdString(), names[1].toStdString());
+    EXPECT_EQ(box.currentIndex(), nGames + 1);
+
+    // The line between the first two columns of the start row is drawn in the grid's colour.
+    ASSERT_EQ(List().topLevelItemCount(), 3);
+    const QRect cell = List().visualRect(List().model()->index(0, CChessManualWnd::ColRound));
+    const QImage shown = List().viewport()->grab().toImage();
+    const QRgb grid = List().palette().color(QPalette::Mid).rgb();
+    EXPECT_EQ(shown.pixel(cell.right(), cell.center().y()), grid);
+    EXPECT_EQ(shown.pixel(cell.center().x(), cell.bottom()), grid);
 }
 
 }  // namespace

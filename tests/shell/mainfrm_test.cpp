@@ -16,11 +16,13 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -30,6 +32,7 @@
 #include <QTreeWidget>
 
 #include <array>
+#include <map>
 #include <set>
 
 namespace {
@@ -202,21 +205,42 @@ TEST_F(MainFrameTest, AToolbarButtonRunsItsCommand) {
     EXPECT_EQ(View().GetViewState().GetRotation(), 180);
 }
 
-TEST_F(MainFrameTest, FullScreenComesBackToTheWindowItLeft) {
-    theSettings.background.fullscreenShowToolbar = 0;
-    theSettings.background.fullscreenShowStatus = 1;
+// F11 gives the screen to the board alone, and brings back the window it left with every bar and
+// pane as it was, a pane the user closed still closed.
+TEST_F(MainFrameTest, FullScreenShowsTheBoardAloneAndComesBackToTheWindowItLeft) {
     ASSERT_TRUE(ResizeFrame(QSize(1000, 700)));
+    Frame().GetOpenbookInfoWnd()->close();
     const QSize before = Frame().size();
+    const auto barsShown = [this] {
+        std::map<QString, bool> shown = {{QStringLiteral("menu"), Frame().menuBar()->isVisible()},
+                                         {QStringLiteral("status"), Frame().statusBar()->isVisible()}};
+        for (QWidget* pBar : Frame().findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+            shown[pBar->objectName()] = pBar->isVisible();
+        }
+        for (QWidget* pPane : Frame().findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            shown[pPane->objectName()] = pPane->isVisible();
+        }
+        return shown;
+    };
+    const std::map<QString, bool> windowed = barsShown();
+    ASSERT_TRUE(windowed.at(QStringLiteral("menu")));
+    ASSERT_TRUE(windowed.at(QStringLiteral("ChessManualPane")));
+    ASSERT_FALSE(windowed.at(QStringLiteral("OpenbookInfoPane")));
+    const QRect screen = Frame().screen()->geometry();
     for (int i = 0; i < 2; ++i) {
-        Frame().OnFullScreen();
-        EXPECT_TRUE(Frame().IsFullScreen());
-        EXPECT_FALSE(Frame().GetToolBar()->isVisible());
-        EXPECT_TRUE(Frame().statusBar()->isVisible());
+        QTest::keyClick(&Frame(), Qt::Key_F11);
+        ASSERT_TRUE(WaitFor([this] { return Frame().IsFullScreen(); }));
+        EXPECT_TRUE(WaitFor([&] { return QRect(View().mapToGlobal(QPoint(0, 0)), View().size()) == screen; }))
+            << View().mapToGlobal(QPoint(0, 0)).x() << "," << View().mapToGlobal(QPoint(0, 0)).y() << " "
+            << View().width() << "x" << View().height() << " on " << screen.width() << "x" << screen.height();
+        for (const auto& [name, bShown] : barsShown()) {
+            EXPECT_FALSE(bShown) << name.toStdString();
+        }
         EXPECT_TRUE(Frame().FindAction(ID_VIEW_FULL_SCREEN)->isChecked());
-        Frame().OnFullScreen();
-        EXPECT_FALSE(Frame().IsFullScreen());
-        EXPECT_TRUE(Frame().GetToolBar()->isVisible());
+        QTest::keyClick(&Frame(), Qt::Key_F11);
+        ASSERT_TRUE(WaitFor([this] { return !Frame().IsFullScreen(); }));
         EXPECT_TRUE(WaitFor([&] { return Frame().size() == before; })) << Frame().width() << "x" << Frame().height();
+        EXPECT_EQ(barsShown(), windowed);
     }
     // Outside full screen the bars keep their state.
     Frame().ShowToolBarInFullScreen(false);

@@ -6,16 +6,26 @@
 #include "base/resourceids.h"
 #include "base/settings.h"
 #include "board/moravelview.h"
+#include "controls/pickerkinds.h"
+#include "game/moravelapp.h"
+#include "panes/chessmanualwnd.h"
+#include "panes/playertimewnd.h"
 #include "rules/myposition.h"
 #include "shell/customizedlg.h"
 #include "shell/mainfrm.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -78,6 +88,80 @@ TEST_F(ShellTest, DISABLED_Screenshots) {
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     dialog.grab().save(QDir(folder).filePath(prefix + QStringLiteral("customize.png")));
+}
+
+// The window's modes and panes: full screen, the players before the first move, the record box
+// with two opened files, and a board border of width 0 with the line picker that chooses it.
+TEST_F(ShellTest, DISABLED_PaneScreenshots) {
+    const QString folder = qEnvironmentVariable("MORAVEL_SCREENSHOTS");
+    ASSERT_FALSE(folder.isEmpty());
+    QDir().mkpath(folder);
+    QDir(folder).mkpath(QStringLiteral("records"));
+    const QDir records(QDir(folder).filePath(QStringLiteral("records")));
+    for (const char* name : {"梅花谱 第一局", "Endgame study"}) {
+        QFile file(records.filePath(QString::fromUtf8(name) + QStringLiteral(".pgn")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Format \"ICCS\"]\n1. H2-E2 H9-G7 2. H0-G2 I9-H9\n");
+    }
+    ASSERT_TRUE(Start());
+    theSettings.chessboard.borderStyle = 0;
+    theSettings.chessboard.borderThickness = 0;
+    theSettings.chessboard.borderColor = 1;
+    ASSERT_TRUE(ResizeFrame(QSize(1280, 860)));
+    for (const auto& [nLanguage, suffix] : {std::pair{0, "cn"}, std::pair{3, "en"}}) {
+        Frame().OnLanguage(nLanguage);
+        const auto save = [&](QWidget& widget, const char* name) {
+            widget.grab().save(QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(name, suffix)));
+        };
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
+        save(*Frame().GetPlayerTimeWnd(), "players-before-first-move");
+        save(View(), "border-width-0");
+        // The one-pixel line, four times as large.
+        constexpr int kCorner = 80;
+        constexpr int kZoom = 4;
+        View()
+            .grab(QRect(0, 0, kCorner, kCorner))
+            .scaled(kZoom * kCorner, kZoom * kCorner)
+            .save(QDir(folder).filePath(QStringLiteral("border-width-0-corner-%1.png").arg(suffix)));
+        CPickerLineWidth picker(&Frame());
+        picker.SetLineWidth(1.0f);
+        picker.setGeometry(20, 80, 90, 24);
+        picker.show();
+        QTest::mouseClick(&picker, Qt::LeftButton, {}, QPoint(10, 10));
+        ASSERT_NE(picker.GetPopup(), nullptr);
+        save(*picker.GetPopup(), "line-picker");
+        picker.GetPopup()->EndSelection(CGenericPickerPopup::Ending::Cancel);
+        picker.hide();
+
+        Frame().OnFullScreen();
+        ASSERT_TRUE(WaitFor([this] { return Frame().geometry() == Frame().screen()->geometry(); }));
+        save(Frame(), "full-screen");
+        Frame().OnFullScreen();
+        ASSERT_TRUE(WaitFor([this] { return Frame().size() == QSize(1280, 860); }));
+    }
+    for (const char* name : {"梅花谱 第一局", "Endgame study"}) {
+        QTimer chooser;
+        QObject::connect(&chooser, &QTimer::timeout, [&] {
+            if (auto* pDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                pDialog->selectFile(records.filePath(QString::fromUtf8(name) + QStringLiteral(".pgn")));
+                static_cast<QDialog*>(pDialog)->accept();
+            }
+        });
+        chooser.start(20);
+        theApp.OnOpenManual();
+    }
+    for (const auto& [nLanguage, suffix] : {std::pair{0, "cn"}, std::pair{3, "en"}}) {
+        Frame().OnLanguage(nLanguage);
+        CChessManualWnd& pane = *Frame().GetChessManualWnd();
+        pane.raise();
+        pane.GetGameCombo()->showPopup();
+        QTest::qWait(200);
+        pane.grab().save(QDir(folder).filePath(QStringLiteral("record-box-%1.png").arg(suffix)));
+        if (QWidget* pList = pane.GetGameCombo()->view()->window()) {
+            pList->grab().save(QDir(folder).filePath(QStringLiteral("record-box-list-%1.png").arg(suffix)));
+        }
+        pane.GetGameCombo()->hidePopup();
+    }
 }
 
 }  // namespace

@@ -400,12 +400,10 @@ void CViewDrawer::DrawBoardPicture(QPainter& painter, const CBoardGeometry& geo,
 void CViewDrawer::DrawBorder(QPainter& painter, const CBoardGeometry& geo) const {
     const OPTION_BOARD& board = theSettings.chessboard;
     const int m = GetBoardMargin();
-    if (m <= 0) {
-        return;
-    }
     const QRectF area = geo.BoardArea();
     if (board.borderStyle == 0) {
-        // The line runs in the middle of the margin round the board.
+        // The line runs in the middle of the margin round the board; a line of width 0 is the
+        // one-pixel line, on the board's edge, with no margin taken.
         const double h = m / 2.0;
         painter.save();
         painter.setPen(LinePen(board.borderColor, m, board.borderLinetype));
@@ -414,7 +412,7 @@ void CViewDrawer::DrawBorder(QPainter& painter, const CBoardGeometry& geo) const
         painter.restore();
         return;
     }
-    if (board.borderFrame == 0) {
+    if (board.borderFrame == 0 || m <= 0) {
         return;
     }
     const int nFrameId = board.borderFrame == 2   ? IDB_FRAME_BAMBOO

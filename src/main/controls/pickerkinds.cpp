@@ -106,10 +106,8 @@ void CPickerLineWidth::DrawCell(const PICKERDRAWCELL& cell) const {
     if (cell.row < 0 || cell.column < 0) {
         return;
     }
+    // A width of 0 is the one-pixel line at any scale, as the pens of that width draw it.
     const qreal dWidth = (cell.row + cell.column * kRowCount) / qreal(kStepsPerPixel);
-    if (dWidth <= 0.0) {
-        return;  // a width of nothing draws nothing
-    }
     DrawSampleLine(*cell.pDC, cell.rect, QPen(LineColour(cell.selected), dWidth, Qt::SolidLine, Qt::FlatCap));
 }
 

@@ -46,9 +46,8 @@ void CMoravelApp::OnOpenManual() {
     // The opened record is a copy of its own: neither the running game nor its record change.
     CChessManualData record = file.GetManualData();
     record.RebuildMoves();
-    if (record.GetManualInfo().GetTitle().isEmpty()) {
-        record.GetManualInfo().SetTitle(QFileInfo(strPath).completeBaseName());
-    }
+    // PGN has no tag for the title: an opened record is known by its file's name.
+    record.GetManualInfo().SetTitle(QFileInfo(strPath).completeBaseName());
     if (theManualList.IsFull()) {
         return;
     }
@@ -72,7 +71,7 @@ void CMoravelApp::SetGameAside() {
     StopClocks();
     m_gameState = GAME_STATE_OVER;
     if (m_pUi != nullptr) {
-        m_pUi->RefreshPlayers();
+        m_pUi->OnRefreshPlayers();
     }
 }
 
@@ -148,7 +147,7 @@ void CMoravelApp::OnExit() {
 
 void CMoravelApp::OnEngineManage() {
     if (m_pUi != nullptr && m_pUi->RunEngineManageDialog()) {
-        m_pUi->RefreshPlayers();
+        m_pUi->OnRefreshPlayers();
     }
 }
 
@@ -212,7 +211,7 @@ void CMoravelApp::ApplyGeneralSettings() {
             break;
     }
     if (m_pUi != nullptr) {
-        m_pUi->RefreshPlayers();
+        m_pUi->OnRefreshPlayers();
     }
 }
 
@@ -259,7 +258,7 @@ void CMoravelApp::ToggleComputer(int nSide) {
         }
     }
     if (m_pUi != nullptr) {
-        m_pUi->RefreshPlayers();
+        m_pUi->OnRefreshPlayers();
     }
 }
 
@@ -352,7 +351,7 @@ void CMoravelApp::GotoMove(int nPly) {
     }
     g_position.SetCurrentIndex(nPly);
     if (m_pUi != nullptr) {
-        m_pUi->SelectPly(nPly);
+        m_pUi->SelectMoveRow(nPly);
         m_pUi->RedrawBoard();
     }
 }
@@ -395,7 +394,7 @@ void CMoravelApp::OnUndo() {
     if (m_pUi != nullptr) {
         m_pUi->ResetBoardInput();
         m_pUi->RedrawBoard();
-        m_pUi->OnMovesRemoved(PLIES_PER_MOVE);
+        m_pUi->RemoveLastMovePair();
     }
     NextTurn();
 }

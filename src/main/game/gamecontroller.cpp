@@ -316,11 +316,13 @@ void CMoravelApp::RecordMove(const QString& strText, const CBestMove* pMove) {
         }
         m_pGameRecord->AddMove(entry);
     }
-    if (CGame* pGame = GetCurrentGame(); pGame != nullptr) {
-        pGame->AddMoveText(strText);
+    if (m_pUi == nullptr) {
+        return;
     }
-    if (m_pUi != nullptr) {
-        m_pUi->OnMoveAdded(nPly, pMove, pMove != nullptr ? &m_searchInfo : nullptr);
+    if (pMove != nullptr) {
+        m_pUi->AddEngineMove(nPly, *pMove, m_searchInfo);
+    } else {
+        m_pUi->AddUserMove(nPly, strText);
     }
 }
 
@@ -595,7 +597,7 @@ void CMoravelApp::StartRedClock() {
     m_clocks[SIDE_BLACK]->Stop();
     m_clocks[SIDE_RED]->Start();
     if (m_pUi != nullptr) {
-        m_pUi->RefreshPlayers();
+        m_pUi->OnRefreshPlayers();
     }
 }
 
@@ -603,7 +605,7 @@ void CMoravelApp::StartBlackClock() {
     m_clocks[SIDE_RED]->Stop();
     m_clocks[SIDE_BLACK]->Start();
     if (m_pUi != nullptr) {
-        m_pUi->RefreshPlayers();
+        m_pUi->OnRefreshPlayers();
     }
 }
 

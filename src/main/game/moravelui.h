@@ -108,21 +108,25 @@ public:
     // The move list: emptied, or given one more record (the last of the record list).
     virtual void ClearManualList() = 0;
     virtual void AddManual(const CChessManualData& record) = 0;
-    // A ply was added to the running game's record (the last record of the list). For an engine's
-    // move, pSearch is what its search reported (last time, depth, score, line) and pMove its answer;
-    // both are null for the user's move. The trend curve takes the score from it.
-    virtual void OnMoveAdded(int nPly, const CBestMove* pMove, const CEngineInfo* pSearch) = 0;
-    // The last nCount plies of the running game's record were taken back.
-    virtual void OnMovesRemoved(int nCount) = 0;
+    // A ply was added to the running game's record (the last record of the list): the user's move,
+    // with its text in the chosen notation; or an engine's, with its answer (whose move text is in the
+    // chosen notation) and what its search reported (last time, depth, score, line), from which the
+    // trend curve takes the score. The game being played gets the move's text.
+    virtual void AddUserMove(int nPly, const QString& strText) = 0;
+    virtual void AddEngineMove(int nPly, const CBestMove& move, const CEngineInfo& search) = 0;
+    // The last move pair (two plies) of the running game's record was taken back.
+    virtual void RemoveLastMovePair() = 0;
     // The ply shown on the board changed (-1: the start position).
-    virtual void SelectPly(int nPly) = 0;
+    virtual void SelectMoveRow(int nPly) = 0;
     // One "info" line of the engine of the given side (its kind labelled "前台" or "后台").
     virtual void ShowEngineInfo(const CEngineInfo& info, bool bBlackSide) = 0;
     virtual void UpdateStatusBar() = 0;
     virtual void RedrawTrendCurve() = 0;
     // Players, avatars or clocks changed: the players pane repaints (the clocks are the application's,
     // CMoravelApp::GetClock).
-    virtual void RefreshPlayers() = 0;
+    virtual void OnRefreshPlayers() = 0;
+    // The players pane's look changed: it is laid out again and repainted.
+    virtual void RefreshPlayerPane() = 0;
 
     // --- Sounds ------------------------------------------------------------------------------------
 

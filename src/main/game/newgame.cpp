@@ -220,7 +220,7 @@ void CMoravelApp::StartNewGame(int nGameType) {
         const bool bUserIsBlack = nGameType != GAME_TYPE_LEAGUE && theSettings.humanSide[nGameType] == 1;
         m_pUi->ResetBoardOrientation(bUserIsBlack);
         m_pUi->ShowWaiting(QString(), false);
-        m_pUi->RefreshPlayers();
+        m_pUi->OnRefreshPlayers();
     }
     m_pendingAction = ACTION_NEW_GAME;
     m_gameState = GAME_STATE_PLAYING;
@@ -272,7 +272,7 @@ void CMoravelApp::GameOver(int nEndReason, int nLoser) {
     if (m_pUi != nullptr) {
         m_pUi->ShowWaiting(QString(), false);  // a draw offer, say, that now has no answer
         m_pUi->RefreshGameInfo();
-        m_pUi->RefreshPlayers();
+        m_pUi->OnRefreshPlayers();
     }
 
     switch (theSettings.gameType) {

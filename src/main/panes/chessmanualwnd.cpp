@@ -9,6 +9,7 @@
 #include "engines/bestmove.h"
 #include "engines/engineinfo.h"
 #include "game/moravelapp.h"
+#include "panes/panetoolbars.h"
 #include "records/chessmanuallist.h"
 #include "rules/myposition.h"
 
@@ -21,7 +22,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QToolBar>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -53,6 +54,22 @@ QIcon SideMark(int nIndex) {
     return QIcon(mark);
 }
 
+// The list's grid: every cell ruled off from its neighbours to the right and below.
+class CGridLineDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        const QRect& rc = option.rect;
+        painter->save();
+        painter->setPen(QPen(option.palette.color(QPalette::Mid), 0));
+        painter->drawLine(rc.topRight(), rc.bottomRight());
+        painter->drawLine(rc.bottomLeft(), rc.bottomRight());
+        painter->restore();
+    }
+};
+
 }  // namespace
 
 CChessManualWnd::CChessManualWnd(const QString& strTitle, QWidget* parent) : QDockWidget(strTitle, parent) {
@@ -65,24 +82,14 @@ CChessManualWnd::CChessManualWnd(const QString& strTitle, QWidget* parent) : QDo
     layout->setContentsMargins(1, 0, 1, 1);
     layout->setSpacing(1);
 
-    m_wndToolBar = new QToolBar(body);
-    m_wndToolBar->setObjectName(QStringLiteral("ChessManualToolBar"));
-    m_wndToolBar->setProperty("controlId", ID_MANUAL_TOOLBAR_WINDOW);
-    m_wndToolBar->setMovable(false);
-    m_wndToolBar->setIconSize(QSize(16, 16));
-    QIcon latest = thePictureLibrary.CommandIcon(ID_MANUAL_GOTO_LATEST);
-    if (latest.isNull()) {
-        latest = style()->standardIcon(QStyle::SP_MediaSkipForward);
-    }
-    QAction* pLatest = m_wndToolBar->addAction(latest, QString());
-    pLatest->setData(ID_MANUAL_GOTO_LATEST);
-    connect(pLatest, &QAction::triggered, this, &CChessManualWnd::OnGotoLatestManual);
+    m_wndToolBar = new CChessManualToolBar(body);
+    connect(m_wndToolBar, &CChessManualToolBar::gotoLatestManual, this, &CChessManualWnd::OnGotoLatestManual);
     layout->addWidget(m_wndToolBar);
 
     m_wndGameCombo = new QComboBox(body);
     m_wndGameCombo->setProperty("controlId", IDC_MANUAL_GAME_COMBO);
     layout->addWidget(m_wndGameCombo);
-    connect(m_wndGameCombo, &QComboBox::activated, this, &CChessManualWnd::ChooseRecord);
+    connect(m_wndGameCombo, &QComboBox::activated, this, &CChessManualWnd::OnSelchangeGame);
 
     m_wndMoveList = new QTreeWidget(body);
     m_wndMoveList->setProperty("controlId", IDC_MANUAL_MOVE_LIST);
@@ -91,6 +98,7 @@ CChessManualWnd::CChessManualWnd(const QString& strTitle, QWidget* parent) : QDo
     m_wndMoveList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_wndMoveList->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_wndMoveList->setColumnCount(ColCount);
+    m_wndMoveList->setItemDelegate(new CGridLineDelegate(m_wndMoveList));
     for (int i = 0; i < ColCount; ++i) {
         m_wndMoveList->setColumnWidth(i, kColumnWidths[i]);
     }
@@ -107,7 +115,7 @@ CChessManualWnd::CChessManualWnd(const QString& strTitle, QWidget* parent) : QDo
     m_wndComment->setMinimumHeight(2 * m_wndComment->fontMetrics().lineSpacing() + 2 * m_wndComment->frameWidth());
     m_wndComment->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     layout->addWidget(m_wndComment);
-    connect(m_wndComment, &QPlainTextEdit::textChanged, this, &CChessManualWnd::OnCommentChanged);
+    connect(m_wndComment, &QPlainTextEdit::textChanged, this, &CChessManualWnd::OnChangeComment);
 
     setWidget(body);
     RetranslateTexts();
@@ -119,7 +127,7 @@ void CChessManualWnd::RetranslateTexts() {
         headings << theLanguageLibrary.LoadString(nId);
     }
     m_wndMoveList->setHeaderLabels(headings);
-    m_wndToolBar->actions().front()->setToolTip(theLanguageLibrary.LoadString(IDS_MANUAL_GOTO_LATEST));
+    m_wndToolBar->RetranslateTexts();
     if (m_wndMoveList->topLevelItemCount() > 0) {
         m_wndMoveList->topLevelItem(0)->setText(ColMove, theLanguageLibrary.LoadString(IDS_MANUAL_START_POSITION));
     }
@@ -146,19 +154,23 @@ void CChessManualWnd::AddManualTitle(const QString& strTitle) {
     m_nTitleSerial += 1;
 }
 
-void CChessManualWnd::AddNewManual(const CChessManualData&) {
+void CChessManualWnd::AddNewManual(const CChessManualData& record) {
     // The record is the last of the list; a list that was full did not take it.
     if (m_wndGameCombo->count() >= theManualList.GetCount()) {
         theLogWriter.Write(LOG_DEBUG, "AddNewManual manusl count = %d\n", theManualList.GetCount());
         return;
     }
-    AddManualTitle(theApp.GetGameTitle());
+    // A record is listed under its own title: a new game's is the running game's, an opened file's
+    // the one its file gave it.
+    const QString strTitle = record.GetManualInfo().GetTitle();
+    AddManualTitle(strTitle.isEmpty() ? theApp.GetGameTitle() : strTitle);
     m_wndGameCombo->setCurrentIndex(m_wndGameCombo->count() - 1);
     // The controller has made the new record the current one already; the pane shows it.
     ShowRecord(m_wndGameCombo->count() - 1);
 }
 
-void CChessManualWnd::ChooseRecord(int nIndex) {
+void CChessManualWnd::OnSelchangeGame() {
+    const int nIndex = m_wndGameCombo->currentIndex();
     if (nIndex < 0 || nIndex == g_nCurrentManual) {
         return;
     }
@@ -177,9 +189,7 @@ void CChessManualWnd::ShowRecord(int nIndex) {
     }
     g_nCurrentManual = nIndex;
     FillMoveList(nIndex);
-    if (const CChessManualData* pRecord = theManualList.GetAt(nIndex)) {
-        g_position = pRecord->PositionAfter();
-    }
+    LoadRecordPosition(nIndex);
     // The list follows the board to the record's final position, so that the start row, chosen, shows the start.
     SelectRow(g_position.GetCurrentIndex());
     if (CMoravelUi* pUi = theApp.GetUi()) {
@@ -187,11 +197,17 @@ void CChessManualWnd::ShowRecord(int nIndex) {
     }
 }
 
+void CChessManualWnd::LoadRecordPosition(int nRecord) {
+    if (const CChessManualData* pRecord = theManualList.GetAt(nRecord)) {
+        g_position = pRecord->PositionAfter();
+    }
+}
+
 void CChessManualWnd::OnGotoLatestManual() {
     const int nLast = theManualList.GetCount() - 1;
     if (nLast >= 0 && g_nCurrentManual != nLast) {
         m_wndGameCombo->setCurrentIndex(nLast);
-        ChooseRecord(nLast);
+        OnSelchangeGame();
     }
 }
 
@@ -259,34 +275,47 @@ void CChessManualWnd::AppendRow(const QString& strMove, const QString& strPonder
     m_wndMoveList->addTopLevelItem(row);
 }
 
-void CChessManualWnd::AddMoveRow(int nPly, const CBestMove* pMove, const CEngineInfo* pSearch) {
+const CChessManualData* CChessManualWnd::ShownGameRecord() const {
     // The game's record need not be the last: records opened during the game come after it.
     const CChessManualData* pRecord = theApp.GetGameRecord();
-    if (pRecord == nullptr || theManualList.GetAt(g_nCurrentManual) != pRecord) {
+    return pRecord != nullptr && theManualList.GetAt(g_nCurrentManual) == pRecord ? pRecord : nullptr;
+}
+
+void CChessManualWnd::AddUserMove(int nPly) {
+    if (const CChessManualData* pRecord = ShownGameRecord()) {
+        const CManualMove entry = pRecord->GetMoveEntry(nPly);
+        AddMoveRow(nPly, MoveTextOf(*pRecord, nPly), entry.texts[MANUAL_TEXT_PONDER], entry.texts[MANUAL_TEXT_TIME],
+                   entry.texts[MANUAL_TEXT_SCORE]);
+    }
+}
+
+void CChessManualWnd::AddEngineMove(int nPly, const CBestMove& move, const CEngineInfo& search) {
+    const CChessManualData* pRecord = ShownGameRecord();
+    if (pRecord == nullptr) {
         return;
     }
-    if (m_wndMoveList->topLevelItemCount() == 0) {
-        m_bFilling = true;
-        AddStartRow();
-        m_bFilling = false;
-    }
     const CManualMove entry = pRecord->GetMoveEntry(nPly);
-    QString strPonder = entry.texts[MANUAL_TEXT_PONDER];
-    QString strTime = entry.texts[MANUAL_TEXT_TIME];
-    QString strScore = entry.texts[MANUAL_TEXT_SCORE];
     QString strMove = MoveTextOf(*pRecord, nPly);
-    if (pMove != nullptr && theSettings.ICCS == 0 && !pMove->GetMoveText().isEmpty()) {
-        strMove = pMove->GetMoveText();
-        if (!pMove->GetPonderText().isEmpty()) {
-            strPonder = pMove->GetPonderText();
+    QString strPonder = entry.texts[MANUAL_TEXT_PONDER];
+    // In Chinese notation the row shows the texts that the answer was given.
+    if (theSettings.ICCS == 0 && !move.GetMoveText().isEmpty()) {
+        strMove = move.GetMoveText();
+        if (!move.GetPonderText().isEmpty()) {
+            strPonder = move.GetPonderText();
         }
     }
-    if (pSearch != nullptr && strTime.isEmpty()) {
-        strTime = pSearch->m_strTime;
-        strScore = pSearch->m_strScore;
+    const bool bTimed = !entry.texts[MANUAL_TEXT_TIME].isEmpty();
+    AddMoveRow(nPly, strMove, strPonder, bTimed ? entry.texts[MANUAL_TEXT_TIME] : search.m_strTime,
+               bTimed ? entry.texts[MANUAL_TEXT_SCORE] : search.m_strScore);
+}
+
+void CChessManualWnd::AddMoveRow(int nPly, const QString& strMove, const QString& strPonder, const QString& strTime,
+                                 const QString& strScore) {
+    m_bFilling = true;
+    if (m_wndMoveList->topLevelItemCount() == 0) {
+        AddStartRow();
     }
     // Rows past the ply belong to a line that has been left.
-    m_bFilling = true;
     while (m_wndMoveList->topLevelItemCount() > nPly + 1) {
         delete m_wndMoveList->takeTopLevelItem(m_wndMoveList->topLevelItemCount() - 1);
     }
@@ -295,9 +324,9 @@ void CChessManualWnd::AddMoveRow(int nPly, const CBestMove* pMove, const CEngine
     SelectRow(nPly);
 }
 
-void CChessManualWnd::RemoveLastRows(int nCount) {
+void CChessManualWnd::RemoveLastTwoRows() {
     m_bFilling = true;
-    for (int i = 0; i < nCount && m_wndMoveList->topLevelItemCount() > 1; ++i) {
+    for (int i = 0; i < PLIES_PER_MOVE && m_wndMoveList->topLevelItemCount() > 1; ++i) {
         delete m_wndMoveList->takeTopLevelItem(m_wndMoveList->topLevelItemCount() - 1);
     }
     m_bFilling = false;
@@ -348,7 +377,7 @@ void CChessManualWnd::ShowComment(int nRow) {
     }
 }
 
-void CChessManualWnd::OnCommentChanged() {
+void CChessManualWnd::OnChangeComment() {
     // Only what the user types is written back: the pane's own filling never touches a comment.
     if (m_bFilling) {
         return;

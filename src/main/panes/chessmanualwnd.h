@@ -6,11 +6,11 @@
 #include <QDockWidget>
 
 class CBestMove;
+class CChessManualToolBar;
 class CChessManualData;
 class CEngineInfo;
 class QComboBox;
 class QPlainTextEdit;
-class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -27,23 +27,25 @@ public:
     void AddNewManual(const CChessManualData& record);
     // Every row, the start row included, is deleted.
     void ClearMoveList();
-    // Ply `nPly` of the running game was made; its row is added when the game's record is shown.
-    void AddMoveRow(int nPly, const CBestMove* pMove, const CEngineInfo* pSearch);
-    // The last `nCount` plies were taken back.
-    void RemoveLastRows(int nCount);
+    // Ply `nPly` of the running game was made by the user, or by an engine with that answer after that
+    // search; its row is added when the game's record is shown.
+    void AddUserMove(int nPly);
+    void AddEngineMove(int nPly, const CBestMove& move, const CEngineInfo& search);
+    // The last move pair was taken back.
+    void RemoveLastTwoRows();
     // Chooses the row of a ply (-1 the start position) and brings it to the middle of the list.
     void SelectRow(int nPly);
     // The list's headings and the start row in the active language.
     void RetranslateTexts();
 
     // The box's choice, as the user makes it.
-    void ChooseRecord(int nIndex);
+    void OnSelchangeGame();
     void OnGotoLatestManual();
 
     QComboBox* GetGameCombo() const { return m_wndGameCombo; }
     QTreeWidget* GetMoveList() const { return m_wndMoveList; }
     QPlainTextEdit* GetComment() const { return m_wndComment; }
-    QToolBar* GetToolBar() const { return m_wndToolBar; }
+    CChessManualToolBar* GetToolBar() const { return m_wndToolBar; }
     int GetSelectedRow() const { return m_nSelectedRow; }
 
 protected:
@@ -54,14 +56,21 @@ private:
     // The record of the index becomes the current one: its moves listed, its final position shown.
     void ShowRecord(int nIndex);
     void FillMoveList(int nRecord);
+    // The record's final position goes on the board; a missing record leaves the board as it is.
+    void LoadRecordPosition(int nRecord);
+    // The running game's record while the pane shows it, else null.
+    const CChessManualData* ShownGameRecord() const;
+    // The row of ply `nPly`, in place of any rows after it.
+    void AddMoveRow(int nPly, const QString& strMove, const QString& strPonder, const QString& strTime,
+                    const QString& strScore);
     void AddStartRow();
     void AppendRow(const QString& strMove, const QString& strPonder, const QString& strTime, const QString& strScore);
     void OnRowChanged();
-    void OnCommentChanged();
+    void OnChangeComment();
     void ShowComment(int nRow);
     QString MoveTextOf(const CChessManualData& record, int nIndex) const;
 
-    QToolBar* m_wndToolBar = nullptr;
+    CChessManualToolBar* m_wndToolBar = nullptr;
     QComboBox* m_wndGameCombo = nullptr;
     QTreeWidget* m_wndMoveList = nullptr;
     QPlainTextEdit* m_wndComment = nullptr;

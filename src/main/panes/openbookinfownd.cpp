@@ -1,12 +1,10 @@
 #include "panes/openbookinfownd.h"
 
 #include "base/resourceids.h"
+#include "panes/panetoolbars.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QStyle>
-#include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -16,19 +14,6 @@ constexpr int kColumnWidth = 100;
 const char* const kFilters[] = {"显示全部着法", "仅显获胜着法", "仅显和棋着法", "显示获胜及和棋着法", "仅显失败着法"};
 const char* const kHeadings[] = {"编号", "着法", "胜率", "胜局数", "负局数", "和局数", "允许"};
 const char* const kFirstRow[] = {"1", "100", "100", "100", "100", "Y", "Y"};
-
-// The toolbar's buttons: only the two that have a handler can be pressed, and they do nothing.
-struct BookButton {
-    int nCommand;
-    QStyle::StandardPixmap icon;
-    bool bHandled;
-};
-constexpr BookButton kButtons[] = {
-    {ID_OPENBOOK_BUTTON_3, QStyle::SP_FileDialogDetailedView, true},
-    {ID_OPENBOOK_BUTTON_4, QStyle::SP_FileDialogListView, false},
-    {ID_OPENBOOK_BUTTON_1, QStyle::SP_ArrowUp, false},
-    {ID_OPENBOOK_BUTTON_2, QStyle::SP_ArrowDown, true},
-};
 
 }  // namespace
 
@@ -48,16 +33,7 @@ COpenbookInfoWnd::COpenbookInfoWnd(const QString& strTitle, QWidget* parent) : Q
     m_wndFilterCombo->setCurrentIndex(0);
     layout->addWidget(m_wndFilterCombo);
 
-    m_wndToolBar = new QToolBar(body);
-    m_wndToolBar->setObjectName(QStringLiteral("OpenbookToolBar"));
-    m_wndToolBar->setProperty("controlId", IDR_OPENBOOK_TOOLBAR);
-    m_wndToolBar->setMovable(false);
-    m_wndToolBar->setIconSize(QSize(16, 16));
-    for (const BookButton& button : kButtons) {
-        QAction* action = m_wndToolBar->addAction(style()->standardIcon(button.icon), QString());
-        action->setData(button.nCommand);
-        action->setEnabled(button.bHandled);
-    }
+    m_wndToolBar = new COpenbookInfoToolBar(body);
     layout->addWidget(m_wndToolBar);
 
     m_wndList = new QTreeWidget(body);

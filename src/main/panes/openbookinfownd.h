@@ -4,8 +4,8 @@
 
 #include <QDockWidget>
 
+class COpenbookInfoToolBar;
 class QComboBox;
-class QToolBar;
 class QTreeWidget;
 
 class COpenbookInfoWnd : public QDockWidget {
@@ -15,13 +15,13 @@ public:
     explicit COpenbookInfoWnd(const QString& strTitle, QWidget* parent = nullptr);
 
     QComboBox* GetFilter() const { return m_wndFilterCombo; }
-    QToolBar* GetToolBar() const { return m_wndToolBar; }
+    COpenbookInfoToolBar* GetToolBar() const { return m_wndToolBar; }
     QTreeWidget* GetList() const { return m_wndList; }
 
 private:
     void InitList();
 
     QComboBox* m_wndFilterCombo = nullptr;
-    QToolBar* m_wndToolBar = nullptr;
+    COpenbookInfoToolBar* m_wndToolBar = nullptr;
     QTreeWidget* m_wndList = nullptr;
 };

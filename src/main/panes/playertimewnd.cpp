@@ -99,6 +99,10 @@ void CPlayerTimePos::CalcLayout(const QSize& client, int bx, int by, int nTextHe
     }
 }
 
+int CPlayerTimePos::GetTextHeight(const QFont& font) {
+    return QFontMetrics(font).size(Qt::TextSingleLine, QStringLiteral("A")).height();
+}
+
 // ---------------------------------------------------------------------------------------------
 // The pane
 // ---------------------------------------------------------------------------------------------
@@ -119,7 +123,6 @@ CPlayerTimeWnd::CPlayerTimeWnd(const QString& strTitle, QWidget* parent) : QDock
     }
     m_clockTimer.setInterval(kClockTickMs);
     connect(&m_clockTimer, &QTimer::timeout, this, &CPlayerTimeWnd::OnTimer);
-    m_clockTimer.start();
     UpdateTopSide();
 }
 
@@ -146,7 +149,7 @@ void CPlayerTimeWnd::AdjustLayout() {
     m_pos.m_nBorderWidth = m_viewDrawer.GetAvatarBorderWidth();
     m_pBody->setMinimumSize(2 * m_pos.m_nBorderWidth + 128, 32);
     const int bx = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-    m_pos.CalcLayout(m_pBody->size(), bx, bx, fontMetrics().height());
+    m_pos.CalcLayout(m_pBody->size(), bx, bx, CPlayerTimePos::GetTextHeight(m_pBody->font()));
     for (int i = 0; i < 2; ++i) {
         const QRect& avatar = m_pos.m_rcAvatar[i];
         const QRect& icon = m_pos.m_rcColorIcon[i];
@@ -173,8 +176,30 @@ bool CPlayerTimeWnd::eventFilter(QObject* watched, QEvent* event) {
     return QDockWidget::eventFilter(watched, event);
 }
 
+void CPlayerTimeWnd::InitClocks() {
+    if (m_bClocksCreated) {
+        return;
+    }
+    m_clockTimer.start();
+    m_bClocksCreated = true;
+}
+
+bool CPlayerTimeWnd::HaveClocksStarted() const {
+    for (int nSide = 0; nSide < 2; ++nSide) {
+        const CTimeCounter& clock = theApp.GetClock(nSide);
+        if (!clock.IsStopped() || clock.GetSteps() > 0 || clock.GetTotalMs() > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void CPlayerTimeWnd::OnPaint(QPainter& painter) {
     theLogWriter.WriteTimeStamp("CPlayerTimeWnd::OnPaint BEGIN");
+    // The clocks are the game's; the pane takes them up once the first of them has run.
+    if (!m_bClocksCreated && HaveClocksStarted()) {
+        InitClocks();
+    }
     DrawPanelBackground(painter);
     UpdatePlayerAvatar();
     DrawPlayerAvatarBorder(painter);
@@ -250,16 +275,14 @@ void CPlayerTimeWnd::DrawPlayerAvatarBorder(QPainter& painter) {
     const int w = m_pos.m_nBorderWidth;
     for (const QRect& rc : m_pos.m_rcAvatar) {
         if (player.playerAvatarBorderStyle == 0) {
-            if (w <= 0) {
-                continue;
-            }
             painter.save();
             QPen pen(GetIndexedQColor(player.playerAvatarBorderColor), w,
                      PenStyleOf(player.playerAvatarBorderLinestyle));
             pen.setJoinStyle(Qt::MiterJoin);
             painter.setPen(pen);
             painter.setBrush(Qt::NoBrush);
-            const double h = w / 2.0;
+            // The line lies just outside the picture; a width of 0 is the one-pixel line.
+            const double h = std::max(w, 1) / 2.0;
             painter.drawRect(QRectF(rc).adjusted(-h, -h, h, h));
             painter.restore();
         } else if (player.playerAvatarBorderFrame != 0) {
@@ -334,6 +357,10 @@ void CPlayerTimeWnd::DrawTimeBackground(QPainter& painter) {
 
 void CPlayerTimeWnd::ShowPlayerTime(QPainter& painter) {
     theLogWriter.WriteTimeStamp("CPlayerTimeWnd::ShowPlayerTime BEGIN");
+    // Until a clock has started the boxes show their background alone.
+    if (!m_bClocksCreated) {
+        return;
+    }
     painter.save();
     painter.setPen(GetIndexedQColor(theSettings.playerTime.playerTextColor));
     QFont font = painter.font();

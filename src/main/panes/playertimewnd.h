@@ -6,6 +6,7 @@
 #include "board/viewdrawer.h"
 
 #include <QDockWidget>
+#include <QFont>
 #include <QTimer>
 
 #include <array>
@@ -29,6 +30,8 @@ public:
     // `nTextHeight` the height of a line of the names' font.
     void CalcLayout(const QSize& client, int bx, int by, int nTextHeight);
     int AvatarSide(const QSize& client, int bx, int by) const;
+    // The height of a line of text in the font: what the names take beside their colour icons.
+    static int GetTextHeight(const QFont& font);
 
     std::array<QRect, 2> m_rcAvatar;
     std::array<QRect, 2> m_rcColorIcon;
@@ -53,6 +56,9 @@ public:
     void UpdateTopSide();
     bool IsRedOnTop() const { return m_bRedOnTop; }
     void AdjustLayout();
+    // The clocks shown from now on, ticking while one runs; once made, they stay for later games.
+    void InitClocks();
+    bool AreClocksShown() const { return m_bClocksCreated; }
 
     const CPlayerTimePos& GetLayout() const { return m_pos; }
     const std::array<QString, 2>& GetNames() const { return m_strName; }
@@ -74,6 +80,8 @@ private:
     void ShowPlayerTime(QPainter& painter);
     void OnTimer();
     bool AreClocksStopped() const;
+    // Whether a clock of the game has run since the program started.
+    bool HaveClocksStarted() const;
 
     QWidget* m_pBody = nullptr;
     std::array<CImageStatic*, 2> m_avatar{};
@@ -84,5 +92,6 @@ private:
     CViewDrawer m_viewDrawer;
     int m_nFlip = 0;
     int m_nRotation = 0;
+    bool m_bClocksCreated = false;
     QTimer m_clockTimer;
 };

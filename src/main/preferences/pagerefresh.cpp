@@ -20,7 +20,7 @@ void RefreshView(ViewRefresh what) {
             break;
         case ViewRefresh::PlayerPane:
             if (pUi) {
-                pUi->RefreshPlayers();
+                pUi->RefreshPlayerPane();
             }
             break;
         case ViewRefresh::HumanPlayer:

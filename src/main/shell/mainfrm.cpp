@@ -42,8 +42,6 @@ constexpr QSize kSmallestClient(450, 350);
 // The layout of the panes, the toolbars of the user's own and the look, kept between runs.
 const char kLayoutGroup[] = "MainFrame";
 const char kLookKey[] = "ApplicationLook";
-// Raise the number when the panes change, so that an old layout is not laid over new panes.
-constexpr int kLayoutVersion = 1;
 
 // The panes' share of the width on a first start, and the least they get.
 constexpr double kLeftPanePart = 0.17;
@@ -158,9 +156,7 @@ CMainFrame::CMainFrame() {
     connect(m_pView, &CMoravelView::orientationChanged, this, [this](int nMirror, int nRotation) {
         m_wndPlayerTime->SetBoardFlip(nMirror);
         m_wndPlayerTime->SetBoardRotation(nRotation);
-        m_wndPlayerTime->UpdateTopSide();
-        m_wndPlayerTime->AdjustLayout();
-        m_wndPlayerTime->update();
+        RefreshPlayerPane();
     });
     setMinimumSize(kSmallestClient);
 }
@@ -195,6 +191,15 @@ void CMainFrame::CreateDockingWindows() {
     m_wndThinkDetail = new CThinkDetailWnd(title(IDS_PANE_THINK_DETAIL), this);
     m_wndTrendCurve = new CTrendCurveWnd(title(IDS_PANE_TREND_CURVE), this);
 
+    for (QDockWidget* pPane : findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        pPane->setAllowedAreas(Qt::AllDockWidgetAreas);
+        pPane->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                           QDockWidget::DockWidgetFloatable);
+    }
+    SetDockingWindowIcons();
+}
+
+void CMainFrame::SetDockingWindowIcons() {
     struct PaneIcon {
         QDockWidget* pPane;
         int nIcon;
@@ -204,9 +209,6 @@ void CMainFrame::CreateDockingWindows() {
           PaneIcon{m_wndChessManual, IDI_PANE_MANUAL}, PaneIcon{m_wndThinkDetail, IDI_PANE_THINK_DETAIL},
           PaneIcon{m_wndTrendCurve, IDI_PANE_TREND_CURVE}}) {
         pane.pPane->setWindowIcon(thePictureLibrary.Icon(pane.nIcon));
-        pane.pPane->setAllowedAreas(Qt::AllDockWidgetAreas);
-        pane.pPane->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
-                                QDockWidget::DockWidgetFloatable);
     }
 }
 
@@ -289,7 +291,7 @@ void CMainFrame::SaveLayout() const {
     settings.setValue(QStringLiteral("UserImageOf"), pictures);
     // Full screen is never kept: every run starts in a window.
     settings.setValue(QStringLiteral("Geometry"), m_bFullScreen ? m_geometryBeforeFullScreen : saveGeometry());
-    settings.setValue(QStringLiteral("State"), saveState(kLayoutVersion));
+    settings.setValue(QStringLiteral("State"), m_bFullScreen ? m_stateBeforeFullScreen : saveState(kLayoutVersion));
 }
 
 QToolBar* CMainFrame::AddUserToolBar(const QString& strName) {

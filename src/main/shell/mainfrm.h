@@ -142,14 +142,20 @@ public:
     void ResetPanes() override;
     void ClearManualList() override;
     void AddManual(const CChessManualData& record) override;
-    void OnMoveAdded(int nPly, const CBestMove* pMove, const CEngineInfo* pSearch) override;
-    void OnMovesRemoved(int nCount) override;
-    void SelectPly(int nPly) override;
+    void AddUserMove(int nPly, const QString& strText) override;
+    void AddEngineMove(int nPly, const CBestMove& move, const CEngineInfo& search) override;
+    void RemoveLastMovePair() override;
+    void SelectMoveRow(int nPly) override;
     void ShowEngineInfo(const CEngineInfo& info, bool bBlackSide) override;
     void UpdateStatusBar() override;
     void RedrawTrendCurve() override;
-    void RefreshPlayers() override;
+    void OnRefreshPlayers() override;
+    void RefreshPlayerPane() override;
     void PlaySound(int nSoundEvent) override;
+
+    // A move's text goes to the game being played: the single game or the league's current game; a
+    // LAN game keeps none.
+    void RecordMoveInGame(const QString& strText);
 
     // Set once the user has confirmed closing.
     bool IsClosing() const { return m_bClosing; }
@@ -163,7 +169,11 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // Raise the number when the panes change, so that an old layout is not laid over new panes.
+    static constexpr int kLayoutVersion = 1;
+
     void CreateDockingWindows();
+    void SetDockingWindowIcons();
     void DockPanes();
     void CreateStatusBar();
     void BuildMenus();
@@ -174,8 +184,11 @@ private:
     bool RunFrameCommand(int nCommandId);
     bool IsFrameCommandChecked(int nCommandId, bool& bChecked) const;
     void EndFullScreen();
+    // The bars and panes come back as they were before full screen.
+    void RestoreFrameBars();
     void OnViewCustomize();
-    void RetranslateWindows();
+    // The windows that stay open beside the board, in the active language.
+    void RetranslateDialogs();
 
     CMoravelView* m_pView = nullptr;
     QToolBar* m_wndToolBar = nullptr;
@@ -196,10 +209,15 @@ private:
     bool m_bToolBarWasVisible = true;
     bool m_bStatusBarWasVisible = true;
     bool m_bFullScreen = false;
+    // The window system has shown the window full screen since it was asked to.
+    bool m_bFullScreenShown = false;
     bool m_bTopmost = false;
     bool m_bClosing = false;
+    bool m_bMenuBarWasVisible = true;
     Qt::WindowStates m_statesBeforeFullScreen;
     QByteArray m_geometryBeforeFullScreen;
+    // The toolbars' and panes' places and visibility before full screen.
+    QByteArray m_stateBeforeFullScreen;
     std::unique_ptr<CScreenSaverInhibitor> m_pScreenSaver;
     int m_nAppLook = 0;
 

@@ -69,7 +69,7 @@ bool CMainFrame::RunPreferencesDialog(int nStartPage) {
     const bool bApplied = dialog.exec() == QDialog::Accepted;
     m_pView->GetViewState().ChooseRiverBitmap();
     m_pView->update();
-    RefreshPlayers();
+    RefreshPlayerPane();
     RedrawTrendCurve();
     return bApplied;
 }
@@ -163,8 +163,13 @@ void CMainFrame::ShowGameInfo(CGame* pGame) {
 
 void CMainFrame::RefreshGameInfo() {
     if (m_pGameInfoDlg) {
-        m_pGameInfoDlg->UpdateLanguageTexts();
         m_pGameInfoDlg->ShowGameInfo();
+    }
+}
+
+void CMainFrame::RetranslateDialogs() {
+    if (m_pGameInfoDlg) {
+        m_pGameInfoDlg->UpdateLanguageTexts();
     }
     if (m_pLeagueInfoDlg) {
         m_pLeagueInfoDlg->UpdateLanguageTexts();
@@ -175,6 +180,8 @@ void CMainFrame::RefreshGameInfo() {
     if (m_pWaitingDlg) {
         m_pWaitingDlg->UpdateLanguageTexts();
     }
+    // The game's result is told in the new language too.
+    RefreshGameInfo();
 }
 
 void CMainFrame::ShowLeagueInfo() {

@@ -14,6 +14,7 @@
 #include "panes/playertimewnd.h"
 #include "panes/thinkdetailwnd.h"
 #include "panes/trendcurvewnd.h"
+#include "records/game.h"
 #include "rules/myposition.h"
 
 #include <QFileDialog>
@@ -156,25 +157,36 @@ void CMainFrame::AddManual(const CChessManualData& record) {
     ScheduleCommandUpdate();
 }
 
-void CMainFrame::OnMoveAdded(int nPly, const CBestMove* pMove, const CEngineInfo* pSearch) {
-    m_wndChessManual->AddMoveRow(nPly, pMove, pSearch);
-    if (pMove != nullptr) {
-        UpdateStatusBar(false);
-        UpdateTrendCurve();
-    } else {
-        UpdateStatusBar(true);
+void CMainFrame::AddUserMove(int nPly, const QString& strText) {
+    m_wndChessManual->AddUserMove(nPly);
+    RecordMoveInGame(strText);
+    UpdateStatusBar(true);
+    m_pView->update();
+    ScheduleCommandUpdate();
+}
+
+void CMainFrame::AddEngineMove(int nPly, const CBestMove& move, const CEngineInfo& search) {
+    m_wndChessManual->AddEngineMove(nPly, move, search);
+    RecordMoveInGame(move.GetMoveText());
+    UpdateStatusBar(false);
+    UpdateTrendCurve();
+    m_pView->update();
+    ScheduleCommandUpdate();
+}
+
+void CMainFrame::RecordMoveInGame(const QString& strText) {
+    if (CGame* pGame = theApp.GetCurrentGame()) {
+        pGame->AddMoveText(strText);
     }
+}
+
+void CMainFrame::RemoveLastMovePair() {
+    m_wndChessManual->RemoveLastTwoRows();
     m_pView->update();
     ScheduleCommandUpdate();
 }
 
-void CMainFrame::OnMovesRemoved(int nCount) {
-    m_wndChessManual->RemoveLastRows(nCount);
-    m_pView->update();
-    ScheduleCommandUpdate();
-}
-
-void CMainFrame::SelectPly(int nPly) {
+void CMainFrame::SelectMoveRow(int nPly) {
     m_wndChessManual->SelectRow(nPly);
     m_pView->update();
     ScheduleCommandUpdate();
@@ -192,7 +204,12 @@ void CMainFrame::RedrawTrendCurve() {
     m_wndTrendCurve->UpdateCurve();
 }
 
-void CMainFrame::RefreshPlayers() {
+void CMainFrame::OnRefreshPlayers() {
+    m_wndPlayerTime->UpdateTopSide();
+    m_wndPlayerTime->update();
+}
+
+void CMainFrame::RefreshPlayerPane() {
     m_wndPlayerTime->UpdateTopSide();
     m_wndPlayerTime->AdjustLayout();
     m_wndPlayerTime->update();

@@ -10,7 +10,9 @@
 #include "shell/applooks.h"
 
 #include <QApplication>
+#include <QDockWidget>
 #include <QEvent>
+#include <QMenuBar>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyleFactory>
@@ -20,13 +22,9 @@
 void CMainFrame::OnLanguage(int nLanguage) {
     theApp.LoadLanguageLibrary(nLanguage);
     BuildMenus();
-    RetranslateWindows();
-    m_pView->update();
-}
-
-void CMainFrame::RetranslateWindows() {
     m_wndChessManual->RetranslateTexts();
-    RefreshGameInfo();
+    RetranslateDialogs();
+    m_pView->update();
 }
 
 void CMainFrame::OnFullScreen() {
@@ -34,16 +32,25 @@ void CMainFrame::OnFullScreen() {
         EndFullScreen();
         return;
     }
-    const OPTION_BACKGND& background = theSettings.background;
     m_geometryBeforeFullScreen = saveGeometry();
     m_statesBeforeFullScreen = windowState();
+    m_stateBeforeFullScreen = saveState(kLayoutVersion);
+    m_bMenuBarWasVisible = menuBar()->isVisible();
     m_bToolBarWasVisible = m_wndToolBar->isVisible();
     m_bStatusBarWasVisible = statusBar()->isVisible();
     m_bFullScreen = true;
+    m_bFullScreenShown = false;
+    // The board alone covers the screen: every bar and pane steps aside while full screen lasts.
+    menuBar()->hide();
+    statusBar()->hide();
+    for (QToolBar* pBar : findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+        pBar->hide();
+    }
+    for (QDockWidget* pPane : findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        pPane->hide();
+    }
     showFullScreen();
-    m_wndToolBar->setVisible(background.fullscreenShowToolbar != 0);
-    statusBar()->setVisible(background.fullscreenShowStatus != 0);
-    if (background.fullscreenDisableScreenSaver != 0) {
+    if (theSettings.background.fullscreenDisableScreenSaver != 0) {
         if (!m_pScreenSaver) {
             m_pScreenSaver = std::make_unique<CScreenSaverInhibitor>();
         }
@@ -59,12 +66,18 @@ void CMainFrame::EndFullScreen() {
         showNormal();
         restoreGeometry(m_geometryBeforeFullScreen);
     }
+    RestoreFrameBars();
+    UpdateCommandStates();
+}
+
+void CMainFrame::RestoreFrameBars() {
+    restoreState(m_stateBeforeFullScreen, kLayoutVersion);
+    menuBar()->setVisible(m_bMenuBarWasVisible);
     m_wndToolBar->setVisible(m_bToolBarWasVisible);
     statusBar()->setVisible(m_bStatusBarWasVisible);
     if (m_pScreenSaver) {
         m_pScreenSaver->Release();
     }
-    UpdateCommandStates();
 }
 
 void CMainFrame::ShowToolBarInFullScreen(bool bShow) {
@@ -109,14 +122,14 @@ void CMainFrame::OnApplicationLook(int nLookId) {
 }
 
 void CMainFrame::changeEvent(QEvent* event) {
-    // The window manager may leave full screen by itself.
-    if (event->type() == QEvent::WindowStateChange && m_bFullScreen && !(windowState() & Qt::WindowFullScreen) &&
-        !(windowState() & Qt::WindowMinimized)) {
-        m_bFullScreen = false;
-        m_wndToolBar->setVisible(m_bToolBarWasVisible);
-        statusBar()->setVisible(m_bStatusBarWasVisible);
-        if (m_pScreenSaver) {
-            m_pScreenSaver->Release();
+    // The window manager may leave full screen by itself. Its word on states asked for earlier may
+    // still be on its way, so only a change after it has shown the window full screen counts.
+    if (event->type() == QEvent::WindowStateChange && m_bFullScreen) {
+        if (windowState() & Qt::WindowFullScreen) {
+            m_bFullScreenShown = m_bFullScreenShown || event->spontaneous();
+        } else if (m_bFullScreenShown && !(windowState() & Qt::WindowMinimized)) {
+            m_bFullScreen = false;
+            RestoreFrameBars();
         }
     }
     QMainWindow::changeEvent(event);

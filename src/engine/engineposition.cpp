@@ -32,10 +32,10 @@ int& ValueOf(EnginePosition& pos, int piece) {
 // that the move uncovers or brings, a cannon's new screen, a pawn beside it), through a knight's leg
 // that src leaves (always diagonal to the general) or by a knight landing a knight's move away.
 bool MayHaveChecked(int g, int src, int dst) {
-    // Or-ed bit by bit: the tests are cheap, their outcomes hard to predict.
-    const bool bOnLine = (FileOf(src) == FileOf(g)) | (RankOf(src) == RankOf(g)) | (FileOf(dst) == FileOf(g)) |
-                         (RankOf(dst) == RankOf(g));
-    return bOnLine | (StepKindOf(src, g) == kStepDiagonal) | (KnightLeg(dst, g) != 0);
+    // Or-ed bit by bit, as integers: the tests are cheap, their outcomes hard to predict.
+    const int onLine = int{FileOf(src) == FileOf(g)} | int{RankOf(src) == RankOf(g)} | int{FileOf(dst) == FileOf(g)} |
+                       int{RankOf(dst) == RankOf(g)};
+    return (onLine | int{StepKindOf(src, g) == kStepDiagonal} | int{KnightLeg(dst, g) != 0}) != 0;
 }
 
 }  // namespace

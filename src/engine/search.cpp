@@ -81,6 +81,26 @@ bool IsEvenRecapture(const EnginePosition& pos) {
            OrderValueOf(now.Captured()) == OrderValueOf(before.Captured());
 }
 
+// A score at the evaluation's floor says only that the other side is far ahead, alike for every such
+// position: it cannot tell whether this side still has a move, and in this game a side without one
+// has lost.
+bool IsAtFloor(int v) {
+    return v <= -kEvaluationBound;
+}
+
+bool HasLegalMove(EnginePosition& pos) {
+    std::uint32_t moves[kMaxListed];
+    int n = GenerateCaptures(pos, moves);
+    n += GenerateNonCaptures(pos, moves + n);
+    for (int i = 0; i < n; ++i) {
+        if (pos.MakeMove(EntryMove(moves[i]))) {
+            pos.UndoMakeMove();
+            return true;
+        }
+    }
+    return false;
+}
+
 void UpdateHistory(int mv, int depth, int ply) {
     g_history[mv] += depth * depth;
     Move* killers = g_killers[ply];
@@ -195,6 +215,9 @@ int Quiesce(int alpha, int beta) {
         sorter.SortByHistory();
     } else {
         int v = LeafEvaluation(alpha, beta);
+        if (IsAtFloor(v) && !HasLegalMove(pos)) {
+            return ply - kMateValue;
+        }
         if (v >= beta) {
             return v;
         }
@@ -268,7 +291,8 @@ int AlphaBeta(int alpha, int beta, int depth, int nodeKind, bool bNullForbidden)
         if (IsStopped()) {
             return kNoValue;
         }
-        if (v >= beta) {
+        // A pass that leaves this side at the floor proves nothing: it may have no move to make.
+        if (v >= beta && !IsAtFloor(v)) {
             bool bTrusted = pos.OwnValue() > kRichSide;
             if (!bTrusted) {
                 int verified = AlphaBeta(beta - 1, beta, depth - kVerifyReduction, 0, true);

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -23,6 +24,8 @@ constexpr int kFirstOwnDescriptor = 3;
 constexpr int kStartReport = kFirstOwnDescriptor;
 // What the short-lived launcher reports when the program cannot be run.
 constexpr int kExecFailed = 127;
+// The lowest priority there is: an engine thinks with what the desktop leaves over.
+constexpr int kIdleNiceness = 19;
 
 // Moves a descriptor above the standard streams, so that the program's own 0–2 never collide with it.
 int AboveStandardStreams(int fd) {
@@ -70,6 +73,8 @@ bool CloseOwn(std::int32_t& fd) {
 [[noreturn]] void BecomeProgram(const char* szFileDir, const char* szCommand, char* const argv[], int inputFd,
                                 int outputFd, int reportFd) {
     setsid();  // a group of its own: the terminal's interrupt meant for the program is not the engine's
+    // A long search must leave the desktop responsive. Lowering one's own priority is always allowed.
+    setpriority(PRIO_PROCESS, 0, kIdleNiceness);
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);

@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
+#include <QResource>
 #include <QTemporaryDir>
 
 namespace {
@@ -24,6 +26,32 @@ const char* const kFolderContents[] = {
 QString MappedFiles(qint64 pid) {
     QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
     return maps.open(QIODevice::ReadOnly) ? QString::fromUtf8(maps.readAll()) : QString();
+}
+
+// The keys of a desktop entry's group, as the entry writes them.
+QMap<QString, QString> DesktopEntryKeys(const QString& strPath) {
+    QMap<QString, QString> keys;
+    QFile entry(strPath);
+    if (entry.open(QIODevice::ReadOnly)) {
+        for (const QString& line : QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n'))) {
+            const qsizetype at = line.indexOf(QLatin1Char('='));
+            if (at > 0) {
+                keys.insert(line.left(at), line.mid(at + 1));
+            }
+        }
+    }
+    return keys;
+}
+
+// The picture a resource library holds under `path`.
+QByteArray ResourceFile(const QString& strLibrary, const QString& strPath) {
+    if (!QResource::registerResource(strLibrary, QStringLiteral("/installed"))) {
+        return {};
+    }
+    QFile file(QStringLiteral(":/installed/") + strPath);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QResource::unregisterResource(strLibrary, QStringLiteral("/installed"));
+    return bytes;
 }
 
 class InstalledProgram : public ::testing::Test {
@@ -62,6 +90,19 @@ TEST_F(InstalledProgram, RunsFromAMovedFolderOnTheFilesBesideItAlone) {
     const QString staged = Install(installerOutput);
     ASSERT_FALSE(staged.isEmpty()) << installerOutput;
 
+    // The desktop's menu finds an entry under the prefix that starts the installed program, with the
+    // picture the program's window shows as its icon.
+    const QMap<QString, QString> entry =
+        DesktopEntryKeys(staged + QStringLiteral("/share/applications/moravel.desktop"));
+    EXPECT_EQ(entry.value(QStringLiteral("Type")), QStringLiteral("Application"));
+    EXPECT_EQ(entry.value(QStringLiteral("Exec")), QLatin1Char('"') + staged + QStringLiteral("/Moravel\""));
+    EXPECT_EQ(entry.value(QStringLiteral("StartupWMClass")), QStringLiteral("Moravel"));
+    QFile icon(entry.value(QStringLiteral("Icon")));
+    ASSERT_TRUE(icon.open(QIODevice::ReadOnly)) << "no icon at " << icon.fileName().toStdString();
+    const QByteArray windowIcon = ResourceFile(staged + QStringLiteral("/Velmo.rcc"), QStringLiteral("icons/128.svg"));
+    EXPECT_FALSE(windowIcon.isEmpty());
+    EXPECT_EQ(icon.readAll(), windowIcon);
+
     const QString moved = m_place.path() + QStringLiteral("/象棋 程序/Moravel 装好");
     ASSERT_TRUE(QDir().mkpath(m_place.path() + QStringLiteral("/象棋 程序")));
     ASSERT_TRUE(QDir().rename(staged, moved));
@@ -77,6 +118,13 @@ TEST_F(InstalledProgram, RunsFromAMovedFolderOnTheFilesBesideItAlone) {
     const QString strMain = m_session.WaitForMainWindow(program);
     ASSERT_FALSE(strMain.isEmpty()) << "the installed program showed no main window";
     m_session.Activate(strMain);
+    // The window names the entry's class and carries the icon, so the desktop shows the two as one.
+    const QString strClass = QString::fromUtf8(
+        m_session.Tool(QStringLiteral("xprop"), {QStringLiteral("-id"), strMain, QStringLiteral("WM_CLASS")}));
+    EXPECT_TRUE(strClass.contains(QStringLiteral("\"Moravel\""))) << strClass.toStdString();
+    const QByteArray iconProperty =
+        m_session.Tool(QStringLiteral("xprop"), {QStringLiteral("-id"), strMain, QStringLiteral("_NET_WM_ICON")});
+    EXPECT_TRUE(iconProperty.contains("_NET_WM_ICON(CARDINAL) =")) << iconProperty.left(200).toStdString();
 
     // A move sets the engine thinking: the one beside the program, through the pipe library beside it.
     std::optional<BoardOnScreen> board;

@@ -45,6 +45,24 @@ TEST_F(OrloSearch, FindsTheMateAndStopsDeepening) {
     EXPECT_EQ(LastLine(Search("position fen 3k5/9/9/9/9/9/9/9/9/3RRK3 b", "go depth 5")), "nobestmove");
 }
 
+TEST_F(OrloSearch, FindsAMateThatLeavesTheLoserWithoutAMoveWhenFarAhead) {
+    // Red, with far more material than the evaluation tells apart, waits; black's general must step
+    // to d9, and red's general then takes the e-file: black, not in check, has no move and loses. No
+    // check on the way, so only the three plies themselves find it. With black's two knights pinned
+    // on its back rank, black is rich enough that a pass of its own is believed without a second look.
+    const char* const fens[] = {
+        "4k4/9/1N4N2/9/9/9/P1P3PPP/3A5/9/R1BA1KBCR w",
+        "Cnn1k4/9/1N4N2/9/9/9/P1P3PPP/3A5/9/R1BA1KBCR w",
+    };
+    for (const char* fen : fens) {
+        SCOPED_TRACE(fen);
+        const std::string position = std::string("position fen ") + fen;
+        ASSERT_TRUE(FindLine(Search(position, "go depth 0"), "info depth 0 score 899")) << "material past the cap";
+        const auto lines = Search(position, "go depth 3");
+        EXPECT_EQ(LastScore(lines), 997) << LastLine(lines);
+    }
+}
+
 TEST_F(OrloSearch, AnswersNoMoveWhenTheRulesDrawTheGame) {
     // One hundred plies of knights going back and forth, and no material that can win.
     const std::string shuffled = "position startpos moves " + Repeat("h0g2 h9g7 g2h0 g7h9 b0c2 b9c7 c2b0 c7b9 ", 13);

@@ -1,5 +1,10 @@
 #include "engines/enginereply.h"
 
+#include "base/logwriter.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -104,6 +109,13 @@ TEST(EngineReplyTest, ReadsTheSearchInformationOfOursAndOfOtherEngines) {
         {"info nps 100000", "", "", "", "", ""},
         {"info qnodes 88 nodes 120", "", "120", "", "", ""},
         {"info", "", "", "", "", ""},
+        // Only a number reaches a number's field; a word in its place is passed over.
+        {"info depth 5 score cp pv h2e2", "", "", "5", "", "h2e2"},
+        {"info depth 5 score mate", "", "", "5", "", ""},
+        {"info depth 5 score lowerbound 20 pv h2e2", "", "", "5", "", "h2e2"},
+        {"info depth 5 score cp 20 lowerbound pv h2e2", "", "", "5", "20", "h2e2"},
+        {"info depth five time soon nodes 7", "", "7", "", "", ""},
+        {"info score -35 depth +3", "", "", "+3", "-35", ""},
         // Values wider than their fields are cut, never spilled.
         {"info depth 12345 score 123456789 time 1234567890123456789", "123456789012345", "", "123", "1234567", ""},
     };
@@ -154,4 +166,39 @@ TEST(EngineInfoTest, MergingKeepsTheLastOfEachField) {
     EXPECT_EQ(search.m_strScore, "-15");
     EXPECT_EQ(search.m_strPV, "h2e2 h9g7");
     EXPECT_FALSE(search.IsSearchEmpty());
+}
+
+TEST(EngineReplyTest, TheRecordReadersTraceEachLineAndWhyTheyReadNothing) {
+    QTemporaryDir logFolder;
+    ASSERT_TRUE(theLogWriter.SetFolder(logFolder.path()));
+    CEngineReply reply;
+    const struct {
+        bool bBestmove;
+        const char* pszLine;
+        const char* pszTrace;
+    } cases[] = {
+        {true, nullptr, "parseBestmove null"},
+        {true, "", "parseBestmove null"},
+        {true, "bestmove h2e2", "parseBestmove pMsg = bestmove h2e2, len = 13"},
+        {true, "bestmove", "parseBestmove pMsg too short."},
+        {true, "info depth 3", "parseBestmove *NOT* bestmove string"},
+        {false, nullptr, "ParseInfo null"},
+        {false, "info depth 3", "ParseInfo pMsg = info depth 3, len = 12"},
+        {false, "info", "ParseInfo pMsg too short."},
+        {false, "bestmove h2e2", "ParseInfo *NOT* ParseInfo string"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszTrace);
+        QFile::remove(theLogWriter.GetLogPath(LOG_DEBUG));
+        c.bBestmove ? reply.ParseBestmove(c.pszLine) : reply.ParseInfo(c.pszLine);
+        QFile log(theLogWriter.GetLogPath(LOG_DEBUG));
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(log.readAll().contains(c.pszTrace));
+    }
+    // The dispatcher hands its lines to the readers, which trace them.
+    QFile::remove(theLogWriter.GetLogPath(LOG_DEBUG));
+    reply.Parse("info depth 3");
+    QFile log(theLogWriter.GetLogPath(LOG_DEBUG));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("ParseInfo pMsg = info depth 3, len = 12"));
 }

@@ -1,6 +1,7 @@
 // The pipe library as the program uses it: loaded by name, driving a real started program.
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -177,6 +179,51 @@ TEST_F(SluvaTest, StartsExactlyThePathGivenInItsOwnFolder) {
     Start(m_other, "engines with blanks/my engine");
     fs::current_path(before);
     EXPECT_EQ(Ask(m_other, "cwd"), fs::path(path).parent_path().string());
+}
+
+// The process whose standard output is the pipe that `channel` reads, found by the pipe's inode.
+std::optional<pid_t> WriterOf(const PipeChannel& channel) {
+    struct stat pipe {};
+    if (fstat(channel.m_hRead, &pipe) != 0) {
+        return std::nullopt;
+    }
+    const std::string link = "pipe:[" + std::to_string(pipe.st_ino) + "]";
+    for (const fs::directory_entry& entry : fs::directory_iterator("/proc")) {
+        std::error_code error;
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") == std::string::npos &&
+            fs::read_symlink(entry.path() / "fd" / "1", error).string() == link) {
+            return std::stoi(name);
+        }
+    }
+    return std::nullopt;
+}
+
+// The niceness of a running process, the 19th field of its status line.
+std::optional<int> NicenessOf(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    const std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const size_t end = text.rfind(')');  // past the name, which may hold blanks; the state is field 3
+    if (end == std::string::npos) {
+        return std::nullopt;
+    }
+    std::istringstream fields(text.substr(end + 1));
+    std::string field;
+    for (int i = 3; i < 19 && fields >> field; ++i) {
+    }
+    int niceness = 0;
+    return fields >> niceness ? std::optional<int>(niceness) : std::nullopt;
+}
+
+TEST_F(SluvaTest, AnEngineThinksAtIdlePriorityAndTheCallerDoesNot) {
+    const std::optional<int> own = NicenessOf(getpid());
+    ASSERT_TRUE(own);
+    Start(m_channel, MORAVEL_BIN_DIR "/Engines/Orlo");
+    ASSERT_NE(Ask(m_channel, "ucci"), "<no line>");  // running, and answering
+    const std::optional<pid_t> engine = WriterOf(m_channel);
+    ASSERT_TRUE(engine);
+    EXPECT_EQ(NicenessOf(*engine), 19);
+    EXPECT_EQ(NicenessOf(getpid()), own);
 }
 
 // A program that cannot be run leaves a channel that is inert from the first call on: its first write

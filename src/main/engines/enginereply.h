@@ -29,10 +29,14 @@ public:
     CBestMove GetBestMove() const { return m_bestMove; }
     void SetBestMove(const CBestMove& bestMove) { m_bestMove = bestMove; }
 
-private:
-    bool ParseBestmove(const QStringList& words);
-    bool ParseInfo(const QStringList& words);
+    // The two record readers Parse hands its lines to. Each writes the line and its length to the
+    // debug log, and why it read nothing when it did not (no line, no word after the keyword, a line
+    // of another kind). ParseBestmove leaves the record as it was when it reads no move; ParseInfo
+    // always starts the record afresh.
+    bool ParseBestmove(const char* pszLine);
+    bool ParseInfo(const char* pszLine);
 
+private:
     CEngineInfo m_info;
     CBestMove m_bestMove;
 };

@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QDesktopServices>
+#include <QFile>
+#include <QMessageBox>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
+#include "eventwait.h"
 #include "rendering.h"
 
 namespace {
@@ -121,22 +126,69 @@ TEST_F(HyperLinkTest, FittingKeepsTheEdgeItsAlignmentNames) {
     }
 }
 
-TEST(HyperLinkCommand, AddressIsOneArgumentAfterTheCommandBeforeThePlaceholder) {
+TEST(HyperLinkCommand, TheAddressFillsThePlaceholderOrFollowsAsOneArgument) {
     struct Case {
         const char* command;
         QStringList expected;
     };
-    const QString url = "https://moravel.example/a b\";rm -rf ~";
+    const QString url = "https://moravel.example/a b\";rm -rf ~ %s";
     const Case cases[] = {
-        {"\"/opt/web browser/run\" -new \"%1\" -extra", {"/opt/web browser/run", "-new", url}},
-        {"firefox %1 --private", {"firefox", url}},
+        {"firefox --new-window %s --private", {"firefox", "--new-window", url, "--private"}},
+        {"\"/opt/web browser/run\" \"%s\"", {"/opt/web browser/run", url}},
+        {"run --app=%s --ratio=50%%", {"run", "--app=" + url, "--ratio=50%"}},
         {"chromium --incognito", {"chromium", "--incognito", url}},
-        {"\"%1\"", {}},
+        {"w3m 100%%s", {"w3m", "100%s", url}},
         {"", {}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(CHyperLink::BuildBrowserCommand(c.command, url), c.expected) << c.command;
+        const QStringList args = CHyperLink::BuildBrowserCommand(c.command, url);
+        EXPECT_EQ(args, c.expected) << c.command << " gives " << args.join(" | ").toStdString();
     }
+}
+
+// Where the desktop cannot open an address, the user's browsers are tried in the order the session
+// lists them, and the first that starts gets the address.
+TEST(HyperLinkCommand, AClickFallsBackOnTheSessionsBrowsersInTurn) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString strRecorder = folder.filePath("browser");
+    const QString strArgs = folder.filePath("args");
+    {
+        QFile script(strRecorder);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '%1.part'\n"
+                                    "mv '%1.part' '%1'\n")
+                         .arg(strArgs)
+                         .toUtf8());
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    const QByteArray savedBrowser = qgetenv("BROWSER");
+    qputenv("BROWSER", (folder.filePath("missing") + ":" + strRecorder + " --new-window %s --private").toUtf8());
+
+    CHyperLink link("Visit us");
+    const QString url = "nowhere-moravel://a b;rm -rf ~";
+    link.SetURL(url);
+    QSignalSpy followed(&link, &CHyperLink::linkFollowed);
+    QStringList errors;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&errors] {
+        if (auto* pBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            errors << pBox->text();
+            pBox->reject();
+        }
+    });
+    closer.start(20);
+    QTest::mouseClick(&link, Qt::LeftButton, {}, QPoint(5, 5));
+    qputenv("BROWSER", savedBrowser);
+    EXPECT_EQ(errors, QStringList());
+    ASSERT_EQ(followed.count(), 1);
+    EXPECT_TRUE(followed[0][0].toBool());
+    EXPECT_TRUE(link.IsVisited());
+    ASSERT_TRUE(testsupport::WaitFor([&] { return QFile::exists(strArgs); }, 20000));
+    QFile args(strArgs);
+    ASSERT_TRUE(args.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(args.readAll()).split('\n', Qt::SkipEmptyParts),
+              (QStringList{"--new-window", url, "--private"}));
 }
 
 TEST(HyperLinkCommand, ErrorTextsNameTheirCause) {

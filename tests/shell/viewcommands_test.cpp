@@ -94,11 +94,18 @@ TEST_F(ViewCommandsTest, ACopiedPositionPastesBackAsANewGameFromThatPosition) {
 
 TEST_F(ViewCommandsTest, ATextThatIsNoPositionIsRefusedBeforeTheGameIsGivenUp) {
     Move(Square('h', 2), Square('e', 2));
-    QGuiApplication::clipboard()->setText(QStringLiteral("not a position"));
-    CBoxAnswerer answerer(Qt::Key_Return, Qt::NoModifier);
-    View().OnPasteFen();
-    EXPECT_EQ(answerer.Texts(), QStringList{QStringLiteral("错误的Fen格式")});
-    EXPECT_EQ(g_position.GetMoveCount(), 1);
+    struct Case {
+        QString strClipboard;
+        QString strMessage;
+    };
+    for (const Case& c : {Case{QStringLiteral("not a position"), QStringLiteral("错误的Fen格式")},
+                          Case{QString(), QStringLiteral("Failed to paste fen string: the clipboard holds no text")}}) {
+        QGuiApplication::clipboard()->setText(c.strClipboard);
+        CBoxAnswerer answerer(Qt::Key_Return, Qt::NoModifier);
+        View().OnPasteFen();
+        EXPECT_EQ(answerer.Texts(), QStringList{c.strMessage});
+        EXPECT_EQ(g_position.GetMoveCount(), 1);
+    }
 }
 
 TEST_F(ViewCommandsTest, TheBoardPictureIsWrittenOrReportedAsNotWritten) {

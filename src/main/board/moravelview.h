@@ -115,6 +115,9 @@ private:
     void OnCustomBackground();
     void OnCustomBoard();
     void OnPositionEdit();
+    // How a copy of the position went, and why a paste failed, in a message to the user.
+    void ReportFenCopy(bool bCopied);
+    void ReportFenPaste(const QString& strReason);
     void OnPrint(bool bPreview);
     void NotifyOrientation();
     int LogicalSquareAt(const QPoint& pt) const;

@@ -22,13 +22,20 @@ const char kFenCounters[] = " - - 0 1";
 
 void CMoravelView::OnCopyFen() {
     QClipboard* pClipboard = QGuiApplication::clipboard();
-    if (pClipboard == nullptr) {
-        theApp.ShowMessage(QStringLiteral("Failed to copy fen string: ") + theUtils.GetLastErrorText(),
-                           Icon::Information);
-        return;
+    if (pClipboard != nullptr) {
+        pClipboard->setText(g_position.ToFen());
     }
-    pClipboard->setText(g_position.ToFen());
-    theApp.ShowMessage(QStringLiteral("Fen string is copyed to the clipboard."), Icon::Information);
+    ReportFenCopy(pClipboard != nullptr);
+}
+
+void CMoravelView::ReportFenCopy(bool bCopied) {
+    const QString strText = bCopied ? QStringLiteral("Fen string is copyed to the clipboard.")
+                                    : QStringLiteral("Failed to copy fen string: ") + theUtils.GetLastErrorText();
+    theApp.ShowMessage(strText, Icon::Information);
+}
+
+void CMoravelView::ReportFenPaste(const QString& strReason) {
+    theApp.ShowMessage(QStringLiteral("Failed to paste fen string: ") + strReason, Icon::Information);
 }
 
 void CMoravelView::OnPasteFen() {
@@ -36,8 +43,7 @@ void CMoravelView::OnPasteFen() {
     const QClipboard* pClipboard = QGuiApplication::clipboard();
     const QString strText = pClipboard == nullptr ? QString() : pClipboard->text().trimmed();
     if (strText.isEmpty()) {
-        theApp.ShowMessage(QStringLiteral("Failed to paste fen string: the clipboard holds no text"),
-                           Icon::Information);
+        ReportFenPaste(QStringLiteral("the clipboard holds no text"));
         return;
     }
     QString strFen = strText;

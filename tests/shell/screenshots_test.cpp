@@ -10,12 +10,15 @@
 #include "shell/customizedlg.h"
 #include "shell/mainfrm.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPageSetupDialog>
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -78,6 +81,20 @@ TEST_F(ShellTest, DISABLED_Screenshots) {
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     dialog.grab().save(QDir(folder).filePath(prefix + QStringLiteral("customize.png")));
+    dialog.close();
+    // The page setup, in the words of the program's language.
+    for (const Shot& shot : {Shot{"pagesetup-cn", 0, 0, 0}, Shot{"pagesetup-en", 3, 0, 0}}) {
+        Frame().OnLanguage(shot.nLanguage);
+        QTimer grabber;
+        QObject::connect(&grabber, &QTimer::timeout, [&] {
+            if (auto* pSetup = qobject_cast<QPageSetupDialog*>(QApplication::activeModalWidget())) {
+                pSetup->grab().save(QDir(folder).filePath(prefix + QString::fromLatin1(shot.name) + ".png"));
+                pSetup->reject();
+            }
+        });
+        grabber.start(200);
+        Frame().RunCommand(ID_FILE_PRINT_SETUP);
+    }
 }
 
 }  // namespace

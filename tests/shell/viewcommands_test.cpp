@@ -20,11 +20,16 @@
 #include <QImage>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+
+#include <optional>
 
 namespace {
 
@@ -242,6 +247,42 @@ TEST_F(ViewCommandsTest, ThePrintPreviewShowsTheBoardOnAPage) {
     closer.start(20);
     Frame().RunCommand(ID_FILE_PRINT_PREVIEW);
     EXPECT_EQ(nPages, 1);
+}
+
+// The page chosen in the page setup is the page that printing and the print preview use.
+TEST_F(ViewCommandsTest, ThePageSetUpIsThePagePrintedAndPreviewed) {
+    Frame().UpdateCommandStates();
+    ASSERT_NE(Frame().FindAction(ID_FILE_PRINT_SETUP), nullptr);
+    EXPECT_TRUE(Frame().FindAction(ID_FILE_PRINT_SETUP)->isEnabled());
+
+    bool bSetUp = false;
+    std::optional<QPageLayout::Orientation> printed, previewed;
+    QTimer hand;
+    QObject::connect(&hand, &QTimer::timeout, [&] {
+        QWidget* pModal = QApplication::activeModalWidget();
+        if (auto* pSetup = qobject_cast<QPageSetupDialog*>(pModal)) {
+            if (auto* pLandscape = pSetup->findChild<QRadioButton*>(QStringLiteral("landscape"))) {
+                pLandscape->click();
+                bSetUp = true;
+            }
+            pSetup->accept();
+        } else if (auto* pPrint = qobject_cast<QPrintDialog*>(pModal)) {
+            printed = pPrint->printer()->pageLayout().orientation();
+            pPrint->reject();
+        } else if (auto* pPreview = qobject_cast<QPrintPreviewDialog*>(pModal)) {
+            if (auto* pWidget = pPreview->findChild<QPrintPreviewWidget*>()) {
+                previewed = pWidget->orientation();
+            }
+            pPreview->reject();
+        }
+    });
+    hand.start(20);
+    Frame().RunCommand(ID_FILE_PRINT_SETUP);
+    ASSERT_TRUE(bSetUp);
+    Frame().RunCommand(ID_FILE_PRINT);
+    Frame().RunCommand(ID_FILE_PRINT_PREVIEW);
+    EXPECT_EQ(printed, QPageLayout::Landscape);
+    EXPECT_EQ(previewed, QPageLayout::Landscape);
 }
 
 TEST_F(ViewCommandsTest, TheContextMenuOffersTheEditCommandsGreyed) {

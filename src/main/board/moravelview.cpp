@@ -9,6 +9,7 @@
 #include "rules/myposition.h"
 
 #include <QPainter>
+#include <QPrinter>
 
 CMoravelView::CMoravelView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -53,7 +53,7 @@ constexpr std::array kOtherViewCommands = {
     ID_POSITION_PASTE,     ID_POSITION_COPY_PICTURE,
     ID_POSITION_EDIT,      ID_HELP_WEB_SITE,
     ID_FILE_PRINT,         ID_FILE_PRINT_DIRECT,
-    ID_FILE_PRINT_PREVIEW,
+    ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP,
 };
 
 }  // namespace
@@ -133,6 +133,9 @@ bool CMoravelView::OnCommand(int nCommandId) {
             return true;
         case ID_FILE_PRINT_PREVIEW:
             OnPrint(true);
+            return true;
+        case ID_FILE_PRINT_SETUP:
+            OnPrintSetup();
             return true;
         default:
             return false;

@@ -1,12 +1,20 @@
-// The board view on paper: the board printed, or shown as it will be printed.
+// The board view on paper: the page set up, the board printed, or shown as it will be printed.
 #include "board/moravelview.h"
 
+#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
 #include <algorithm>
+
+QPrinter& CMoravelView::Printer() {
+    if (!m_pPrinter) {
+        m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
+    return *m_pPrinter;
+}
 
 void CMoravelView::PrintBoard(QPrinter* printer) {
     QPainter painter(printer);
@@ -20,15 +28,20 @@ void CMoravelView::PrintBoard(QPrinter* printer) {
 }
 
 void CMoravelView::OnPrint(bool bPreview) {
-    QPrinter printer(QPrinter::HighResolution);
     if (bPreview) {
-        QPrintPreviewDialog preview(&printer, this);
+        QPrintPreviewDialog preview(&Printer(), this);
         connect(&preview, &QPrintPreviewDialog::paintRequested, this, &CMoravelView::PrintBoard);
         preview.exec();
         return;
     }
-    QPrintDialog dialog(&printer, this);
+    QPrintDialog dialog(&Printer(), this);
     if (dialog.exec() == QDialog::Accepted) {
-        PrintBoard(&printer);
+        PrintBoard(&Printer());
     }
+}
+
+void CMoravelView::OnPrintSetup() {
+    // The dialog writes the page it accepts into the printer; a cancelled one leaves the page as it was.
+    QPageSetupDialog dialog(&Printer(), this);
+    dialog.exec();
 }

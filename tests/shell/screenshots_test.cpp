@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QPageSetupDialog>
 #include <QPainter>
+#include <QPrintPreviewDialog>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -82,18 +83,23 @@ TEST_F(ShellTest, DISABLED_Screenshots) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     dialog.grab().save(QDir(folder).filePath(prefix + QStringLiteral("customize.png")));
     dialog.close();
-    // The page setup, in the words of the program's language.
-    for (const Shot& shot : {Shot{"pagesetup-cn", 0, 0, 0}, Shot{"pagesetup-en", 3, 0, 0}}) {
-        Frame().OnLanguage(shot.nLanguage);
+    // The page setup and the print preview, in the words of the program's language.
+    for (const char* language : {"cn", "en"}) {
+        Frame().OnLanguage(QByteArray(language) == "cn" ? 0 : 3);
         QTimer grabber;
         QObject::connect(&grabber, &QTimer::timeout, [&] {
-            if (auto* pSetup = qobject_cast<QPageSetupDialog*>(QApplication::activeModalWidget())) {
-                pSetup->grab().save(QDir(folder).filePath(prefix + QString::fromLatin1(shot.name) + ".png"));
-                pSetup->reject();
+            QWidget* pModal = QApplication::activeModalWidget();
+            const char* name = qobject_cast<QPageSetupDialog*>(pModal)      ? "pagesetup-"
+                               : qobject_cast<QPrintPreviewDialog*>(pModal) ? "printpreview-"
+                                                                            : nullptr;
+            if (name != nullptr) {
+                pModal->grab().save(QDir(folder).filePath(prefix + name + language + ".png"));
+                qobject_cast<QDialog*>(pModal)->reject();
             }
         });
-        grabber.start(200);
+        grabber.start(500);
         Frame().RunCommand(ID_FILE_PRINT_SETUP);
+        Frame().RunCommand(ID_FILE_PRINT_PREVIEW);
     }
 }
 

@@ -14,6 +14,7 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -26,6 +27,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -120,12 +122,25 @@ TEST_F(ViewCommandsTest, TheBoardPictureIsWrittenOrReportedAsNotWritten) {
     const QImage picture(strPath);
     EXPECT_EQ(picture.size(), View().size() * View().devicePixelRatio());
     EXPECT_TRUE(View().SaveBoardPicture(folder.filePath(QStringLiteral("missing/folder"))).isEmpty());
+}
 
+// The printed board is drawn for the paper, finer than the screen shows it, not the screen's picture blown up.
+TEST_F(ViewCommandsTest, TheBoardIsPrintedAtThePapersResolution) {
+    QTemporaryDir folder;
+    const QString strPdf = folder.filePath(QStringLiteral("board.pdf"));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(folder.filePath(QStringLiteral("board.pdf")));
+    printer.setOutputFileName(strPdf);
     View().PrintBoard(&printer);
-    EXPECT_GT(QFileInfo(folder.filePath(QStringLiteral("board.pdf"))).size(), 1000);
+    QFile pdf(strPdf);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    // Each picture on the page names its width in pixels in its own plain header.
+    int nWidest = 0;
+    const QRegularExpression width(QStringLiteral("/Width (\\d+)"));
+    for (const QRegularExpressionMatch& match : width.globalMatch(QString::fromLatin1(pdf.readAll()))) {
+        nWidest = std::max(nWidest, match.captured(1).toInt());
+    }
+    EXPECT_GE(nWidest, 2 * View().width() * View().devicePixelRatio());
 }
 
 TEST_F(ViewCommandsTest, PictureAndNotationCommandsAreKeptAndMarked) {

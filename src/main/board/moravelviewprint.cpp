@@ -9,6 +9,11 @@
 
 #include <algorithm>
 
+namespace {
+// How fine the printed board is at most.
+constexpr int kPrintedDotsPerInch = 300;
+}  // namespace
+
 QPrinter& CMoravelView::Printer() {
     if (!m_pPrinter) {
         m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -18,13 +23,22 @@ QPrinter& CMoravelView::Printer() {
 
 void CMoravelView::PrintBoard(QPrinter* printer) {
     QPainter painter(printer);
-    // The board at its size on screen, scaled to fit the page and kept upright.
+    // The board as it is on screen, scaled to fit the page and kept upright.
     const QRect page = painter.viewport();
-    const QSize client = size();
-    const double scale = std::min(page.width() / static_cast<double>(client.width()),
-                                  page.height() / static_cast<double>(client.height()));
-    painter.scale(scale, scale);
-    DrawScene(painter, rect());
+    const QSizeF client = size();
+    const double scale = std::min(page.width() / client.width(), page.height() / client.height());
+    // The scene is drawn afresh for the paper, at no more than the printed picture's resolution, so
+    // that lines, texts and pieces stay sharp and the picture stays small enough to hold.
+    const double dotsPerPagePixel = std::min(1.0, kPrintedDotsPerInch / static_cast<double>(printer->resolution()));
+    const double ratio = scale * dotsPerPagePixel;
+    QImage picture((client * ratio).toSize(), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    {
+        QPainter scene(&picture);
+        DrawScene(scene, rect());
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(QPointF(0, 0), client * scale), picture);
 }
 
 void CMoravelView::OnPrint(bool bPreview) {

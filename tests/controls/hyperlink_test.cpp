@@ -3,15 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QDesktopServices>
-#include <QFile>
 #include <QMessageBox>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
 
-#include "eventwait.h"
+#include "browserrecorder.h"
 #include "rendering.h"
 
 namespace {
@@ -149,22 +147,7 @@ TEST(HyperLinkCommand, TheAddressFillsThePlaceholderOrFollowsAsOneArgument) {
 // Where the desktop cannot open an address, the user's browsers are tried in the order the session
 // lists them, and the first that starts gets the address.
 TEST(HyperLinkCommand, AClickFallsBackOnTheSessionsBrowsersInTurn) {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString strRecorder = folder.filePath("browser");
-    const QString strArgs = folder.filePath("args");
-    {
-        QFile script(strRecorder);
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '%1.part'\n"
-                                    "mv '%1.part' '%1'\n")
-                         .arg(strArgs)
-                         .toUtf8());
-        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    const QByteArray savedBrowser = qgetenv("BROWSER");
-    qputenv("BROWSER", (folder.filePath("missing") + ":" + strRecorder + " --new-window %s --private").toUtf8());
-
+    const CBrowserRecorder browser(QStringLiteral("--new-window %s --private"));
     CHyperLink link("Visit us");
     const QString url = "nowhere-moravel://a b;rm -rf ~";
     link.SetURL(url);
@@ -179,16 +162,11 @@ TEST(HyperLinkCommand, AClickFallsBackOnTheSessionsBrowsersInTurn) {
     });
     closer.start(20);
     QTest::mouseClick(&link, Qt::LeftButton, {}, QPoint(5, 5));
-    qputenv("BROWSER", savedBrowser);
     EXPECT_EQ(errors, QStringList());
     ASSERT_EQ(followed.count(), 1);
     EXPECT_TRUE(followed[0][0].toBool());
     EXPECT_TRUE(link.IsVisited());
-    ASSERT_TRUE(testsupport::WaitFor([&] { return QFile::exists(strArgs); }, 20000));
-    QFile args(strArgs);
-    ASSERT_TRUE(args.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(args.readAll()).split('\n', Qt::SkipEmptyParts),
-              (QStringList{"--new-window", url, "--private"}));
+    EXPECT_EQ(browser.WaitForArguments(20000), (QStringList{"--new-window", url, "--private"}));
 }
 
 TEST(HyperLinkCommand, ErrorTextsNameTheirCause) {

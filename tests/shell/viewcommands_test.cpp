@@ -1,8 +1,10 @@
 #include "shellfixture.h"
 
+#include "base/productinfo.h"
 #include "base/resourceids.h"
 #include "base/settings.h"
 #include "board/moravelview.h"
+#include "browserrecorder.h"
 #include "game/moravelapp.h"
 #include "records/chessmanuallist.h"
 #include "rules/myposition.h"
@@ -298,6 +300,13 @@ TEST_F(ViewCommandsTest, ThePageSetUpIsThePagePrintedAndPreviewed) {
     Frame().RunCommand(ID_FILE_PRINT_PREVIEW);
     EXPECT_EQ(printed, QPageLayout::Landscape);
     EXPECT_EQ(previewed, QPageLayout::Landscape);
+}
+
+// Where the desktop opens no address, the web site goes to the session's browser.
+TEST_F(ViewCommandsTest, TheWebSiteFallsBackOnTheSessionsBrowser) {
+    const CBrowserRecorder browser(QStringLiteral("%s"));
+    Frame().RunCommand(ID_HELP_WEB_SITE);
+    EXPECT_EQ(browser.WaitForArguments(20000), QStringList{QString::fromLatin1(kProductWebSite)});
 }
 
 TEST_F(ViewCommandsTest, TheContextMenuOffersTheEditCommandsGreyed) {

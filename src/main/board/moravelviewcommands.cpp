@@ -5,10 +5,8 @@
 #include "base/productinfo.h"
 #include "base/resourceids.h"
 #include "base/settings.h"
+#include "controls/hyperlink.h"
 #include "rules/myposition.h"
-
-#include <QDesktopServices>
-#include <QUrl>
 
 #include <algorithm>
 #include <array>
@@ -125,7 +123,7 @@ bool CMoravelView::OnCommand(int nCommandId) {
             OnPositionEdit();
             return true;
         case ID_HELP_WEB_SITE:
-            QDesktopServices::openUrl(QUrl(QString::fromLatin1(kProductWebSite)));
+            CHyperLink::OpenLink(QString::fromLatin1(kProductWebSite));
             return true;
         case ID_FILE_PRINT:
         case ID_FILE_PRINT_DIRECT:

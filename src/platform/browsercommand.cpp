@@ -4,14 +4,15 @@
 
 namespace platform {
 
-std::optional<QString> RegisteredBrowserCommand() {
-    // The variable may list several browsers separated by colons; the first is the user's choice.
-    const QString strList = qEnvironmentVariable("BROWSER").trimmed();
-    const QString strFirst = strList.section(u':', 0, 0).trimmed();
-    if (strFirst.isEmpty()) {
-        return std::nullopt;
+QStringList BrowserCommands() {
+    // The variable lists browsers separated by colons, the user's first choice first.
+    QStringList commands;
+    for (const QString& strCommand : qEnvironmentVariable("BROWSER").split(u':')) {
+        if (!strCommand.trimmed().isEmpty()) {
+            commands << strCommand.trimmed();
+        }
     }
-    return strFirst;
+    return commands;
 }
 
 }  // namespace platform

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <vector>
+
 #include "controls/controlid.h"
 #include "controls/hatchpatterns.h"
 #include "controls/pickerkinds.h"
@@ -187,17 +189,36 @@ TEST(PickerKinds, SmallButtonGrowsToHoldItsArrow) {
     EXPECT_GE(pPicker->height(), least.height());
 }
 
-TEST(HatchPatterns, EveryPatternIsItsOwnAndFillsSharplyAtAnyScale) {
-    QSet<QByteArray> seen;
+// A fill shows a pattern from wherever its tiling starts, so two patterns differ only when no shift of
+// one gives the other.
+TEST(HatchPatterns, NoTwoPatternsAreOneTextureMoved) {
+    constexpr int kTile = HATCH_TILE_SIZE;
+    auto filled = [](int nStyle) {
+        QImage image(2 * kTile, 2 * kTile, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        FillHatch(painter, QRectF(image.rect()), nStyle, Qt::black);
+        return image;
+    };
+    std::vector<QImage> fills;
     for (int s = 0; s < HATCH_STYLE_COUNT; ++s) {
-        QByteArray bits;
-        for (int y = 0; y < 8; ++y) {
-            for (int x = 0; x < 8; ++x) {
-                bits += HatchBit(s, x, y) ? '1' : '0';
+        fills.push_back(filled(s));
+    }
+    for (int a = 0; a < HATCH_STYLE_COUNT; ++a) {
+        const QImage tile = fills[a].copy(0, 0, kTile, kTile);
+        for (int b = a + 1; b < HATCH_STYLE_COUNT; ++b) {
+            for (int dy = 0; dy < kTile; ++dy) {
+                for (int dx = 0; dx < kTile; ++dx) {
+                    EXPECT_NE(fills[b].copy(dx, dy, kTile, kTile), tile)
+                        << "pattern " << b << " is pattern " << a << " moved by " << dx << "," << dy;
+                }
             }
         }
-        EXPECT_FALSE(seen.contains(bits)) << "pattern " << s << " repeats another";
-        seen.insert(bits);
+    }
+}
+
+TEST(HatchPatterns, EveryPatternIsNamedAndFillsSharplyAtAnyScale) {
+    for (int s = 0; s < HATCH_STYLE_COUNT; ++s) {
         EXPECT_FALSE(HatchStyleName(s).isEmpty());
     }
     EXPECT_FALSE(HatchBit(53, 0, 0));

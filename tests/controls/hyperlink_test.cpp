@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QDesktopServices>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
+#include "browserrecorder.h"
 #include "rendering.h"
 
 namespace {
@@ -121,22 +124,49 @@ TEST_F(HyperLinkTest, FittingKeepsTheEdgeItsAlignmentNames) {
     }
 }
 
-TEST(HyperLinkCommand, AddressIsOneArgumentAfterTheCommandBeforeThePlaceholder) {
+TEST(HyperLinkCommand, TheAddressFillsThePlaceholderOrFollowsAsOneArgument) {
     struct Case {
         const char* command;
         QStringList expected;
     };
-    const QString url = "https://moravel.example/a b\";rm -rf ~";
+    const QString url = "https://moravel.example/a b\";rm -rf ~ %s";
     const Case cases[] = {
-        {"\"/opt/web browser/run\" -new \"%1\" -extra", {"/opt/web browser/run", "-new", url}},
-        {"firefox %1 --private", {"firefox", url}},
+        {"firefox --new-window %s --private", {"firefox", "--new-window", url, "--private"}},
+        {"\"/opt/web browser/run\" \"%s\"", {"/opt/web browser/run", url}},
+        {"run --app=%s --ratio=50%%", {"run", "--app=" + url, "--ratio=50%"}},
         {"chromium --incognito", {"chromium", "--incognito", url}},
-        {"\"%1\"", {}},
+        {"w3m 100%%s", {"w3m", "100%s", url}},
         {"", {}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(CHyperLink::BuildBrowserCommand(c.command, url), c.expected) << c.command;
+        const QStringList args = CHyperLink::BuildBrowserCommand(c.command, url);
+        EXPECT_EQ(args, c.expected) << c.command << " gives " << args.join(" | ").toStdString();
     }
+}
+
+// Where the desktop cannot open an address, the user's browsers are tried in the order the session
+// lists them, and the first that starts gets the address.
+TEST(HyperLinkCommand, AClickFallsBackOnTheSessionsBrowsersInTurn) {
+    const CBrowserRecorder browser(QStringLiteral("--new-window %s --private"));
+    CHyperLink link("Visit us");
+    const QString url = "nowhere-moravel://a b;rm -rf ~";
+    link.SetURL(url);
+    QSignalSpy followed(&link, &CHyperLink::linkFollowed);
+    QStringList errors;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&errors] {
+        if (auto* pBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            errors << pBox->text();
+            pBox->reject();
+        }
+    });
+    closer.start(20);
+    QTest::mouseClick(&link, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(errors, QStringList());
+    ASSERT_EQ(followed.count(), 1);
+    EXPECT_TRUE(followed[0][0].toBool());
+    EXPECT_TRUE(link.IsVisited());
+    EXPECT_EQ(browser.WaitForArguments(20000), (QStringList{"--new-window", url, "--private"}));
 }
 
 TEST(HyperLinkCommand, ErrorTextsNameTheirCause) {

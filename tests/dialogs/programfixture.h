@@ -49,7 +49,7 @@ public:
 
     Answer ShowMessageBox(const QString& strCaption, const QString& strText, Icon icon, Buttons) override;
     QString AskOpenFileName(const QString&, const QString&) override { return {}; }
-    QString AskSaveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString AskSaveFileName(const QString&, const QString&, const QString&, const QString&) override { return {}; }
     bool RunNewGameDialog(int nPreselectedType, int& nChosenType, int& nHumanSide) override;
     bool RunPreferencesDialog(int) override { return false; }
     bool RunEngineManageDialog() override { return false; }

@@ -91,7 +91,7 @@ public:
         return answer;
     }
     QString AskOpenFileName(const QString&, const QString&) override { return strOpenName; }
-    QString AskSaveFileName(const QString&, const QString& strProposed, const QString&) override {
+    QString AskSaveFileName(const QString&, const QString& strProposed, const QString&, const QString&) override {
         lastProposedName = strProposed;
         return strSaveName;
     }

@@ -414,6 +414,22 @@ TEST_F(PagesTest, BackgroundPageTellsTheFullScreenBarsOnLoadAndOnApply) {
     EXPECT_EQ(told, (std::vector<std::pair<bool, bool>>{{true, true}, {true, false}}));
 }
 
+// The background's transparency is stored as typed, with no range to refuse it: an empty box is 0.
+TEST_F(PagesTest, BackgroundTransparencyIsStoredAsTypedAndAnEmptyBoxAsZero) {
+    struct Case {
+        const char* typed;
+        int nStored;
+    };
+    for (const Case& c : {Case{"", 0}, Case{"250", 250}, Case{"35", 35}}) {
+        theSettings.background.transpency = 60;
+        auto page = Open<CPageBackgnd>();
+        Retype(page->Control(1244), c.typed);
+        EXPECT_TRUE(page->Validate(true)) << c.typed;
+        page->OnApply();
+        EXPECT_EQ(theSettings.background.transpency, c.nStored) << c.typed;
+    }
+}
+
 TEST_F(PagesTest, MissingBackgroundFolderShowsTheWarning) {
     QTemporaryDir folder;
     auto page = Open<CPageBackgnd>();

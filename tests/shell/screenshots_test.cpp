@@ -22,7 +22,9 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPageSetupDialog>
 #include <QPainter>
+#include <QPrintPreviewDialog>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -88,6 +90,25 @@ TEST_F(ShellTest, DISABLED_Screenshots) {
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     dialog.grab().save(QDir(folder).filePath(prefix + QStringLiteral("customize.png")));
+    dialog.close();
+    // The page setup and the print preview, in the words of the program's language.
+    for (const char* language : {"cn", "en"}) {
+        Frame().OnLanguage(QByteArray(language) == "cn" ? 0 : 3);
+        QTimer grabber;
+        QObject::connect(&grabber, &QTimer::timeout, [&] {
+            QWidget* pModal = QApplication::activeModalWidget();
+            const char* name = qobject_cast<QPageSetupDialog*>(pModal)      ? "pagesetup-"
+                               : qobject_cast<QPrintPreviewDialog*>(pModal) ? "printpreview-"
+                                                                            : nullptr;
+            if (name != nullptr) {
+                pModal->grab().save(QDir(folder).filePath(prefix + name + language + ".png"));
+                qobject_cast<QDialog*>(pModal)->reject();
+            }
+        });
+        grabber.start(500);
+        Frame().RunCommand(ID_FILE_PRINT_SETUP);
+        Frame().RunCommand(ID_FILE_PRINT_PREVIEW);
+    }
 }
 
 // The window's modes and panes: full screen, the players before the first move, the record box

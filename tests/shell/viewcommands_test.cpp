@@ -1,10 +1,12 @@
 #include "shellfixture.h"
 
 #include "base/imagecache.h"
+#include "base/productinfo.h"
 #include "base/resourceids.h"
 #include "base/settings.h"
 #include "board/moravelview.h"
 #include "board/viewdrawer.h"
+#include "browserrecorder.h"
 #include "game/moravelapp.h"
 #include "records/chessmanuallist.h"
 #include "rules/myposition.h"
@@ -16,18 +18,25 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+
+#include <optional>
 
 namespace {
 
@@ -97,11 +106,18 @@ TEST_F(ViewCommandsTest, ACopiedPositionPastesBackAsANewGameFromThatPosition) {
 
 TEST_F(ViewCommandsTest, ATextThatIsNoPositionIsRefusedBeforeTheGameIsGivenUp) {
     Move(Square('h', 2), Square('e', 2));
-    QGuiApplication::clipboard()->setText(QStringLiteral("not a position"));
-    CBoxAnswerer answerer(Qt::Key_Return, Qt::NoModifier);
-    View().OnPasteFen();
-    EXPECT_EQ(answerer.Texts(), QStringList{QStringLiteral("错误的Fen格式")});
-    EXPECT_EQ(g_position.GetMoveCount(), 1);
+    struct Case {
+        QString strClipboard;
+        QString strMessage;
+    };
+    for (const Case& c : {Case{QStringLiteral("not a position"), QStringLiteral("错误的Fen格式")},
+                          Case{QString(), QStringLiteral("Failed to paste fen string: the clipboard holds no text")}}) {
+        QGuiApplication::clipboard()->setText(c.strClipboard);
+        CBoxAnswerer answerer(Qt::Key_Return, Qt::NoModifier);
+        View().OnPasteFen();
+        EXPECT_EQ(answerer.Texts(), QStringList{c.strMessage});
+        EXPECT_EQ(g_position.GetMoveCount(), 1);
+    }
 }
 
 TEST_F(ViewCommandsTest, TheBoardPictureIsWrittenOrReportedAsNotWritten) {
@@ -111,12 +127,25 @@ TEST_F(ViewCommandsTest, TheBoardPictureIsWrittenOrReportedAsNotWritten) {
     const QImage picture(strPath);
     EXPECT_EQ(picture.size(), View().size() * View().devicePixelRatio());
     EXPECT_TRUE(View().SaveBoardPicture(folder.filePath(QStringLiteral("missing/folder"))).isEmpty());
+}
 
+// The printed board is drawn for the paper, finer than the screen shows it, not the screen's picture blown up.
+TEST_F(ViewCommandsTest, TheBoardIsPrintedAtThePapersResolution) {
+    QTemporaryDir folder;
+    const QString strPdf = folder.filePath(QStringLiteral("board.pdf"));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(folder.filePath(QStringLiteral("board.pdf")));
+    printer.setOutputFileName(strPdf);
     View().PrintBoard(&printer);
-    EXPECT_GT(QFileInfo(folder.filePath(QStringLiteral("board.pdf"))).size(), 1000);
+    QFile pdf(strPdf);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    // Each picture on the page names its width in pixels in its own plain header.
+    int nWidest = 0;
+    const QRegularExpression width(QStringLiteral("/Width (\\d+)"));
+    for (const QRegularExpressionMatch& match : width.globalMatch(QString::fromLatin1(pdf.readAll()))) {
+        nWidest = std::max(nWidest, match.captured(1).toInt());
+    }
+    EXPECT_GE(nWidest, 2 * View().width() * View().devicePixelRatio());
 }
 
 TEST_F(ViewCommandsTest, PictureAndNotationCommandsAreKeptAndMarked) {
@@ -267,6 +296,49 @@ TEST_F(ViewCommandsTest, ThePrintPreviewShowsTheBoardOnAPage) {
     closer.start(20);
     Frame().RunCommand(ID_FILE_PRINT_PREVIEW);
     EXPECT_EQ(nPages, 1);
+}
+
+// The page chosen in the page setup is the page that printing and the print preview use.
+TEST_F(ViewCommandsTest, ThePageSetUpIsThePagePrintedAndPreviewed) {
+    Frame().UpdateCommandStates();
+    ASSERT_NE(Frame().FindAction(ID_FILE_PRINT_SETUP), nullptr);
+    EXPECT_TRUE(Frame().FindAction(ID_FILE_PRINT_SETUP)->isEnabled());
+
+    bool bSetUp = false;
+    std::optional<QPageLayout::Orientation> printed, previewed;
+    QTimer hand;
+    QObject::connect(&hand, &QTimer::timeout, [&] {
+        QWidget* pModal = QApplication::activeModalWidget();
+        if (auto* pSetup = qobject_cast<QPageSetupDialog*>(pModal)) {
+            if (auto* pLandscape = pSetup->findChild<QRadioButton*>(QStringLiteral("landscape"))) {
+                pLandscape->click();
+                bSetUp = true;
+            }
+            pSetup->accept();
+        } else if (auto* pPrint = qobject_cast<QPrintDialog*>(pModal)) {
+            printed = pPrint->printer()->pageLayout().orientation();
+            pPrint->reject();
+        } else if (auto* pPreview = qobject_cast<QPrintPreviewDialog*>(pModal)) {
+            if (auto* pWidget = pPreview->findChild<QPrintPreviewWidget*>()) {
+                previewed = pWidget->orientation();
+            }
+            pPreview->reject();
+        }
+    });
+    hand.start(20);
+    Frame().RunCommand(ID_FILE_PRINT_SETUP);
+    ASSERT_TRUE(bSetUp);
+    Frame().RunCommand(ID_FILE_PRINT);
+    Frame().RunCommand(ID_FILE_PRINT_PREVIEW);
+    EXPECT_EQ(printed, QPageLayout::Landscape);
+    EXPECT_EQ(previewed, QPageLayout::Landscape);
+}
+
+// Where the desktop opens no address, the web site goes to the session's browser.
+TEST_F(ViewCommandsTest, TheWebSiteFallsBackOnTheSessionsBrowser) {
+    const CBrowserRecorder browser(QStringLiteral("%s"));
+    Frame().RunCommand(ID_HELP_WEB_SITE);
+    EXPECT_EQ(browser.WaitForArguments(20000), QStringList{QString::fromLatin1(kProductWebSite)});
 }
 
 TEST_F(ViewCommandsTest, TheContextMenuOffersTheEditCommandsGreyed) {

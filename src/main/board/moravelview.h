@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
+
 class QPrinter;
 
 class CMoravelView : public QWidget {
@@ -83,6 +85,8 @@ public:
     void OnCopyPicture();
     // The board on a printer's page, as the print command and its preview draw it.
     void PrintBoard(QPrinter* printer);
+    // The printer that the print commands use, with the page that the page setup chose.
+    QPrinter& Printer();
 
     // The whole scene into any painter, at the client size.
     void DrawScene(QPainter& painter, const QRect& rcClient);
@@ -115,7 +119,11 @@ private:
     void OnCustomBackground();
     void OnCustomBoard();
     void OnPositionEdit();
+    // How a copy of the position went, and why a paste failed, in a message to the user.
+    void ReportFenCopy(bool bCopied);
+    void ReportFenPaste(const QString& strReason);
     void OnPrint(bool bPreview);
+    void OnPrintSetup();
     void NotifyOrientation();
     int LogicalSquareAt(const QPoint& pt) const;
     std::vector<int> TargetSquares(int nSquare) const;
@@ -148,4 +156,6 @@ private:
     QTimer m_autoPlay;
     QImage m_stillScene;
     SceneKey m_stillKey;
+    // One printer for the page setup, printing and the preview, so that each uses the page chosen.
+    std::unique_ptr<QPrinter> m_pPrinter;
 };

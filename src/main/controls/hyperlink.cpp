@@ -240,7 +240,7 @@ void CHyperLink::OnLinkClicked() {
     } else {
         ApplyLook();
         QApplication::beep();
-        const int nCode = platform::RegisteredBrowserCommand() ? kErrorFileNotFound : kErrorNoAssociation;
+        const int nCode = platform::BrowserCommands().isEmpty() ? kErrorNoAssociation : kErrorFileNotFound;
         QMessageBox::warning(this, QApplication::applicationDisplayName(), OpenErrorText(nCode));
     }
     emit linkFollowed(bOpened);
@@ -250,36 +250,54 @@ bool CHyperLink::OpenLink(const QString& strURL) {
     if (QDesktopServices::openUrl(QUrl::fromUserInput(strURL))) {
         return true;
     }
-    const std::optional<QString> command = platform::RegisteredBrowserCommand();
-    if (!command) {
-        return false;
+    // The user's browsers in turn, until one of them starts.
+    for (const QString& strCommand : platform::BrowserCommands()) {
+        QStringList args = BuildBrowserCommand(strCommand, strURL);
+        if (args.isEmpty()) {
+            continue;
+        }
+        const QString strProgram = args.takeFirst();
+        if (QProcess::startDetached(strProgram, args)) {
+            return true;
+        }
     }
-    QStringList args = BuildBrowserCommand(*command, strURL);
-    if (args.isEmpty()) {
-        return false;
-    }
-    const QString strProgram = args.takeFirst();
-    return QProcess::startDetached(strProgram, args);
+    return false;
 }
 
 QStringList CHyperLink::BuildBrowserCommand(const QString& strCommand, const QString& strURL) {
-    // Whatever stands from the placeholder on (with its opening quote) is dropped.
-    QString strLine = strCommand;
-    int nCut = strLine.indexOf(QStringLiteral("\"%1\""));
-    if (nCut < 0) {
-        nCut = strLine.indexOf(QStringLiteral("%1"));
-    }
-    if (nCut >= 0) {
-        strLine.truncate(nCut);
-    }
-    // The address never joins the command line: it is an argument of its own, so nothing in it
-    // can become another argument or another command.
-    QStringList args = QProcess::splitCommand(strLine);
+    // The command is parted into its arguments before the address goes in, so that nothing in the
+    // address can become another argument or another command.
+    QStringList args = QProcess::splitCommand(strCommand);
     if (args.isEmpty()) {
         return {};
     }
-    args << strURL;
+    bool bPlaced = false;
+    for (QString& strArg : args) {
+        strArg = FillBrowserPlaceholders(strArg, strURL, bPlaced);
+    }
+    if (!bPlaced) {
+        args << strURL;
+    }
     return args;
+}
+
+QString CHyperLink::FillBrowserPlaceholders(const QString& strArg, const QString& strURL, bool& bPlaced) {
+    // "%s" stands for the address and "%%" for a percent sign; any other percent sign is itself.
+    QString strFilled;
+    for (qsizetype i = 0; i < strArg.size(); ++i) {
+        const QChar cNext = i + 1 < strArg.size() ? strArg[i + 1] : QChar();
+        if (strArg[i] == u'%' && cNext == u's') {
+            strFilled += strURL;
+            bPlaced = true;
+            ++i;
+        } else if (strArg[i] == u'%' && cNext == u'%') {
+            strFilled += u'%';
+            ++i;
+        } else {
+            strFilled += strArg[i];
+        }
+    }
+    return strFilled;
 }
 
 QString CHyperLink::OpenErrorText(int nCode) {

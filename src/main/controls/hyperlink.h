@@ -38,12 +38,12 @@ public:
     bool IsAutoSize() const { return m_bAutoSize; }
     bool IsHover() const { return m_bHover; }
 
-    // Opens an address: through the desktop first, then through the user's own browser with the
-    // address as one argument. True when one of them took it.
+    // Opens an address: through the desktop first, then through the user's own browsers in turn,
+    // the address never parted. True when one of them took it.
     static bool OpenLink(const QString& strURL);
-    // The program and arguments that start a browser command line for an address: whatever
-    // stands from the address placeholder on is dropped and the address follows as one argument.
-    // Empty when the command names no program.
+    // The program and arguments that start a browser command line for an address: each "%s" of
+    // the command becomes the address, and a command without one gets the address as its last
+    // argument. Empty when the command names no program.
     static QStringList BuildBrowserCommand(const QString& strCommand, const QString& strURL);
     // "Unable to open hyperlink:" and what an error code means.
     static QString OpenErrorText(int nCode);
@@ -71,6 +71,8 @@ private:
     void ApplyLook();
     void ApplyColour();
     QColor OwnColour(const std::optional<QColor>& colour, QColor crDefault) const;
+    // One argument of a browser command with its placeholders filled in; notes whether the address went in.
+    static QString FillBrowserPlaceholders(const QString& strArg, const QString& strURL, bool& bPlaced);
 
     std::optional<QColor> m_crLink, m_crVisited, m_crHover;  // unset: the defaults
     bool m_bHover = false;

@@ -18,6 +18,11 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace {
+// Records are saved as PGN files, and a name chosen without an extension takes this one.
+constexpr QLatin1String kPgnExtension("pgn");
+}  // namespace
+
 void CMoravelApp::OnNewGame() {
     NewGameFlow(GAME_TYPE_SINGLE);
 }
@@ -106,11 +111,12 @@ bool CMoravelApp::SaveGameAs(CGame* pGame) {
     const QString strFolder = theUtils.GetManualsDir();
     theUtils.CreateDirPath(strFolder);
     // The proposed name is a file name only: a title may hold characters that name folders.
-    QString strName = GetGameTitle() + QLatin1Char('_') + pGame->GetDefaultFileName() + QStringLiteral(".pgn");
+    QString strName =
+        GetGameTitle() + QLatin1Char('_') + pGame->GetDefaultFileName() + QLatin1Char('.') + kPgnExtension;
     for (const QChar cSeparator : {QLatin1Char('/'), QLatin1Char('\\')}) {
         strName.replace(cSeparator, QLatin1Char('_'));
     }
-    QString strPath = m_pUi->AskSaveFileName(strFolder, strName, LoadString(IDS_PGN_FILTER));
+    QString strPath = m_pUi->AskSaveFileName(strFolder, strName, LoadString(IDS_PGN_FILTER), kPgnExtension);
     if (strPath.isEmpty()) {
         return false;
     }

@@ -37,10 +37,11 @@ public:
     // A modal message box over the main window.
     virtual Answer ShowMessageBox(const QString& strCaption, const QString& strText, Icon icon, Buttons buttons) = 0;
     // A file chooser starting in strFolder; the empty string when the user cancels. The filter is in
-    // the form "label|pattern|label|pattern|".
+    // the form "label|pattern|label|pattern|". A name chosen for saving without an extension takes
+    // the default extension.
     virtual QString AskOpenFileName(const QString& strFolder, const QString& strFilter) = 0;
-    virtual QString AskSaveFileName(const QString& strFolder, const QString& strProposedName,
-                                    const QString& strFilter) = 0;
+    virtual QString AskSaveFileName(const QString& strFolder, const QString& strProposedName, const QString& strFilter,
+                                    const QString& strDefaultExtension) = 0;
 
     // --- Modal dialogs -----------------------------------------------------------------------------
 

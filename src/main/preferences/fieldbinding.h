@@ -53,7 +53,8 @@ struct TFieldBinding {
     int nMin = 0;
     int nMax = 0;
     int nMaxLength = -1;
-    bool bTrimmed = false;  // a text loses its surrounding blanks when read
+    bool bTrimmed = false;      // a text loses its surrounding blanks when read
+    bool bRangeChecked = true;  // a number is refused outside nMin..nMax when read
     Marking marking = Marking::WhenDiffers;
     CustomAccess custom{};
 
@@ -90,6 +91,11 @@ TFieldBinding<V> Combo(int nId, int V::*pField, Marking marking = Marking::WhenD
 template <class V>
 TFieldBinding<V> Number(int nId, int V::*pField, int nMin, int nMax, Marking marking = Marking::WhenDiffers) {
     return {.kind = BindKind::Number, .nId = nId, .pInt = pField, .nMin = nMin, .nMax = nMax, .marking = marking};
+}
+// A number stored as typed: no range is checked, and an empty box reads as 0.
+template <class V>
+TFieldBinding<V> NumberAsTyped(int nId, int V::*pField, Marking marking = Marking::WhenDiffers) {
+    return {.kind = BindKind::Number, .nId = nId, .pInt = pField, .bRangeChecked = false, .marking = marking};
 }
 template <class V>
 TFieldBinding<V> Text(int nId, QString V::*pField, int nMaxLength = -1, bool bTrimmed = false,
@@ -153,7 +159,11 @@ void TFieldBinding<V>::Exchange(CDataExchange& dx, V& values) const {
             dx.ComboIndex(nId, values.*pInt);
             break;
         case BindKind::Number:
-            dx.Int(nId, values.*pInt, nMin, nMax);
+            if (bRangeChecked) {
+                dx.Int(nId, values.*pInt, nMin, nMax);
+            } else {
+                dx.Int(nId, values.*pInt);
+            }
             break;
         case BindKind::Slider:
             dx.Slider(nId, values.*pInt);

@@ -49,8 +49,7 @@ TBindings<BackgndValues> CPageBackgnd::MakeBindings() {
         bind::Custom(IDC_TILED, &V::backgndFillStyle,
                      FallbackRadioAccess(this, IDC_TILED, LAYOUT_COUNT, NO_LAYOUT_CHOSEN)),
         bind::Slider(IDC_TRANSPARENCY_SLIDER, &V::transpency),
-        // The number is stored as typed, without a range check.
-        bind::Number(IDC_TRANSPARENCY, &V::transpency, INT_MIN, INT_MAX),
+        bind::NumberAsTyped(IDC_TRANSPARENCY, &V::transpency),
         bind::Text(IDC_FOLDER, &V::randomDirectory, -1, true),
         bind::Custom(IDC_FILL_COLOUR, &V::noImageFillColor, PickerAccess(this, IDC_FILL_COLOUR)),
         bind::Custom(IDC_FILL_HATCH, &V::noImageFillHatch, PickerAccess(this, IDC_FILL_HATCH)),

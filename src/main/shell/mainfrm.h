@@ -108,8 +108,8 @@ public:
 
     Answer ShowMessageBox(const QString& strCaption, const QString& strText, Icon icon, Buttons buttons) override;
     QString AskOpenFileName(const QString& strFolder, const QString& strFilter) override;
-    QString AskSaveFileName(const QString& strFolder, const QString& strProposedName,
-                            const QString& strFilter) override;
+    QString AskSaveFileName(const QString& strFolder, const QString& strProposedName, const QString& strFilter,
+                            const QString& strDefaultExtension) override;
     bool RunNewGameDialog(int nPreselectedType, int& nChosenType, int& nHumanSide) override;
     bool RunPreferencesDialog(int nStartPage) override;
     bool RunEngineManageDialog() override;

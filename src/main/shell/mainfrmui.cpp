@@ -101,10 +101,18 @@ QString CMainFrame::AskOpenFileName(const QString& strFolder, const QString& str
     return QFileDialog::getOpenFileName(this, QString(), strFolder, FileFilterOf(strFilter));
 }
 
-QString CMainFrame::AskSaveFileName(const QString& strFolder, const QString& strProposedName,
-                                    const QString& strFilter) {
-    const QString start = strFolder.isEmpty() ? strProposedName : strFolder + QLatin1Char('/') + strProposedName;
-    return QFileDialog::getSaveFileName(this, QString(), start, FileFilterOf(strFilter));
+QString CMainFrame::AskSaveFileName(const QString& strFolder, const QString& strProposedName, const QString& strFilter,
+                                    const QString& strDefaultExtension) {
+    QFileDialog dialog(this, QString(), strFolder, FileFilterOf(strFilter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The extension goes on before the dialog looks for a file to overwrite, so that it asks about the
+    // file that will be written.
+    dialog.setDefaultSuffix(strDefaultExtension);
+    dialog.selectFile(strProposedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return QString();
+    }
+    return dialog.selectedFiles().constFirst();
 }
 
 // ---------------------------------------------------------------------------------------------

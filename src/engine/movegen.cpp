@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "engine/lines.h"
+#include "engine/movesorter.h"
 
 namespace orlo {
 
@@ -193,6 +194,19 @@ bool IsSquareProtected(const EnginePosition& pos, int side, int sq, int excluded
         }
     }
     return isOwnPawn(sq - ForwardStep(side));
+}
+
+bool HasLegalMove(EnginePosition& pos) {
+    std::uint32_t moves[kMaxListed];
+    int n = GenerateCaptures(pos, moves);
+    n += GenerateNonCaptures(pos, moves + n);
+    for (int i = 0; i < n; ++i) {
+        if (pos.MakeMove(EntryMove(moves[i]))) {
+            pos.UndoMakeMove();
+            return true;
+        }
+    }
+    return false;
 }
 
 bool IsGoodCapture(const EnginePosition& pos, int mv) {

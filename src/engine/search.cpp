@@ -91,19 +91,6 @@ bool IsAtFloor(int v) {
     return v <= -kEvaluationBound;
 }
 
-bool HasLegalMove(EnginePosition& pos) {
-    std::uint32_t moves[kMaxListed];
-    int n = GenerateCaptures(pos, moves);
-    n += GenerateNonCaptures(pos, moves + n);
-    for (int i = 0; i < n; ++i) {
-        if (pos.MakeMove(EntryMove(moves[i]))) {
-            pos.UndoMakeMove();
-            return true;
-        }
-    }
-    return false;
-}
-
 void UpdateHistory(int mv, int depth, int ply) {
     g_history[mv] += depth * depth;
     Move* killers = g_killers[ply];

@@ -21,15 +21,18 @@ struct Ray {
     int Third() const { return base + squares->superCapture[dir]; }
 };
 
+// The lines through a square; each is read from the tables only when it is asked for.
 class LinesThrough {
 public:
-    LinesThrough(const EnginePosition& pos, int sq)
-        : m_row(&g_rowSquares[FileOf(sq)][pos.m_rankRows[RankOf(sq)]]),
-          m_column(&g_columnSquares[RankOf(sq)][pos.m_fileColumns[FileOf(sq)]]),
-          m_square(sq) {}
+    LinesThrough(const EnginePosition& pos, int sq) : m_pos(pos), m_square(sq) {}
 
-    Ray AlongRank(int dir) const { return {m_row, MakeSquare(0, RankOf(m_square)), dir}; }
-    Ray AlongFile(int dir) const { return {m_column, FileOf(m_square), dir}; }
+    Ray AlongRank(int dir) const {
+        return {&g_rowSquares[FileOf(m_square)][m_pos.m_rankRows[RankOf(m_square)]], MakeSquare(0, RankOf(m_square)),
+                dir};
+    }
+    Ray AlongFile(int dir) const {
+        return {&g_columnSquares[RankOf(m_square)][m_pos.m_fileColumns[FileOf(m_square)]], FileOf(m_square), dir};
+    }
     // The way toward `to`, when it is another square of the same rank or file.
     std::optional<Ray> Toward(int to) const {
         if (to == m_square) {
@@ -46,8 +49,7 @@ public:
     }
 
 private:
-    const SlideSquares* m_row;
-    const SlideSquares* m_column;
+    const EnginePosition& m_pos;
     int m_square;
 };
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/enginesettings.h"
+#include "engine/lineoutput.h"
 #include "engine/search.h"
 
 namespace orlo {
@@ -114,7 +115,7 @@ int ProbeBook(bool bBestMode) {
     int bestMove = 0;
     std::uint32_t bestWeight = 0;
     std::uint32_t sum = 0;
-    char szMove[5];
+    char szMove[kMoveTextLength + 1];
     for (long i = found; book.ReadRecord(i, record) && Compare(record, copy.m_lock0, copy.m_lock1) == 0; ++i) {
         // A damaged book must not make the engine play into check: the move is tried, not just read.
         if (!copy.IsLegalMove(record.move) || !copy.MakeMove(record.move)) {
@@ -132,8 +133,7 @@ int ProbeBook(bool bBestMode) {
         candidates[count++] = {mv, record.weight};
         sum += record.weight;
         MoveText(mv, szMove);
-        std::printf("info depth 0 score %d pv %.4s\n", record.weight, szMove);
-        std::fflush(stdout);
+        PrintLine("info depth 0 score %d pv %.4s", record.weight, szMove);
         if (count == kMaxBookCandidates) {
             break;
         }

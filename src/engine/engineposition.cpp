@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "engine/lines.h"
+
 namespace orlo {
 
 namespace {
@@ -297,22 +299,20 @@ bool EnginePosition::IsInCheck(int side) const {
     // Outward from the general along its file and rank: the first piece each way checks when it is a
     // rook (or, on the file, the other general), the second when it is a cannon. Where a line holds
     // no such piece its square is the general's own, which no set of the other side holds.
-    const int file = FileOf(g);
-    const int rank = RankOf(g);
-    const int rankBase = MakeSquare(0, rank);
-    const SlideSquares& column = g_columnSquares[rank][m_fileColumns[file]];
-    const SlideSquares& row = g_rowSquares[file][m_rankRows[rank]];
+    const LinesThrough lines(*this, g);
     const PieceSet rooks = PiecesOf(opp, kRookBits);
     const PieceSet facing = rooks | PiecesOf(opp, kGeneralBits);
     const PieceSet cannons = PiecesOf(opp, kCannonBits);
     const PieceSet pawns = PiecesOf(opp, kPawnBits);
-    // The tests are or-ed bit by bit, not one by one: one branch instead of eleven hard to predict.
-    const PieceSet attackers =
-        (facing >> m_board[file + column.rookCapture[0]]) | (facing >> m_board[file + column.rookCapture[1]]) |
-        (cannons >> m_board[file + column.cannonCapture[0]]) | (cannons >> m_board[file + column.cannonCapture[1]]) |
-        (rooks >> m_board[rankBase + row.rookCapture[0]]) | (rooks >> m_board[rankBase + row.rookCapture[1]]) |
-        (cannons >> m_board[rankBase + row.cannonCapture[0]]) | (cannons >> m_board[rankBase + row.cannonCapture[1]]) |
+    PieceSet attackers =
         (pawns >> m_board[g - 1]) | (pawns >> m_board[g + 1]) | (pawns >> m_board[g + ForwardStep(side)]);
+    // The tests are or-ed bit by bit, not one by one: one branch instead of eleven hard to predict.
+    for (int dir = 0; dir < 2; ++dir) {
+        const Ray file = lines.AlongFile(dir);
+        const Ray rank = lines.AlongRank(dir);
+        attackers |= (facing >> m_board[file.First()]) | (cannons >> m_board[file.Second()]) |
+                     (rooks >> m_board[rank.First()]) | (cannons >> m_board[rank.Second()]);
+    }
     return (attackers & 1) != 0;
 }
 

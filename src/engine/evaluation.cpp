@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "engine/lines.h"
 #include "engine/movegen.h"
 #include "engine/piecesquaretables.h"
 
@@ -86,27 +87,21 @@ int Bounded(int v) {
     return std::clamp(v, -kEvaluationBound, kEvaluationBound);
 }
 
-// The line relations the pattern terms ask for, along the file or rank both squares share.
-struct Line {
-    const SlideSquares* squares;
-    int base;  // added to a byte of `squares` to make a square
-    int dir;   // 0 toward higher files or ranks, 1 toward lower
-};
+// The first piece on the way from `from` toward `to`, or 0 when the two share no line.
+int FirstToward(const EnginePosition& pos, int from, int to) {
+    const std::optional<Ray> ray = LinesThrough(pos, from).Toward(to);
+    return ray ? ray->First() : 0;
+}
 
-bool LineBetween(const EnginePosition& pos, int from, int to, Line& line) {
-    if (from == to) {
-        return false;
+// The square of the piece right before `target` on the way from `from`, when `target` is the piece
+// that a rook (the second piece) or a cannon (the third) would take once that piece were gone; 0
+// otherwise.
+int ScreenBefore(const EnginePosition& pos, int from, int target, bool bCannon) {
+    const std::optional<Ray> ray = LinesThrough(pos, from).Toward(target);
+    if (!ray || (bCannon ? ray->Third() : ray->Second()) != target) {
+        return 0;
     }
-    if (RankOf(from) == RankOf(to)) {
-        line = {&g_rowSquares[FileOf(from)][pos.m_rankRows[RankOf(from)]], MakeSquare(0, RankOf(from)),
-                to > from ? 0 : 1};
-        return true;
-    }
-    if (FileOf(from) == FileOf(to)) {
-        line = {&g_columnSquares[RankOf(from)][pos.m_fileColumns[FileOf(from)]], FileOf(from), to > from ? 0 : 1};
-        return true;
-    }
-    return false;
+    return bCannon ? ray->Second() : ray->First();
 }
 
 // The shape penalty of one side's palace: `side`'s general and advisors, the other side's cannons
@@ -154,9 +149,9 @@ int ShapePenalty(const EnginePosition& pos, int side) {
             continue;
         }
         if (FileOf(cannon) == FileOf(home)) {
-            const SlideSquares& column = g_columnSquares[RankOf(cannon)][pos.m_fileColumns[FileOf(cannon)]];
-            bool bFirst = column.rookCapture[upward] + FileOf(cannon) == general;
-            bool bThird = column.superCapture[upward] + FileOf(cannon) == general;
+            const Ray up = LinesThrough(pos, cannon).AlongFile(upward);
+            bool bFirst = up.First() == general;
+            bool bThird = up.Third() == general;
             if (shape == 1) {
                 if (bFirst) {
                     penalty += g_evaluation.hollowCannon[rankIndex(cannon)];
@@ -171,20 +166,13 @@ int ShapePenalty(const EnginePosition& pos, int side) {
                 }
                 for (int r = kRook1; r <= kRook2; ++r) {
                     int rook = pos.m_pieceSquare[tag + r];
-                    if (rook && RankOf(rook) == backRank) {
-                        Line line{};
-                        if (LineBetween(pos, rook, general, line) &&
-                            line.squares->rookCapture[line.dir] + line.base == general) {
-                            penalty += kRookPinnedPenalty;
-                        }
+                    if (rook && RankOf(rook) == backRank && FirstToward(pos, rook, general) == general) {
+                        penalty += kRookPinnedPenalty;
                     }
                 }
             }
-        } else if (shape != 1 && RankOf(cannon) == backRank) {
-            Line line{};
-            if (LineBetween(pos, cannon, general, line) && line.squares->rookCapture[line.dir] + line.base == general) {
-                penalty += bottomCannon[FileOf(cannon)];
-            }
+        } else if (shape != 1 && RankOf(cannon) == backRank && FirstToward(pos, cannon, general) == general) {
+            penalty += bottomCannon[FileOf(cannon)];
         }
     }
     return penalty;
@@ -196,12 +184,19 @@ int PinBonus(const EnginePosition& pos, int side) {
     const int opp = OppTag(side);
     const int general = pos.m_pieceSquare[opp + kGeneral];
     int bonus = 0;
-    auto pinnedBetween = [&](const Line& line) { return pos.m_board[line.squares->rookCapture[line.dir] + line.base]; };
     auto unprotected = [&](int sq, int excluded) { return !IsSquareProtected(pos, side ^ 1, sq, excluded); };
+    // The square of the other side's piece that stands before `target`, pinned to it, when it is of
+    // pin class `minClass` at least and unprotected but by `target`; 0 when there is none.
+    auto pinned = [&](int from, int target, bool bCannon, int minClass) {
+        const int at = target ? ScreenBefore(pos, from, target, bCannon) : 0;
+        return at && (pos.m_board[at] & opp) && PinClassOf(pos.m_board[at]) >= minClass && unprotected(at, target) ? at
+                                                                                                                   : 0;
+    };
     // The files and ranks of what can be pinned against: a rook or cannon on none of them pins nothing.
+    const int rooks[] = {pos.m_pieceSquare[opp + kRook1], pos.m_pieceSquare[opp + kRook2]};
     std::uint32_t targetFiles = 0;
     std::uint32_t targetRanks = 0;
-    for (int target : {general, int{pos.m_pieceSquare[opp + kRook1]}, int{pos.m_pieceSquare[opp + kRook2]}}) {
+    for (int target : {general, rooks[0], rooks[1]}) {
         if (target) {
             targetFiles |= 1U << FileOf(target);
             targetRanks |= 1U << RankOf(target);
@@ -216,25 +211,12 @@ int PinBonus(const EnginePosition& pos, int side) {
         if (!facesTarget(rook)) {
             continue;
         }
-        Line line{};
-        if (general && LineBetween(pos, rook, general, line) &&
-            line.squares->cannonCapture[line.dir] + line.base == general) {
-            int pinned = pinnedBetween(line);
-            int at = line.squares->rookCapture[line.dir] + line.base;
-            if ((pinned & opp) && PinClassOf(pinned) >= kPinCannon && unprotected(at, general)) {
-                bonus += PinValue(general, at);
-            }
+        if (int at = pinned(rook, general, false, kPinCannon)) {
+            bonus += PinValue(general, at);
         }
-        for (int r2 = kRook1; r2 <= kRook2; ++r2) {
-            int other = pos.m_pieceSquare[opp + r2];
-            if (other && LineBetween(pos, rook, other, line) &&
-                line.squares->cannonCapture[line.dir] + line.base == other) {
-                int pinned = pinnedBetween(line);
-                int at = line.squares->rookCapture[line.dir] + line.base;
-                if ((pinned & opp) && PinClassOf(pinned) >= kPinCannon && unprotected(other, 0) &&
-                    unprotected(at, other)) {
-                    bonus += PinValue(other, at);
-                }
+        for (int other : rooks) {
+            if (int at = pinned(rook, other, false, kPinCannon); at && unprotected(other, 0)) {
+                bonus += PinValue(other, at);
             }
         }
     }
@@ -243,26 +225,9 @@ int PinBonus(const EnginePosition& pos, int side) {
         if (!facesTarget(cannon)) {
             continue;
         }
-        auto pinnedKnight = [&](int target, Line& line) {
-            if (!LineBetween(pos, cannon, target, line) || line.squares->superCapture[line.dir] + line.base != target) {
-                return 0;
-            }
-            int at = line.squares->cannonCapture[line.dir] + line.base;
-            int pinned = pos.m_board[at];
-            return (pinned & opp) && PinClassOf(pinned) >= kPinKnight && unprotected(at, target) ? at : 0;
-        };
-        Line line{};
-        if (general) {
-            if (int at = pinnedKnight(general, line)) {
-                bonus += PinValue(general, at);
-            }
-        }
-        for (int r2 = kRook1; r2 <= kRook2; ++r2) {
-            int other = pos.m_pieceSquare[opp + r2];
-            if (other) {
-                if (int at = pinnedKnight(other, line)) {
-                    bonus += PinValue(other, at);
-                }
+        for (int target : {general, rooks[0], rooks[1]}) {
+            if (int at = pinned(cannon, target, true, kPinKnight)) {
+                bonus += PinValue(target, at);
             }
         }
     }

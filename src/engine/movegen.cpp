@@ -2,6 +2,9 @@
 
 #include <bit>
 
+#include "engine/lines.h"
+#include "engine/movesorter.h"
+
 namespace orlo {
 
 namespace {
@@ -94,16 +97,10 @@ int GenerateCaptures(const EnginePosition& pos, std::uint32_t* list) {
     };
     auto slider = [&](int index, int src, int n) {
         const bool bRook = index <= kRook2;
-        const int file = FileOf(src);
-        const int rank = RankOf(src);
-        const SlideSquares& row = g_rowSquares[file][pos.m_rankRows[rank]];
-        const SlideSquares& column = g_columnSquares[rank][pos.m_fileColumns[file]];
-        const std::uint8_t* rowReach = bRook ? row.rookCapture : row.cannonCapture;
-        const std::uint8_t* columnReach = bRook ? column.rookCapture : column.cannonCapture;
-        const int targets[] = {MakeSquare(rowReach[0], rank), MakeSquare(rowReach[1], rank), file + columnReach[0],
-                               file + columnReach[1]};
+        const LinesThrough lines(pos, src);
         int found = 0;
-        for (int dst : targets) {
+        for (const Ray& ray : {lines.AlongRank(0), lines.AlongRank(1), lines.AlongFile(0), lines.AlongFile(1)}) {
+            const int dst = bRook ? ray.First() : ray.Second();
             if (dst != src && (pos.m_board[dst] & opp)) {
                 list[n + found++] = CaptureEntry(pos, src, dst, kOrderValueOfIndex[index]);
             }
@@ -199,6 +196,19 @@ bool IsSquareProtected(const EnginePosition& pos, int side, int sq, int excluded
     return isOwnPawn(sq - ForwardStep(side));
 }
 
+bool HasLegalMove(EnginePosition& pos) {
+    std::uint32_t moves[kMaxListed];
+    int n = GenerateCaptures(pos, moves);
+    n += GenerateNonCaptures(pos, moves + n);
+    for (int i = 0; i < n; ++i) {
+        if (pos.MakeMove(EntryMove(moves[i]))) {
+            pos.UndoMakeMove();
+            return true;
+        }
+    }
+    return false;
+}
+
 bool IsGoodCapture(const EnginePosition& pos, int mv) {
     int victim = pos.m_board[MoveTarget(mv)];
     if (victim == 0) {
@@ -243,27 +253,26 @@ CheckLines::CheckLines(const EnginePosition& pos) : m_general(pos.m_pieceSquare[
     }
     // Along the general's rank and file: the first piece each way checks as a rook (or, on the file,
     // the other general), the second as a cannon.
-    const int file = FileOf(g);
-    const int rankBase = MakeSquare(0, RankOf(g));
-    const SlideSquares& row = g_rowSquares[file][pos.m_rankRows[RankOf(g)]];
-    const SlideSquares& column = g_columnSquares[RankOf(g)][pos.m_fileColumns[file]];
+    const LinesThrough lines(pos, g);
     const PieceSet rooks = PiecesOf(opp, kRookBits);
     const PieceSet cannons = PiecesOf(opp, kCannonBits);
     const PieceSet facing = rooks | PiecesOf(opp, kGeneralBits);
     for (int dir = 0; dir < 2; ++dir) {
         const int rowStep = dir == 0 ? 1 : -1;
         const int columnStep = dir == 0 ? kRankStep : -kRankStep;
-        if (int sq = rankBase + row.rookCapture[dir]; InSet(rooks, pos.m_board[sq])) {
-            MarkRay(g, sq, rowStep);
+        const Ray rank = lines.AlongRank(dir);
+        const Ray file = lines.AlongFile(dir);
+        if (InSet(rooks, pos.m_board[rank.First()])) {
+            MarkRay(g, rank.First(), rowStep);
         }
-        if (int sq = rankBase + row.cannonCapture[dir]; InSet(cannons, pos.m_board[sq])) {
-            MarkRay(g, sq, rowStep);
+        if (InSet(cannons, pos.m_board[rank.Second()])) {
+            MarkRay(g, rank.Second(), rowStep);
         }
-        if (int sq = file + column.rookCapture[dir]; InSet(facing, pos.m_board[sq])) {
-            MarkRay(g, sq, columnStep);
+        if (InSet(facing, pos.m_board[file.First()])) {
+            MarkRay(g, file.First(), columnStep);
         }
-        if (int sq = file + column.cannonCapture[dir]; InSet(cannons, pos.m_board[sq])) {
-            MarkRay(g, sq, columnStep);
+        if (InSet(cannons, pos.m_board[file.Second()])) {
+            MarkRay(g, file.Second(), columnStep);
         }
     }
 }

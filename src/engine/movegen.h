@@ -44,6 +44,8 @@ int GenerateCaptures(const EnginePosition& pos, std::uint32_t* list);
 int GenerateNonCaptures(const EnginePosition& pos, std::uint32_t* list);
 // True when a piece of `side` defends sq, a defender standing on excluded (0: none) not counting.
 bool IsSquareProtected(const EnginePosition& pos, int side, int sq, int excluded);
+// Whether the side to move has a move at all: in this game a side without one has lost.
+bool HasLegalMove(EnginePosition& pos);
 // True when mv captures something unprotected, or something worth at least the capturer.
 bool IsGoodCapture(const EnginePosition& pos, int mv);
 // The ordering value of taking `victim` on sq with a piece of ordering value attackerValue.

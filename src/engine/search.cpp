@@ -8,6 +8,7 @@
 #include "engine/book.h"
 #include "engine/enginesettings.h"
 #include "engine/evaluation.h"
+#include "engine/lineoutput.h"
 #include "engine/movegen.h"
 #include "engine/timecontrol.h"
 
@@ -30,6 +31,8 @@ constexpr int kCurrMoveDepth = 10;
 constexpr int kDepthLineFrom = 7;
 constexpr int kShallowInfoDepth = 5;
 constexpr int kRootBanRepetitions = 3;
+// The longest "info depth" line: its words and numbers, and the moves of the longest variation.
+constexpr int kInfoLineSize = 64 + (kMaxChain + 1) * (kMoveTextLength + 1);
 // Non-negative iterations after which the deepening stops, by depth.
 constexpr int kSettledIterations[kMaxDepth + 1] = {9, 9, 9, 9, 9, 9, 9, 9, 8, 7, 6, 5, 4, 3, 0, 0, 0,
                                                    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -88,19 +91,6 @@ bool IsAtFloor(int v) {
     return v <= -kEvaluationBound;
 }
 
-bool HasLegalMove(EnginePosition& pos) {
-    std::uint32_t moves[kMaxListed];
-    int n = GenerateCaptures(pos, moves);
-    n += GenerateNonCaptures(pos, moves + n);
-    for (int i = 0; i < n; ++i) {
-        if (pos.MakeMove(EntryMove(moves[i]))) {
-            pos.UndoMakeMove();
-            return true;
-        }
-    }
-    return false;
-}
-
 void UpdateHistory(int mv, int depth, int ply) {
     g_history[mv] += depth * depth;
     Move* killers = g_killers[ply];
@@ -108,12 +98,6 @@ void UpdateHistory(int mv, int depth, int ply) {
         killers[1] = killers[0];
         killers[0] = static_cast<Move>(mv);
     }
-}
-
-void PrintLine(const char* szText) {
-    std::fputs(szText, stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
 }
 
 // Root moves: every legal move, less the banned ones and those that would repeat the position a
@@ -138,6 +122,17 @@ void PrepareRootMoves() {
         root.m_items[root.m_end++] = static_cast<std::uint32_t>(mv);
     }
     root.MarkBannedMoves(g_bannedCount, g_bannedMoves);
+}
+
+// The answer to a "go": the move, the reply it expects (0: none) and a draw offer.
+void PrintBestMove(int mv, int ponder, bool bOfferDraw) {
+    char szMove[kMoveTextLength + 1];
+    char szPonder[kMoveTextLength + 1] = "";
+    MoveText(mv, szMove);
+    if (ponder) {
+        MoveText(ponder, szPonder);
+    }
+    PrintLine("bestmove %s%s%s%s", szMove, ponder ? " ponder " : "", szPonder, bOfferDraw ? " draw" : "");
 }
 
 }  // namespace
@@ -165,9 +160,7 @@ void PrintSearchInfo(int depth, int score) {
         g_search.infoScore = score;
         return;
     }
-    std::printf("info time %lld nodes %lld\n", static_cast<long long>(ElapsedMs()),
-                static_cast<long long>(g_search.nodes));
-    std::fflush(stdout);
+    PrintLine("info time %lld nodes %lld", static_cast<long long>(ElapsedMs()), static_cast<long long>(g_search.nodes));
     if (depth > 0) {
         g_search.infoDepth = 0;
     } else if (g_search.infoDepth == 0) {
@@ -176,14 +169,14 @@ void PrintSearchInfo(int depth, int score) {
         depth = g_search.infoDepth;
         score = g_search.infoScore;
     }
-    std::printf("info depth %d score %d pv", depth, score);
-    char szMove[5];
+    char szLine[kInfoLineSize];
+    int used = std::snprintf(szLine, sizeof szLine, "info depth %d score %d pv", depth, score);
     for (int i = 0; g_search.pv[i]; ++i) {
-        MoveText(g_search.pv[i], szMove);
-        std::printf(" %.4s", szMove);
+        szLine[used++] = ' ';
+        MoveText(g_search.pv[i], szLine + used);
+        used += kMoveTextLength;
     }
-    std::printf("\n");
-    std::fflush(stdout);
+    PrintLine("%s", szLine);
 }
 
 // What every node settles before it looks at a move: a mate found sooner already beats beta, and the
@@ -377,7 +370,7 @@ int SearchRootMoves(int depth) {
     root.ShellSort();
     int best = -kMateValue;
     bool bFirstAccepted = true;
-    char szMove[5];
+    char szMove[kMoveTextLength + 1];
     for (int i = 0; i < root.m_end; ++i) {
         int mv = EntryMove(root.m_items[i]);
         if (!pos.MakeMove(mv)) {
@@ -385,8 +378,7 @@ int SearchRootMoves(int depth) {
         }
         if (depth >= kCurrMoveDepth) {
             MoveText(mv, szMove);
-            std::printf("info currmove %.4s\n", szMove);
-            std::fflush(stdout);
+            PrintLine("info currmove %.4s", szMove);
         }
         int newDepth = pos.LastMoveGaveCheck() ? depth : depth - 1;
         int score;
@@ -450,8 +442,6 @@ bool OnlyMoveAvoidsMate(int depth) {
 
 void SearchBestMove(int depth) {
     EnginePosition& game = g_gamePosition;
-    char szMove[5];
-    char szLine[64];
 
     // 1. Nothing left to win with, or the no-capture rule reached: no move to offer.
     if (NeitherSideCanWin(game) || game.QuietPlies() >= kNoCaptureLimit) {
@@ -462,17 +452,12 @@ void SearchBestMove(int depth) {
     // 2. The book, with its expected reply as the ponder move.
     if (g_settings.bUseBook) {
         if (int mv = ProbeBook(false)) {
-            MoveText(mv, szMove);
-            std::printf("bestmove %.4s", szMove);
+            int reply = 0;
             if (game.MakeMove(mv)) {
-                int reply = ProbeBook(true);
+                reply = ProbeBook(true);
                 game.UndoMakeMove();
-                if (reply) {
-                    MoveText(reply, szMove);
-                    std::printf(" ponder %.4s", szMove);
-                }
             }
-            PrintLine("");
+            PrintBestMove(mv, reply, false);
             return;
         }
     }
@@ -481,8 +466,7 @@ void SearchBestMove(int depth) {
     game.m_rootCount = game.m_moveCount;
     PrepareEvaluation(game);
     if (depth == 0) {
-        std::snprintf(szLine, sizeof szLine, "info depth 0 score %d", EvaluatePosition(game, -kMateValue, kMateValue));
-        PrintLine(szLine);
+        PrintLine("info depth 0 score %d", EvaluatePosition(game, -kMateValue, kMateValue));
         PrintLine("nobestmove");
         return;
     }
@@ -515,8 +499,7 @@ void SearchBestMove(int depth) {
     int settled = 0;
     for (int d = 1; d <= depth; ++d) {
         if (d >= kDepthLineFrom) {
-            std::snprintf(szLine, sizeof szLine, "info depth %d", d);
-            PrintLine(szLine);
+            PrintLine("info depth %d", d);
         }
         int s = SearchRootMoves(d);
         g_search.lastIterationValue = s;
@@ -545,17 +528,10 @@ void SearchBestMove(int depth) {
         PrintLine("nobestmove");
     } else {
         PrintSearchInfo(0, 0);
-        MoveText(g_search.bestMove, szMove);
-        std::printf("bestmove %.4s", szMove);
-        if (g_search.pv[0] == g_search.bestMove && g_search.pv[1]) {
-            MoveText(g_search.pv[1], szMove);
-            std::printf(" ponder %.4s", szMove);
-        }
-        if (!g_search.bOnlyMove && g_search.bDraw && game.OwnValue() <= kDrawOfferMaterial &&
-            g_search.lastIterationValue < kDrawOfferScore) {
-            std::printf(" draw");
-        }
-        PrintLine("");
+        const int ponder = g_search.pv[0] == g_search.bestMove ? g_search.pv[1] : 0;
+        const bool bOfferDraw = !g_search.bOnlyMove && g_search.bDraw && game.OwnValue() <= kDrawOfferMaterial &&
+                                g_search.lastIterationValue < kDrawOfferScore;
+        PrintBestMove(g_search.bestMove, ponder, bOfferDraw);
     }
     g_hashTable.Age();
 }

@@ -54,7 +54,8 @@ int AlphaBeta(int alpha, int beta, int depth, int nodeKind, bool bNullForbidden)
 int Quiesce(int alpha, int beta);
 bool OnlyMoveAvoidsMate(int depth);
 void PrintSearchInfo(int depth, int score);
-// The four characters of a move on the wire.
+// The four characters of a move on the wire, and their end.
+constexpr int kMoveTextLength = 4;
 void MoveText(int mv, char* szText);
 
 }  // namespace orlo

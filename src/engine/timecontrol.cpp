@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/enginesettings.h"
+#include "engine/lineoutput.h"
 #include "engine/search.h"
 #include "engine/ucci.h"
 
@@ -100,8 +101,7 @@ bool CheckInterrupt() {
     }
     switch (ReadBusyLine(g_settings.bDebug)) {
         case kCommandIsReady:
-            std::printf("readyok\n");
-            std::fflush(stdout);
+            PrintLine("readyok");
             return false;
         case kCommandPonderHitDraw:
             g_search.bDraw = true;

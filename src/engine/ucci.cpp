@@ -11,6 +11,7 @@
 
 #include "engine/enginesettings.h"
 #include "engine/hashtable.h"
+#include "engine/lineoutput.h"
 #include "engine/search.h"
 #include "engine/tables.h"
 #include "engine/timecontrol.h"
@@ -256,11 +257,6 @@ int ParseGo(const char* p, UcciCommand& command) {
     return kCommandGo;
 }
 
-void PrintLine(const char* szText) {
-    std::printf("%s\n", szText);
-    std::fflush(stdout);
-}
-
 // The book beside the program: the folder of the program file itself, whatever folder it was started from.
 void SetBookPath(int argc, char** argv) {
     char szProgram[kPathBufferSize] = "";
@@ -427,8 +423,7 @@ int ReadIdleLine(UcciCommand& command, char* szLine, bool bDebug) {
         usleep(kIdlePollMicroseconds);
     }
     if (bDebug) {
-        std::printf("info idleline [%s]\n", szLine);
-        std::fflush(stdout);
+        PrintLine("info idleline [%s]", szLine);
     }
     return ParseIdleLine(szLine, command);
 }
@@ -440,8 +435,7 @@ int ReadBusyLine(bool bDebug) {
         return g_channel.Ended() ? kCommandQuit : kCommandNone;
     }
     if (bDebug) {
-        std::printf("info busyline [%s]\n", szLine);
-        std::fflush(stdout);
+        PrintLine("info busyline [%s]", szLine);
     }
     if (Starts(szLine, "isready"))
         return kCommandIsReady;

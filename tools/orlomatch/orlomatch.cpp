@@ -141,19 +141,6 @@ std::vector<std::vector<std::string>> LoadOpenings(const std::string& path) {
     return openings;
 }
 
-bool HasLegalMove(EnginePosition& pos) {
-    std::uint32_t moves[kMaxListed];
-    int n = GenerateCaptures(pos, moves);
-    n += GenerateNonCaptures(pos, moves + n);
-    for (int i = 0; i < n; ++i) {
-        if (pos.MakeMove(EntryMove(moves[i]))) {
-            pos.UndoMakeMove();
-            return true;
-        }
-    }
-    return false;
-}
-
 struct Game {
     std::vector<std::string> moves;
     int openingPlies;

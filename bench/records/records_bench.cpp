@@ -77,7 +77,7 @@ void OpenRecordOfShortComments(benchmark::State& state) {
     }
     state.counters["bytes"] = static_cast<double>(QFileInfo(strPath).size());
 }
-// 100,000 comments in 1.4 MB, and a 30 MB record.
+// 100,000 comments in 1.4 MB, and a 30 MB record, which is refused as larger than any record.
 BENCHMARK(OpenRecordOfShortComments)->Arg(1400000)->Arg(30000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void Write512Plies(benchmark::State& state) {

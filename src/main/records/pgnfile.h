@@ -12,10 +12,10 @@
 
 class CPgnFile {
 public:
-    // A record of 512 moves with long comments is well below a megabyte, and a collection of games,
-    // of which the first is read, seldom comes near this; a larger file is refused as unreadable
-    // rather than held in memory whole.
-    static constexpr qint64 MAX_FILE_BYTES = qint64{32} * 1024 * 1024;
+    // A record of 512 moves with long comments is well below a megabyte. A larger file is refused as
+    // unreadable, as the program's XML files are past the same size, rather than read whole and shown
+    // in the move list with the window frozen meanwhile.
+    static constexpr qint64 MAX_FILE_BYTES = qint64{8} * 1024 * 1024;
 
     CPgnFile();
     virtual ~CPgnFile() = default;

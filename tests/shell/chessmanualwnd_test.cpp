@@ -8,14 +8,11 @@
 #include "rules/myposition.h"
 #include "shell/mainfrm.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -122,14 +119,7 @@ TEST_F(MoveListTest, OpenedRecordsAreListedUnderTheirOwnTitles) {
     const QComboBox& box = *Pane().GetGameCombo();
     const int nGames = box.count();
     for (const QString& strName : names) {
-        QTimer chooser;
-        QObject::connect(&chooser, &QTimer::timeout, [&] {
-            if (auto* pDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-                pDialog->selectFile(folder.filePath(strName + QStringLiteral(".pgn")));
-                static_cast<QDialog*>(pDialog)->accept();
-            }
-        });
-        chooser.start(20);
+        CFileChooser chooser(folder.filePath(strName + QStringLiteral(".pgn")));
         theApp.OnOpenManual();
     }
     ASSERT_EQ(box.count(), nGames + 2);

@@ -227,10 +227,13 @@ TEST_F(MainFrameTest, FullScreenShowsTheBoardAloneAndComesBackToTheWindowItLeft)
     ASSERT_TRUE(windowed.at(QStringLiteral("ChessManualPane")));
     ASSERT_FALSE(windowed.at(QStringLiteral("OpenbookInfoPane")));
     const QRect screen = Frame().screen()->geometry();
+    // Where the window system has the board in the window, which it tells after a change of state.
+    const auto viewPlace = [this] { return QRect(View().mapToGlobal(QPoint(0, 0)), View().size()); };
+    const QRect windowedView = viewPlace();
     for (int i = 0; i < 2; ++i) {
         QTest::keyClick(&Frame(), Qt::Key_F11);
         ASSERT_TRUE(WaitFor([this] { return Frame().IsFullScreen(); }));
-        EXPECT_TRUE(WaitFor([&] { return QRect(View().mapToGlobal(QPoint(0, 0)), View().size()) == screen; }))
+        EXPECT_TRUE(WaitFor([&] { return viewPlace() == screen; }))
             << View().mapToGlobal(QPoint(0, 0)).x() << "," << View().mapToGlobal(QPoint(0, 0)).y() << " "
             << View().width() << "x" << View().height() << " on " << screen.width() << "x" << screen.height();
         for (const auto& [name, bShown] : barsShown()) {
@@ -239,7 +242,8 @@ TEST_F(MainFrameTest, FullScreenShowsTheBoardAloneAndComesBackToTheWindowItLeft)
         EXPECT_TRUE(Frame().FindAction(ID_VIEW_FULL_SCREEN)->isChecked());
         QTest::keyClick(&Frame(), Qt::Key_F11);
         ASSERT_TRUE(WaitFor([this] { return !Frame().IsFullScreen(); }));
-        EXPECT_TRUE(WaitFor([&] { return Frame().size() == before; })) << Frame().width() << "x" << Frame().height();
+        EXPECT_TRUE(WaitFor([&] { return Frame().size() == before && viewPlace() == windowedView; }))
+            << Frame().width() << "x" << Frame().height();
         EXPECT_EQ(barsShown(), windowed);
     }
     // Outside full screen the bars keep their state.

@@ -15,11 +15,9 @@
 #include "shell/mainfrm.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPageSetupDialog>
@@ -27,7 +25,6 @@
 #include <QPrintPreviewDialog>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -161,14 +158,7 @@ TEST_F(ShellTest, DISABLED_PaneScreenshots) {
         ASSERT_TRUE(WaitFor([this] { return Frame().size() == QSize(1280, 860); }));
     }
     for (const char* name : {"梅花谱 第一局", "Endgame study"}) {
-        QTimer chooser;
-        QObject::connect(&chooser, &QTimer::timeout, [&] {
-            if (auto* pDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-                pDialog->selectFile(records.filePath(QString::fromUtf8(name) + QStringLiteral(".pgn")));
-                static_cast<QDialog*>(pDialog)->accept();
-            }
-        });
-        chooser.start(20);
+        CFileChooser chooser(records.filePath(QString::fromUtf8(name) + QStringLiteral(".pgn")));
         theApp.OnOpenManual();
     }
     for (const auto& [nLanguage, suffix] : {std::pair{0, "cn"}, std::pair{3, "en"}}) {

@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -97,6 +99,28 @@ CBoxAnswerer::CBoxAnswerer(Qt::Key key, Qt::KeyboardModifiers modifiers)
 }
 
 CBoxAnswerer::~CBoxAnswerer() = default;
+
+CFileChooser::CFileChooser(const QString& strPath) : m_timer(std::make_unique<QTimer>()) {
+    m_timer->setInterval(20);
+    QObject::connect(m_timer.get(), &QTimer::timeout, [strPath] {
+        auto* pDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (pDialog == nullptr || !pDialog->isVisible() || pDialog->property("answered").toBool()) {
+            return;
+        }
+        pDialog->setProperty("answered", true);
+        // The name box takes the path whatever the chooser's folder is still reading; the answer is
+        // given from the event loop, not from this timer.
+        if (auto* pName = pDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+            pName->setText(strPath);
+        } else {
+            pDialog->selectFile(strPath);
+        }
+        QTimer::singleShot(0, pDialog, [pDialog] { static_cast<QDialog*>(pDialog)->accept(); });
+    });
+    m_timer->start();
+}
+
+CFileChooser::~CFileChooser() = default;
 
 bool WaitFor(const std::function<bool()>& condition, int nTimeoutMs) {
     QElapsedTimer clock;

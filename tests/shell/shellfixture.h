@@ -14,6 +14,7 @@
 #include <memory>
 
 class CMoravelProgram;
+class QTimer;
 class CMainFrame;
 class CMoravelView;
 
@@ -35,6 +36,17 @@ private:
     Qt::Key m_key;
     Qt::KeyboardModifiers m_modifiers;
     std::function<void()> m_before;
+};
+
+// Answers every file chooser that opens while it lives with the file, its path typed into the
+// chooser's name box as a person types it, and its Open pressed.
+class CFileChooser {
+public:
+    explicit CFileChooser(const QString& strPath);
+    ~CFileChooser();
+
+private:
+    std::unique_ptr<QTimer> m_timer;
 };
 
 // Waits, handling events, until the condition holds or the time is up; the condition's last value.

@@ -3,7 +3,7 @@
 #include "base/picturelibrary.h"
 #include "base/resourceids.h"
 #include "base/utils.h"
-#include "shell/splashwnd.h"
+#include "shell/splashthread.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -19,9 +19,10 @@ TEST(SplashWnd, StandsInTheMiddleAThirdOfTheScreenEachWayWhateverThePicture) {
     wide.fill(Qt::darkRed);
     ASSERT_TRUE(wide.save(strWide));
 
-    CSplashWnd splash;
+    CSplashThread thread;
+    CSplashWnd& splash = thread.GetSplashWnd();
     splash.SetBitmapFile(strWide);
-    splash.ShowSplash();
+    thread.InitInstance();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(splash.size(), QSize(screen.width() / 3, screen.height() / 3));
     EXPECT_LE(std::abs(splash.geometry().center().x() - screen.center().x()), 1);
@@ -31,12 +32,13 @@ TEST(SplashWnd, StandsInTheMiddleAThirdOfTheScreenEachWayWhateverThePicture) {
     for (const QPoint& pt : {QPoint(1, 1), QPoint(shown.width() - 2, shown.height() - 2)}) {
         EXPECT_EQ(QColor(shown.pixel(pt)), QColor(Qt::darkRed));
     }
-    splash.HideSplash();
+    thread.HideSplash();
 }
 
 TEST(SplashWnd, ClosesOnlyWhenTheStartLetsItAndMovesWhenDragged) {
-    CSplashWnd splash;
-    splash.ShowSplash();
+    CSplashThread thread;
+    thread.InitInstance();
+    CSplashWnd& splash = thread.GetSplashWnd();
     EXPECT_FALSE(splash.close());
     EXPECT_TRUE(splash.isVisible());
 
@@ -46,25 +48,25 @@ TEST(SplashWnd, ClosesOnlyWhenTheStartLetsItAndMovesWhenDragged) {
     QTest::mouseRelease(&splash, Qt::LeftButton, {}, QPoint(40, 30));
     EXPECT_EQ(splash.pos(), before + QPoint(30, 20));
 
-    splash.HideSplash();
+    thread.HideSplash();
     EXPECT_FALSE(splash.isVisible());
 }
 
 TEST(SplashWnd, TakesTheLibrarysPictureByNumberOrByName) {
     thePictureLibrary.SetFolder(theUtils.GetAppDir());
     ASSERT_TRUE(thePictureLibrary.Load());
-    CSplashWnd byNumber;
+    CSplashThread byNumber;
     byNumber.SetBitmapResource(IDB_SPLASH);
-    CSplashWnd byName;
-    byName.SetBitmapName(QString::number(IDB_SPLASH));
-    CSplashWnd missing;
-    missing.SetBitmapName(QStringLiteral("no such picture"));
-    for (CSplashWnd* pSplash : {&byNumber, &byName, &missing}) {
-        pSplash->ShowSplash();
+    CSplashThread byName;
+    byName.GetSplashWnd().SetBitmapName(QString::number(IDB_SPLASH));
+    CSplashThread missing;
+    missing.GetSplashWnd().SetBitmapName(QStringLiteral("no such picture"));
+    for (CSplashThread* pSplash : {&byNumber, &byName, &missing}) {
+        pSplash->InitInstance();
     }
-    const QImage a = byNumber.grab().toImage();
-    const QImage b = byName.grab().toImage();
-    const QImage none = missing.grab().toImage();
+    const QImage a = byNumber.GetSplashWnd().grab().toImage();
+    const QImage b = byName.GetSplashWnd().grab().toImage();
+    const QImage none = missing.GetSplashWnd().grab().toImage();
     const QPoint middle(a.width() / 2, a.height() / 2);
     // The same picture, drawn from a different size, differs by rounding only.
     auto near = [](QRgb x, QRgb y) {
@@ -72,7 +74,7 @@ TEST(SplashWnd, TakesTheLibrarysPictureByNumberOrByName) {
     };
     EXPECT_TRUE(near(a.pixel(middle), b.pixel(middle)));
     EXPECT_FALSE(near(a.pixel(middle), none.pixel(middle)));
-    for (CSplashWnd* pSplash : {&byNumber, &byName, &missing}) {
+    for (CSplashThread* pSplash : {&byNumber, &byName, &missing}) {
         pSplash->HideSplash();
     }
     thePictureLibrary.Unload();

@@ -184,6 +184,8 @@ private:
     bool RunFrameCommand(int nCommandId);
     bool IsFrameCommandChecked(int nCommandId, bool& bChecked) const;
     void EndFullScreen();
+    // The window as it was before full screen: its state and its place.
+    void ShowWindowed();
     // The bars and panes come back as they were before full screen.
     void RestoreFrameBars();
     void OnViewCustomize();
@@ -209,8 +211,10 @@ private:
     bool m_bToolBarWasVisible = true;
     bool m_bStatusBarWasVisible = true;
     bool m_bFullScreen = false;
-    // The window system has shown the window full screen since it was asked to.
-    bool m_bFullScreenShown = false;
+    // The window system has shown the state (full screen or not) last asked for; a state that it undid
+    // has been asked for again.
+    bool m_bStateConfirmed = true;
+    bool m_bAskedAgain = false;
     bool m_bTopmost = false;
     bool m_bClosing = false;
     bool m_bMenuBarWasVisible = true;

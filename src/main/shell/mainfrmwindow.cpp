@@ -17,6 +17,7 @@
 #include <QStatusBar>
 #include <QStyleFactory>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolBar>
 
 void CMainFrame::OnLanguage(int nLanguage) {
@@ -39,7 +40,8 @@ void CMainFrame::OnFullScreen() {
     m_bToolBarWasVisible = m_wndToolBar->isVisible();
     m_bStatusBarWasVisible = statusBar()->isVisible();
     m_bFullScreen = true;
-    m_bFullScreenShown = false;
+    m_bStateConfirmed = false;
+    m_bAskedAgain = false;
     // The board alone covers the screen: every bar and pane steps aside while full screen lasts.
     menuBar()->hide();
     statusBar()->hide();
@@ -61,13 +63,19 @@ void CMainFrame::OnFullScreen() {
 
 void CMainFrame::EndFullScreen() {
     m_bFullScreen = false;
+    m_bStateConfirmed = false;
+    m_bAskedAgain = false;
+    ShowWindowed();
+    RestoreFrameBars();
+    UpdateCommandStates();
+}
+
+void CMainFrame::ShowWindowed() {
     setWindowState(m_statesBeforeFullScreen & ~Qt::WindowFullScreen);
     if (!(m_statesBeforeFullScreen & (Qt::WindowMaximized | Qt::WindowMinimized))) {
         showNormal();
         restoreGeometry(m_geometryBeforeFullScreen);
     }
-    RestoreFrameBars();
-    UpdateCommandStates();
 }
 
 void CMainFrame::RestoreFrameBars() {
@@ -122,12 +130,20 @@ void CMainFrame::OnApplicationLook(int nLookId) {
 }
 
 void CMainFrame::changeEvent(QEvent* event) {
-    // The window manager may leave full screen by itself. Its word on states asked for earlier may
-    // still be on its way, so only a change after it has shown the window full screen counts.
-    if (event->type() == QEvent::WindowStateChange && m_bFullScreen) {
-        if (windowState() & Qt::WindowFullScreen) {
-            m_bFullScreenShown = m_bFullScreenShown || event->spontaneous();
-        } else if (m_bFullScreenShown && !(windowState() & Qt::WindowMinimized)) {
+    // The window system tells each change of state after the fact, so its word on a state asked for
+    // earlier may come after a new one has been asked for, and undo it: that state is asked for once
+    // more. Once it has shown the state asked for, a change of its own is the window manager's: it
+    // may leave full screen by itself.
+    if (event->type() == QEvent::WindowStateChange && !(windowState() & Qt::WindowMinimized)) {
+        const bool bShownFullScreen = windowState() & Qt::WindowFullScreen;
+        if (bShownFullScreen == m_bFullScreen) {
+            m_bStateConfirmed = m_bStateConfirmed || event->spontaneous();
+        } else if (!m_bStateConfirmed) {
+            if (event->spontaneous() && !m_bAskedAgain) {
+                m_bAskedAgain = true;
+                QTimer::singleShot(0, this, [this] { m_bFullScreen ? showFullScreen() : ShowWindowed(); });
+            }
+        } else if (m_bFullScreen) {
             m_bFullScreen = false;
             RestoreFrameBars();
         }

@@ -13,7 +13,7 @@
 #include "game/moravelapp.h"
 #include "platform/singleinstance.h"
 #include "shell/mainfrm.h"
-#include "shell/splashwnd.h"
+#include "shell/splashthread.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -74,18 +74,18 @@ bool CMoravelProgram::InitInstance() {
     }
 
     // 3. The splash picture, painted before anything slow begins.
-    m_pSplash = std::make_unique<CSplashWnd>();
+    m_pSplash = std::make_unique<CSplashThread>();
     m_pSplash->SetBitmapResource(IDB_SPLASH);
-    m_pSplash->ShowSplash();
+    m_pSplash->InitInstance();
     // A slow engine handshake gives the window system its moments too.
-    CEngine::SetWaitHook(&CSplashWnd::KeepPainted);
+    CEngine::SetWaitHook(&CSplashThread::KeepPainted);
 
     // 4. The settings, and the log folder.
     theSettings.Load();
     // The first paint needs these; they decode meanwhile the window is built.
     thePictureLibrary.Prefetch({theSettings.resChessboardId, theSettings.resPiecesId, theSettings.resBackgroundId});
     theLogWriter.SetFolder(theUtils.GetLogDir());
-    CSplashWnd::KeepPainted();
+    CSplashThread::KeepPainted();
 
     // 5. The main window with the board view, in the language of the settings.
     m_pFrame = std::make_unique<CMainFrame>();
@@ -105,7 +105,7 @@ bool CMoravelProgram::InitInstance() {
     m_pFrame->OnLanguage(nLanguage);
     m_pFrame->GetView()->OnInitialUpdate();
     ShowMainWindow();
-    CSplashWnd::KeepPainted();
+    CSplashThread::KeepPainted();
 
     // 6. The pipe library, the engines, the players and the first game.
     if (!theApp.InitInstance(*m_pFrame)) {
@@ -140,7 +140,7 @@ void CMoravelProgram::ShowMainWindow() {
         m_pFrame->SetFirstStartPaneSizes();
     }
     if (m_pSplash) {
-        m_pSplash->raise();
+        m_pSplash->GetSplashWnd().raise();
     }
 }
 

@@ -10,7 +10,7 @@
 
 class CMainFrame;
 class CSingleInstance;
-class CSplashWnd;
+class CSplashThread;
 
 class CMoravelProgram {
 public:
@@ -42,7 +42,7 @@ private:
     void ShowMainWindow();
 
     std::unique_ptr<CSingleInstance> m_pInstance;
-    std::unique_ptr<CSplashWnd> m_pSplash;
+    std::unique_ptr<CSplashThread> m_pSplash;
     std::unique_ptr<CMainFrame> m_pFrame;
     QString m_strFolder;
     StartFailure m_failure = StartFailure::None;

@@ -3,7 +3,6 @@
 #include "base/picturelibrary.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -25,34 +24,44 @@ CSplashWnd::CSplashWnd() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWind
 }
 
 void CSplashWnd::SetBitmapResource(int nId) {
-    m_picture = thePictureLibrary.Bitmap(nId, size() * devicePixelRatio());
+    m_source = Source::Resource;
+    m_nResource = nId;
 }
 
 void CSplashWnd::SetBitmapName(const QString& strName) {
-    // A named picture is a bitmap of the library filed under its name, in whatever format it has.
-    const QDir bitmaps(QStringLiteral(":/velmo/bitmaps"));
-    const QStringList found = bitmaps.entryList({strName + QStringLiteral(".*")}, QDir::Files);
-    m_picture = found.isEmpty() ? QImage() : QImage(bitmaps.filePath(found.front()));
+    m_source = Source::Name;
+    m_strSource = strName;
 }
 
 void CSplashWnd::SetBitmapFile(const QString& strPath) {
-    m_picture = QImage(strPath);
+    m_source = Source::File;
+    m_strSource = strPath;
 }
 
-void CSplashWnd::ShowSplash() {
+bool CSplashWnd::LoadBitmap() {
+    switch (m_source) {
+        case Source::Resource:
+            m_picture = thePictureLibrary.Bitmap(m_nResource, size() * devicePixelRatio());
+            break;
+        case Source::Name: {
+            // A named picture is a bitmap of the library filed under its name, in whatever format it has.
+            const QDir bitmaps(QStringLiteral(":/velmo/bitmaps"));
+            const QStringList found = bitmaps.entryList({m_strSource + QStringLiteral(".*")}, QDir::Files);
+            m_picture = found.isEmpty() ? QImage() : QImage(bitmaps.filePath(found.front()));
+            break;
+        }
+        case Source::File:
+            m_picture = QImage(m_strSource);
+            break;
+    }
+    return !m_picture.isNull();
+}
+
+void CSplashWnd::Create() {
+    LoadBitmap();
     show();
     raise();
     repaint();
-    KeepPainted();
-}
-
-void CSplashWnd::KeepPainted() {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
-void CSplashWnd::HideSplash() {
-    SetOKToClose();
-    close();
 }
 
 void CSplashWnd::paintEvent(QPaintEvent*) {

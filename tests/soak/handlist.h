@@ -1,0 +1,37 @@
+// The engine list as a person edits it by hand between two runs of the program: entries laid out over
+// indented lines, blanks around their texts, and what a start keeps though it cannot use it now. Every
+// list holds our engine under two names, an engine that ends right after its handshake and one whose
+// program cannot be started; an edit adds to that. After the run nothing written may have been lost.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <random>
+
+enum class HandEdit {
+    Engines,         // the four engines alone; only in such a run does the walk change them in the dialog
+    MissingProgram,  // an entry whose program is on a disk that is not mounted today
+    PastTheLimit,    // more entries than a start reads
+    Unparsable,      // a file cut off in the middle of an entry
+};
+
+// The programs the entries name.
+struct EnginePrograms {
+    QString strOrlo;
+    QString strQuitter;  // ends right after its handshake
+    QString strStale;    // a file that is no program: it cannot be started
+};
+
+struct HandWrittenList {
+    HandEdit edit = HandEdit::Engines;
+    QStringList names;  // of the entries, in their order
+    QByteArray text;    // the file as written
+};
+
+// Draws an edit and writes the list where the program looks for it.
+HandWrittenList WriteHandWrittenList(std::mt19937& dice, const EnginePrograms& programs);
+// What the run has lost of the list, in words; the empty string when nothing.
+QString FindLostEntries(const HandWrittenList& list);
+const char* EditName(HandEdit edit);

@@ -61,12 +61,11 @@ const char* SideName(int nSide) {
     return nSide == SIDE_RED ? "red" : "black";
 }
 
-// The side to move at the end of the game, whichever of its plies the board shows.
+}  // namespace
+
 int SideAtEnd() {
     return g_position.GetPliesAfterCurrent() % PLIES_PER_MOVE == 0 ? g_position.GetSide() : 1 - g_position.GetSide();
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // The answer watch
@@ -158,7 +157,7 @@ void CHoldWatch::BeginStep(long long nStep, const QStringList& recent, const std
     m_recent = recent;
     m_enginesAtBeat = engines;
     m_startedInHold.clear();
-    m_nGameOvers = 0;
+    m_nEngineLosses = 0;
     m_lastBeat = Clock::now();
 }
 
@@ -171,13 +170,13 @@ void CHoldWatch::Beat() {
     // The engines started so far have had their handshakes: the next hold owes them nothing.
     m_enginesAtBeat.insert(m_startedInHold.begin(), m_startedInHold.end());
     m_startedInHold.clear();
-    m_nGameOvers = 0;
+    m_nEngineLosses = 0;
     m_lastBeat = Clock::now();
 }
 
-void CHoldWatch::NoteGameOver() {
+void CHoldWatch::NoteEngineLoss() {
     std::lock_guard lock(m_mutex);
-    ++m_nGameOvers;
+    ++m_nEngineLosses;
 }
 
 QString CHoldWatch::TakeFault() {
@@ -192,11 +191,11 @@ int CHoldWatch::LimitMs(size_t nStarted) {
 QString CHoldWatch::Describe(long long nHeldMs) const {
     return QStringLiteral(
                "step %1 held the interface thread for %2, with %3 engine processes started and %4 "
-               "game-over messages shown meanwhile (it may take %5)")
+               "games lost to an engine failure meanwhile (it may take %5)")
         .arg(m_nStep)
         .arg(Seconds(nHeldMs))
         .arg(m_startedInHold.size())
-        .arg(m_nGameOvers)
+        .arg(m_nEngineLosses)
         .arg(Seconds(LimitMs(m_startedInHold.size())));
 }
 

@@ -20,6 +20,9 @@
 
 class CEngine;
 
+// The side to move at the end of the game, whichever of its plies the board shows.
+int SideAtEnd();
+
 class CAnswerWatch {
 public:
     // After each step, with the engines running now: the fault when one and the same answer has been
@@ -64,9 +67,9 @@ public:
     void BeginStep(long long nStep, const QStringList& recent, const std::set<int>& engines);
     // The walk has the interface thread: whatever held it has let go.
     void Beat();
-    // A game-over message is shown: told in the report of a hold, since a game that ends game after game
-    // by itself holds the thread for ever.
-    void NoteGameOver();
+    // A game is lost to an engine failure: told in the report of a hold, since games that end one after
+    // another by themselves hold the thread for ever.
+    void NoteEngineLoss();
     // The hold beyond its limit since the last call, in words, or the empty string; cleared.
     QString TakeFault();
 
@@ -85,7 +88,7 @@ private:
     QStringList m_recent;
     std::set<int> m_enginesAtBeat;
     std::set<int> m_startedInHold;  // engine processes that began while the thread was held
-    int m_nGameOvers = 0;           // game-over messages shown while it was held
+    int m_nEngineLosses = 0;        // games lost to an engine failure while it was held
     QString m_strFault;
     std::thread m_thread;
 };

@@ -52,6 +52,8 @@ constexpr int kDefaultSteps = 300;
 constexpr unsigned kDefaultSeed = 20261229;
 // The program is quit and started again, on an engine list edited by hand, after this many steps.
 constexpr int kStepsPerRun = 100;
+// The share of the runs whose engines take a second a move.
+constexpr double kSlowRunShare = 0.3;
 // The OK button of the dialogs' layouts.
 constexpr int kOkControl = 1;
 // How long a step waits for the engine to move at most.
@@ -126,7 +128,7 @@ public:
                 theSettings.other.autoNewgame = theSettings.other.autoNewgame != 0 ? 0 : 1;
                 return QStringLiteral("automatic new game %1").arg(theSettings.other.autoNewgame != 0 ? "on" : "off");
             case StepKind::DefaultEngine:
-                return RunCommand(ID_ENGINE_MANAGE);
+                return ChangeDefaultEngine();
             case StepKind::NewGameKill:
                 return KillBeforeFirstMove();
         }
@@ -278,6 +280,13 @@ private:
         return bMoved ? QStringLiteral("engine awaited") : QStringLiteral("engine still thinking");
     }
 
+    // The default engine changed while the engine thinks: right after the user's move, when the user may
+    // move.
+    QString ChangeDefaultEngine() {
+        const QString strMove = theApp.CanHumanMove() ? MakeMove() + QStringLiteral(", then ") : QString();
+        return strMove + RunCommand(ID_ENGINE_MANAGE);
+    }
+
     // A new game whose engines are all killed before anyone moves: the next search starts them again.
     QString KillBeforeFirstMove() {
         const QString strNewGame = RunCommand(ID_GAME_NEW);
@@ -337,9 +346,32 @@ QString FindRefusedMove() {
         pGame->GetGameResult().GetReason() != REASON_ILLEGAL_MOVE) {
         return QString();
     }
+    const CEngine* pEngine = SideAtEnd() == SIDE_RED ? theApp.m_pRedEngine : theApp.m_pBlackEngine;
     return QStringLiteral(
-        "the game ended on an illegal move of our engine: its best move was read torn or "
-        "applied to another position");
+               "the game ended on an illegal move: \"%1\" of engine \"%2\" on %3; the best move was "
+               "read torn or applied to another position")
+        .arg(QLatin1String(theApp.m_engineReply.GetBestMove().GetMove()),
+             pEngine != nullptr ? pEngine->GetParam().m_strName : QString(), g_position.ToFen());
+}
+
+// The game-over message of a single game lost to an engine failure: the message opens once the result is
+// stored.
+bool IsEngineFailureMessage(const QDialog& dialog) {
+    const auto* pBox = qobject_cast<const QMessageBox*>(&dialog);
+    const CGame* pGame = theApp.GetCurrentGame();
+    return pBox != nullptr && pBox->windowTitle() == theApp.LoadString(IDS_GAME_OVER) && pGame != nullptr &&
+           theSettings.gameType == GAME_TYPE_SINGLE && pGame->GetGameResult().GetReason() == REASON_ENGINE_FAILURE;
+}
+
+// A loss to an engine failure is told once, and no game starts by itself after it.
+QString FindRepeatedLoss(int nEngineLosses) {
+    if (nEngineLosses < 2) {
+        return QString();
+    }
+    return QStringLiteral(
+               "%1 games were lost to an engine failure in one step: game after game ends at once by "
+               "itself, or one loss is told again")
+        .arg(nEngineLosses);
 }
 
 // The pulse of the walk's own waits ends with the watch it beats.
@@ -371,7 +403,7 @@ TEST_F(RandomWalk, BoardRecordAndMoveListAgreeAndTheGameLivesAfterEveryStep) {
     CAnswerWatch answers;
     CWalk walk(dice, answers);
     std::deque<QString> recent;
-    int nGameOvers = 0;
+    int nEngineLosses = 0;
     int nRuns = 0;
     int nAnswered = 0;
 
@@ -385,10 +417,9 @@ TEST_F(RandomWalk, BoardRecordAndMoveListAgreeAndTheGameLivesAfterEveryStep) {
             CDialogAnswerer answerer(answerDice);
             answerer.SetSaveFolder(theUtils.GetManualsDir());
             answerer.SetFiller([&](QDialog& dialog) {
-                if (auto* pBox = qobject_cast<QMessageBox*>(&dialog);
-                    pBox != nullptr && pBox->windowTitle() == theApp.LoadString(IDS_GAME_OVER)) {
-                    ++nGameOvers;
-                    holds.NoteGameOver();
+                if (IsEngineFailureMessage(dialog)) {
+                    ++nEngineLosses;
+                    holds.NoteEngineLoss();
                 }
                 // The engines are changed in the dialog only where the list holds nothing that the
                 // program cannot use now, so that what is lost after the run is the start's and the
@@ -406,9 +437,17 @@ TEST_F(RandomWalk, BoardRecordAndMoveListAgreeAndTheGameLivesAfterEveryStep) {
             holds.Beat();
             Frame().resize(1400, 1000);
             // The engines answer quickly, so that games go on while the walk runs; every game is one the
-            // user plays against the engine to begin with.
-            UseQuickMoves(GAME_TYPE_SINGLE);
-            UseQuickMoves(GAME_TYPE_LEAGUE);
+            // user plays against the engine to begin with. In some runs they take a second a move, so
+            // that what the walk does while they think finds them thinking.
+            const bool bSlow = std::bernoulli_distribution(kSlowRunShare)(dice);
+            recent.back() += bSlow ? QStringLiteral(", a second a move") : QStringLiteral(", quick moves");
+            for (const int nGameType : {GAME_TYPE_SINGLE, GAME_TYPE_LEAGUE}) {
+                UseQuickMoves(nGameType);
+                if (bSlow) {
+                    theSettings.timeControl[nGameType][TC_TIME_MODE] = 0;
+                    theSettings.timeControl[nGameType][TC_SECONDS_PER_STEP] = 1;
+                }
+            }
             theSettings.general.naturalLimit = 10;
             walk.SetFrame(Frame());
 
@@ -416,7 +455,7 @@ TEST_F(RandomWalk, BoardRecordAndMoveListAgreeAndTheGameLivesAfterEveryStep) {
             for (const long long nRunEnd = std::min(nStep + kStepsPerRun, nSteps); nStep < nRunEnd; ++nStep) {
                 QCoreApplication::processEvents();
                 holds.BeginStep(nStep, Listed(recent), engines);
-                nGameOvers = 0;
+                nEngineLosses = 0;
                 recent.push_back(QStringLiteral("%1: ").arg(nStep) + walk.Step());
                 if (recent.size() > kStepsShown) {
                     recent.pop_front();
@@ -428,14 +467,7 @@ TEST_F(RandomWalk, BoardRecordAndMoveListAgreeAndTheGameLivesAfterEveryStep) {
                 QString strFault = FindDisagreement(Frame());
                 for (const auto& find : std::initializer_list<std::function<QString()>>{
                          [&] { return holds.TakeFault(); }, [&] { return walk.TakeFault(); },
-                         [&] { return answers.Check(engines); },
-                         [&] {
-                             return nGameOvers > 1 ? QStringLiteral(
-                                                         "%1 games ended in one step: game after game "
-                                                         "ends at once by itself")
-                                                         .arg(nGameOvers)
-                                                   : QString();
-                         },
+                         [&] { return answers.Check(engines); }, [&] { return FindRepeatedLoss(nEngineLosses); },
                          FindRefusedMove}) {
                     if (strFault.isEmpty()) {
                         strFault = find();

@@ -58,9 +58,9 @@ const char* EditName(HandEdit edit) {
     return "";
 }
 
-HandWrittenList WriteHandWrittenList(std::mt19937& dice, const EnginePrograms& programs) {
+HandWrittenList WriteHandWrittenList(HandEdit edit, std::mt19937& dice, const EnginePrograms& programs) {
     HandWrittenList list;
-    list.edit = static_cast<HandEdit>(std::uniform_int_distribution<int>(0, 3)(dice));
+    list.edit = edit;
     std::vector<Entry> entries = {{QStringLiteral("Walk Orlo 1"), programs.strOrlo},
                                   {QStringLiteral("Walk Orlo 2"), programs.strOrlo},
                                   {QStringLiteral("Walk Quitter"), programs.strQuitter},

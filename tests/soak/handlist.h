@@ -30,8 +30,10 @@ struct HandWrittenList {
     QByteArray text;    // the file as written
 };
 
-// Draws an edit and writes the list where the program looks for it.
-HandWrittenList WriteHandWrittenList(std::mt19937& dice, const EnginePrograms& programs);
+inline constexpr int HAND_EDITS = 4;
+
+// Writes the list with the edit where the program looks for it; the dice lay it out.
+HandWrittenList WriteHandWrittenList(HandEdit edit, std::mt19937& dice, const EnginePrograms& programs);
 // What the run has lost of the list, in words; the empty string when nothing.
 QString FindLostEntries(const HandWrittenList& list);
 const char* EditName(HandEdit edit);

@@ -405,13 +405,16 @@ TEST_F(RandomWalk, BoardRecordAndMoveListAgreeAndTheGameLivesAfterEveryStep) {
     std::deque<QString> recent;
     int nEngineLosses = 0;
     int nRuns = 0;
+    // The runs take the edits of the list in turn, so that a short walk meets most of them.
+    const int nFirstEdit = std::uniform_int_distribution<int>(0, HAND_EDITS - 1)(dice);
     int nAnswered = 0;
 
     QElapsedTimer clock;
     clock.start();
     for (long long nStep = 0; nStep < nSteps;) {
         ++nRuns;
-        const HandWrittenList list = WriteHandWrittenList(dice, programs);
+        const HandWrittenList list =
+            WriteHandWrittenList(static_cast<HandEdit>((nFirstEdit + nRuns) % HAND_EDITS), dice, programs);
         recent.push_back(QStringLiteral("run %1, on an engine list with %2").arg(nRuns).arg(EditName(list.edit)));
         {
             CDialogAnswerer answerer(answerDice);

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <map>
+
 namespace {
 
 // More entries than a start reads (sixteen), so that the last ones are past the limit.
@@ -16,18 +18,13 @@ constexpr int kPastTheLimitEntries = 19;
 // The program of an entry on a disk that is not mounted today.
 const char kUnmountedProgram[] = "/media/walk disk not mounted/Engines/Farsight";
 
-struct Entry {
-    QString strName;
-    QString strPath;
-};
-
 QByteArray Escaped(const QString& strText) {
     return strText.toHtmlEscaped().toUtf8();
 }
 
 // One entry as a person types it: on one line, or each field on a line of its own with the path
 // indented below its tag; blanks around a text, now and then.
-QByteArray EntryText(std::mt19937& dice, const Entry& entry) {
+QByteArray EntryText(std::mt19937& dice, const HandWrittenEntry& entry) {
     const bool bIndented = std::bernoulli_distribution(0.5)(dice);
     const auto blank = [&dice]() -> QByteArray { return std::bernoulli_distribution(0.3)(dice) ? " " : ""; };
     const QByteArray fieldGap = bIndented ? "\n    " : "";
@@ -61,10 +58,10 @@ const char* EditName(HandEdit edit) {
 HandWrittenList WriteHandWrittenList(HandEdit edit, std::mt19937& dice, const EnginePrograms& programs) {
     HandWrittenList list;
     list.edit = edit;
-    std::vector<Entry> entries = {{QStringLiteral("Walk Orlo 1"), programs.strOrlo},
-                                  {QStringLiteral("Walk Orlo 2"), programs.strOrlo},
-                                  {QStringLiteral("Walk Quitter"), programs.strQuitter},
-                                  {QStringLiteral("Walk Stale"), programs.strStale}};
+    std::vector<HandWrittenEntry> entries = {{QStringLiteral("Walk Orlo 1"), programs.strOrlo},
+                                             {QStringLiteral("Walk Orlo 2"), programs.strOrloAgain},
+                                             {QStringLiteral("Walk Quitter"), programs.strQuitter},
+                                             {QStringLiteral("Walk Stale"), programs.strStale}};
     if (list.edit == HandEdit::MissingProgram) {
         entries.insert(entries.begin() + std::uniform_int_distribution<int>(0, 4)(dice),
                        {QStringLiteral("Walk Unmounted"), QString::fromUtf8(kUnmountedProgram)});
@@ -75,10 +72,10 @@ HandWrittenList WriteHandWrittenList(HandEdit edit, std::mt19937& dice, const En
     }
     const int nDefault = std::uniform_int_distribution<int>(0, static_cast<int>(entries.size()) - 1)(dice);
     list.text = "<engines>\n  <default>" + QByteArray::number(nDefault) + "</default>\n";
-    for (const Entry& entry : entries) {
-        list.names.append(entry.strName);
+    for (const HandWrittenEntry& entry : entries) {
         list.text += EntryText(dice, entry);
     }
+    list.entries = entries;
     list.text += "</engines>\n";
     if (list.edit == HandEdit::Unparsable) {
         // Cut off within the second entry, as an editor that crashed while saving leaves it.
@@ -109,21 +106,27 @@ QString FindLostEntries(const HandWrittenList& list) {
             "the engine list that did not parse is gone from the data folder: it was written "
             "over without being set aside");
     }
+    // An engine started takes the name it gives itself, so the entries are known by their programs: as
+    // many of each as were written.
     QFile file(strPath);
     const QString strText = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    std::map<QString, int> written;
+    for (const HandWrittenEntry& entry : list.entries) {
+        ++written[entry.strPath];
+    }
     QStringList lost;
-    for (const QString& strName : list.names) {
-        const QRegularExpression name(QStringLiteral(">\\s*") + QRegularExpression::escape(strName.toHtmlEscaped()) +
-                                      QStringLiteral("\\s*<"));
-        if (!strText.contains(name)) {
-            lost.append(strName);
+    for (const auto& [strProgram, nWritten] : written) {
+        const QRegularExpression path(QStringLiteral("<path>\\s*") +
+                                      QRegularExpression::escape(strProgram.toHtmlEscaped()) +
+                                      QStringLiteral("\\s*</path>"));
+        const auto nSaved = static_cast<int>(strText.count(path));
+        if (nSaved < nWritten) {
+            lost.append(QStringLiteral("%1 of %2 entries of %3").arg(nWritten - nSaved).arg(nWritten).arg(strProgram));
         }
     }
     if (lost.isEmpty()) {
         return QString();
     }
-    return QStringLiteral("engines.xml lost %1 of the %2 entries written by hand (%3): %4")
-        .arg(lost.size())
-        .arg(list.names.size())
-        .arg(QLatin1String(EditName(list.edit)), lost.join(QStringLiteral(", ")));
+    return QStringLiteral("engines.xml lost what was written by hand (%1): %2")
+        .arg(QLatin1String(EditName(list.edit)), lost.join(QStringLiteral("; ")));
 }

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <random>
+#include <vector>
 
 enum class HandEdit {
     Engines,         // the four engines alone; only in such a run does the walk change them in the dialog
@@ -20,14 +21,20 @@ enum class HandEdit {
 // The programs the entries name.
 struct EnginePrograms {
     QString strOrlo;
-    QString strQuitter;  // ends right after its handshake
-    QString strStale;    // a file that is no program: it cannot be started
+    QString strOrloAgain;  // our engine by another path, so that two entries of it stay two engines
+    QString strQuitter;    // ends right after its handshake
+    QString strStale;      // a file that is no program: it cannot be started
+};
+
+struct HandWrittenEntry {
+    QString strName;
+    QString strPath;
 };
 
 struct HandWrittenList {
     HandEdit edit = HandEdit::Engines;
-    QStringList names;  // of the entries, in their order
-    QByteArray text;    // the file as written
+    std::vector<HandWrittenEntry> entries;  // in their order
+    QByteArray text;                        // the file as written
 };
 
 inline constexpr int HAND_EDITS = 4;

@@ -98,11 +98,6 @@ bool IsRunningEngine(const QString& strPid) {
     return fields.mid(fields.lastIndexOf(')') + 2, 1) != "Z";
 }
 
-// The OK or the Cancel button of a dialog of our layouts; null for any other dialog.
-QAbstractButton* AnswerButton(QDialog& dialog, bool bAccept) {
-    return CDialogTemplate::Control<QPushButton>(&dialog, bAccept ? kOkControl : kCancelControl);
-}
-
 // The file's path typed into the chooser's name box, as a person types it.
 void TypeFileName(QFileDialog& dialog, const QString& strPath) {
     if (auto* pName = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
@@ -174,6 +169,7 @@ QString InstallScriptedEngine(const QString& strName, const QByteArray& script) 
     QDir().mkpath(strFolder);
     QFile::remove(strPath);
     QFile::copy(QStringLiteral(SCRIPTED_ENGINE), strPath);
+    QFile::setPermissions(strPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QFile scriptFile(strPath + QStringLiteral(".script"));
     if (scriptFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         scriptFile.write(script);
@@ -183,6 +179,10 @@ QString InstallScriptedEngine(const QString& strName, const QByteArray& script) 
         s_programNames.append(strName);
     }
     return strPath;
+}
+
+QAbstractButton* AnswerButton(QDialog& dialog, bool bAccept) {
+    return CDialogTemplate::Control<QPushButton>(&dialog, bAccept ? kOkControl : kCancelControl);
 }
 
 int KillEngines() {

@@ -16,6 +16,7 @@
 class CMoravelProgram;
 class CMainFrame;
 class CMoravelView;
+class QAbstractButton;
 class QDialog;
 class QTimer;
 
@@ -38,6 +39,8 @@ QString InstallScriptedEngine(const QString& strName, const QByteArray& script);
 bool KillEngine(std::mt19937& dice);
 // Kills every one of them outright; how many.
 int KillEngines();
+// The OK or the Cancel button of a dialog of our layouts; null for any other dialog.
+QAbstractButton* AnswerButton(QDialog& dialog, bool bAccept);
 // The descriptors this process holds open.
 int OpenDescriptors();
 

@@ -22,7 +22,6 @@
 #include "base/settings.h"
 #include "base/utils.h"
 #include "board/moravelview.h"
-#include "controls/dialogtemplate.h"
 #include "controls/sortlistctrl.h"
 #include "dialogs/enginemanagedlg.h"
 #include "engines/engine.h"
@@ -32,15 +31,14 @@
 #include "rules/myposition.h"
 #include "shell/mainfrm.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 
-#include <csignal>
 #include <deque>
 #include <iostream>
 #include <map>
@@ -54,8 +52,6 @@ constexpr unsigned kDefaultSeed = 20261229;
 constexpr int kStepsPerRun = 100;
 // The share of the runs whose engines take a second a move.
 constexpr double kSlowRunShare = 0.3;
-// The OK button of the dialogs' layouts.
-constexpr int kOkControl = 1;
 // How long a step waits for the engine to move at most.
 constexpr int kEngineWaitMs = 10000;
 // The last steps are shown with a disagreement, so that it can be followed.
@@ -335,7 +331,7 @@ void ChooseAnotherDefault(CEngineManageDlg& dialog, std::mt19937& dice) {
         list.setCurrentItem(list.topLevelItem((std::max(dialog.GetDefaultRow(), 0) + nStep) % nRows));
         dialog.OnSetDefault();
     }
-    CDialogTemplate::Control<QPushButton>(&dialog, kOkControl)->click();
+    AnswerButton(dialog, true)->click();
 }
 
 // The game on show ended on a move our engine made that the program refused: the move it read was not
@@ -391,8 +387,11 @@ TEST_F(RandomWalk, BoardRecordAndMoveListAgreeAndTheGameLivesAfterEveryStep) {
     RecordProperty("seed", std::to_string(nSeed));
 
     const QString strQuitter = InstallScriptedEngine(QStringLiteral("Quitter"), "quit_after_ucciok=1\n");
-    const EnginePrograms programs{theUtils.GetAppDir() + QStringLiteral("/Engines/Orlo"), strQuitter,
-                                  WriteStaleProgram(QFileInfo(strQuitter).absolutePath())};
+    const QString strOrlo = theUtils.GetAppDir() + QStringLiteral("/Engines/Orlo");
+    const QString strFolder = QFileInfo(strQuitter).absolutePath();
+    const QString strOrloAgain = strFolder + QStringLiteral("/Orlo");
+    QFile::link(strOrlo, strOrloAgain);
+    const EnginePrograms programs{strOrlo, strOrloAgain, strQuitter, WriteStaleProgram(strFolder)};
 
     std::mt19937 dice(nSeed);
     // The dialogs take their answers from dice of their own, so that how many open does not change

@@ -167,6 +167,10 @@ void CHoldWatch::Beat() {
     if (nHeldMs > LimitMs(m_startedInHold.size()) && m_strFault.isEmpty()) {
         m_strFault = Describe(nHeldMs);
     }
+    if (nHeldMs > m_nLongestMs) {
+        m_nLongestMs = nHeldMs;
+        m_nLongestStep = m_nStep;
+    }
     // The engines started so far have had their handshakes: the next hold owes them nothing.
     m_enginesAtBeat.insert(m_startedInHold.begin(), m_startedInHold.end());
     m_startedInHold.clear();
@@ -182,6 +186,11 @@ void CHoldWatch::NoteEngineLoss() {
 QString CHoldWatch::TakeFault() {
     std::lock_guard lock(m_mutex);
     return std::exchange(m_strFault, QString());
+}
+
+QString CHoldWatch::Longest() {
+    std::lock_guard lock(m_mutex);
+    return QStringLiteral("%1 at step %2").arg(Seconds(m_nLongestMs)).arg(m_nLongestStep);
 }
 
 int CHoldWatch::LimitMs(size_t nStarted) {

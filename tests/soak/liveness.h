@@ -72,6 +72,8 @@ public:
     void NoteEngineLoss();
     // The hold beyond its limit since the last call, in words, or the empty string; cleared.
     QString TakeFault();
+    // The longest hold so far, in words, for the run's figures.
+    QString Longest();
 
 private:
     void Watch();
@@ -90,5 +92,7 @@ private:
     std::set<int> m_startedInHold;  // engine processes that began while the thread was held
     int m_nEngineLosses = 0;        // games lost to an engine failure while it was held
     QString m_strFault;
+    long long m_nLongestMs = 0;
+    long long m_nLongestStep = -1;
     std::thread m_thread;
 };

@@ -490,7 +490,8 @@ TEST_F(RandomWalk, BoardRecordAndMoveListAgreeAndTheGameLivesAfterEveryStep) {
     }
     std::cout << "random walk: seed " << nSeed << ", " << nSteps << " steps in " << nRuns << " runs, "
               << clock.elapsed() / 1000.0 << " s, " << walk.CommandsRun().size() << " distinct commands, " << nAnswered
-              << " dialogs answered, " << walk.Kills() << " engine kills" << std::endl;
+              << " dialogs answered, " << walk.Kills() << " engine kills, the longest hold "
+              << holds.Longest().toStdString() << std::endl;
 }
 
 }  // namespace

@@ -156,6 +156,42 @@ TEST_F(EngineManagerTest, EntriesThatCannotBeUsedNowStayInTheFileAndComeBack) {
     EXPECT_EQ(reread.GetDefaultEngine()->GetParam().m_strName, "Second");
 }
 
+// A held entry goes back as the list's own entries do, each text on the line of its tag: the line breaks
+// of a hand-indented entry are not written out as character references.
+TEST_F(EngineManagerTest, AHandIndentedEntryHeldBackIsSavedWithTheBlanksAroundItsTextsTrimmed) {
+    const QString strProgram = Program("engine");
+    const QString strAbsent = m_dir.path() + QStringLiteral("/disk  not mounted/absent");
+    const auto indented = [](const QByteArray& name, const QString& strPath) {
+        return "  <engine>\r\n    <name>\r\n      " + name + "\r\n    </name>\r\n    <author> A </author>\n" +
+               "    <protocal>Ucci</protocal><version>1</version>\n    <path>\n      " + strPath.toUtf8() +
+               "\n    </path>\n    <inmatch> yes </inmatch><copyright>c</copyright><avatarType>0</avatarType>" +
+               "<avatarId>406</avatarId><avatar></avatar>\n  </engine>\n";
+    };
+    QByteArray body = "<engines>\n  <default>0</default>\n";
+    body += indented("Not  Mounted", strAbsent);
+    for (int i = 0; i < CEngineManager::MAX_FILE_ENGINES; ++i) {
+        body += EngineElement(QStringLiteral("Engine %1").arg(i), strProgram);
+    }
+    body += indented("Past  The Limit", strProgram);
+    body += "</engines>\n";
+    ASSERT_TRUE(m_manager.LoadFromFile(Write(body)));
+    ASSERT_EQ(m_manager.GetCount(), CEngineManager::MAX_FILE_ENGINES);
+
+    const QString strSaved = m_dir.path() + QStringLiteral("/saved.xml");
+    ASSERT_TRUE(m_manager.SaveToFile(strSaved));
+    QFile saved(strSaved);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray savedText = saved.readAll();
+    EXPECT_FALSE(savedText.contains("&#x")) << savedText.constData();
+    for (const QByteArray& field : {QByteArray("<name>Not  Mounted</name>"), "<path>" + strAbsent.toUtf8() + "</path>",
+                                    QByteArray("<name>Past  The Limit</name>"), QByteArray("<author>A</author>"),
+                                    QByteArray("<inmatch>yes</inmatch>")}) {
+        EXPECT_TRUE(savedText.contains(field)) << field.constData();
+    }
+    EXPECT_EQ(savedText.count("<path>" + strProgram.toUtf8() + "</path>"), CEngineManager::MAX_FILE_ENGINES + 1);
+    EXPECT_EQ(savedText.count("<engine>"), CEngineManager::MAX_FILE_ENGINES + 2);
+}
+
 TEST_F(EngineManagerTest, AFileThatDoesNotParseIsSetAsideWhole) {
     const QString strProgram = Program("engine");
     const QByteArray body = "<engines><default>0</default>" + EngineElement("First", strProgram) +

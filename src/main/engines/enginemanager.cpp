@@ -12,6 +12,8 @@
 #include <tinyxml.h>
 
 #include <array>
+#include <memory>
+#include <vector>
 
 CEngineManager theEngineManager;
 
@@ -81,6 +83,24 @@ void SetAside(const QString& strPath) {
         theLogWriter.Write(LOG_DEBUG, "engine config file does not parse and cannot be kept as %s\n",
                            strCopy.toUtf8().constData());
     }
+}
+
+// The entry as written, its texts without the blanks and line breaks around them, as the list's own
+// entries are saved: the printer would write those line breaks out as character references.
+std::unique_ptr<TiXmlElement> HeldCopy(const TiXmlElement* pEntry) {
+    std::unique_ptr<TiXmlElement> pCopy(static_cast<TiXmlElement*>(pEntry->Clone()));
+    std::vector<TiXmlNode*> pending = {pCopy.get()};
+    while (!pending.empty()) {
+        TiXmlNode* pNode = pending.back();
+        pending.pop_back();
+        if (TiXmlText* pText = pNode->ToText(); pText != nullptr) {
+            pText->SetValue(QString::fromUtf8(pText->Value()).trimmed().toUtf8().constData());
+        }
+        for (TiXmlNode* pChild = pNode->FirstChild(); pChild != nullptr; pChild = pChild->NextSibling()) {
+            pending.push_back(pChild);
+        }
+    }
+    return pCopy;
 }
 
 void AddText(TiXmlElement* pParent, const char* pszName, const QString& strValue) {
@@ -159,7 +179,7 @@ bool CEngineManager::LoadFromFile(const QString& strPath) {
         if (GetCount() < MAX_FILE_ENGINES && ReadEntry(pCandidate, param)) {
             m_engineList.emplace_back(param);
         } else {
-            m_heldEntries.emplace_back(static_cast<TiXmlElement*>(pCandidate->Clone()));
+            m_heldEntries.push_back(HeldCopy(pCandidate));
         }
     }
 

@@ -37,9 +37,9 @@ public:
 
     // The file of the data folder; without it, or without a usable engine in it, the built-in
     // engine. False when even that is missing. Entries that cannot be used now (a program on a disk
-    // that is not mounted, entries beyond the sixteenth) are held back as written and saved again
-    // after the list, so that they come back when they can. A file that does not parse is copied
-    // aside before anything overwrites it.
+    // that is not mounted, entries beyond the sixteenth) are held back as written, their texts
+    // trimmed as the list's are, and saved again after the list, so that they come back when they
+    // can. A file that does not parse is copied aside before anything overwrites it.
     bool LoadFromConfigFile();
     bool LoadFromFile(const QString& strPath);
     // The built-in engine alone; false, with the list unchanged, when its program is missing.

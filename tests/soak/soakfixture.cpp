@@ -26,6 +26,7 @@
 
 #include <unistd.h>
 #include <csignal>
+#include <mutex>
 
 namespace {
 
@@ -70,9 +71,18 @@ private:
 
 const auto* const s_environment = testing::AddGlobalTestEnvironment(new SoakEnvironment);
 
+// The names of the engine programs: ours, and the scripted ones installed so far.
+std::mutex s_programsMutex;
+QStringList s_programNames = {QStringLiteral("Orlo")};
+
+bool IsEngineProgram(const QString& strName) {
+    std::lock_guard lock(s_programsMutex);
+    return s_programNames.contains(strName);
+}
+
 bool IsRunningEngine(const QString& strPid) {
     const QString strProc = QStringLiteral("/proc/") + strPid;
-    if (QFileInfo(QFileInfo(strProc + QStringLiteral("/exe")).symLinkTarget()).fileName() != QStringLiteral("Orlo")) {
+    if (!IsEngineProgram(QFileInfo(QFileInfo(strProc + QStringLiteral("/exe")).symLinkTarget()).fileName())) {
         return false;
     }
     QFile environ(strProc + QStringLiteral("/environ"));
@@ -86,11 +96,6 @@ bool IsRunningEngine(const QString& strPid) {
     }
     const QByteArray fields = stat.readAll();
     return fields.mid(fields.lastIndexOf(')') + 2, 1) != "Z";
-}
-
-// The OK or the Cancel button of a dialog of our layouts; null for any other dialog.
-QAbstractButton* AnswerButton(QDialog& dialog, bool bAccept) {
-    return CDialogTemplate::Control<QPushButton>(&dialog, bAccept ? kOkControl : kCancelControl);
 }
 
 // The file's path typed into the chooser's name box, as a person types it.
@@ -110,10 +115,23 @@ long long SoakSetting(const char* pszName, long long nFallback) {
     return bOk ? nValue : nFallback;
 }
 
+namespace {
+
+std::function<void()> s_waitPulse;
+
+}  // namespace
+
+void SetWaitPulse(std::function<void()> pulse) {
+    s_waitPulse = std::move(pulse);
+}
+
 bool WaitFor(const std::function<bool()>& condition, int nTimeoutMs) {
     QElapsedTimer clock;
     clock.start();
     while (!condition()) {
+        if (s_waitPulse) {
+            s_waitPulse();
+        }
         if (clock.elapsed() > nTimeoutMs) {
             return condition();
         }
@@ -143,6 +161,33 @@ bool KillEngine(std::mt19937& dice) {
     }
     const int nPid = pids[std::uniform_int_distribution<size_t>(0, pids.size() - 1)(dice)];
     return kill(nPid, SIGKILL) == 0;
+}
+
+QString InstallScriptedEngine(const QString& strName, const QByteArray& script) {
+    const QString strFolder = Home().path() + QStringLiteral("/scripted engines");
+    const QString strPath = strFolder + QLatin1Char('/') + strName;
+    QDir().mkpath(strFolder);
+    QFile::remove(strPath);
+    QFile::copy(QStringLiteral(SCRIPTED_ENGINE), strPath);
+    QFile::setPermissions(strPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile scriptFile(strPath + QStringLiteral(".script"));
+    if (scriptFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        scriptFile.write(script);
+    }
+    std::lock_guard lock(s_programsMutex);
+    if (!s_programNames.contains(strName)) {
+        s_programNames.append(strName);
+    }
+    return strPath;
+}
+
+QAbstractButton* AnswerButton(QDialog& dialog, bool bAccept) {
+    return CDialogTemplate::Control<QPushButton>(&dialog, bAccept ? kOkControl : kCancelControl);
+}
+
+int KillEngines() {
+    const std::vector<int> pids = EngineProcesses();
+    return static_cast<int>(std::count_if(pids.begin(), pids.end(), [](int nPid) { return kill(nPid, SIGKILL) == 0; }));
 }
 
 int OpenDescriptors() {
@@ -192,6 +237,10 @@ void CDialogAnswerer::Answer(QDialog& dialog, int nAnswers) {
     ++m_nAnswered;
     if (m_fill) {
         m_fill(*pDialog);
+        // A filler may answer the dialog itself, as the person filling it in would.
+        if (!pDialog->isVisible()) {
+            return;
+        }
     }
     const bool bAccept = m_bAcceptAll || std::bernoulli_distribution(0.5)(m_dice);
 
@@ -253,16 +302,12 @@ void CDialogAnswerer::Answer(QDialog& dialog, int nAnswers) {
 SoakTest::SoakTest() = default;
 SoakTest::~SoakTest() = default;
 
-void SoakTest::SetUp() {
-    // Each test is a run of its own: the records of an earlier run in this process are not this one's.
-    theManualList = CChessManualList();
-    g_nCurrentManual = -1;
-    m_program = std::make_unique<CMoravelProgram>();
+void SoakTest::TearDown() {
+    Quit();
 }
 
-void SoakTest::TearDown() {
+void SoakTest::Quit() {
     if (m_program && m_program->GetMainFrame() != nullptr) {
-        // The program ends as a person ends it: the quit question, answered Yes.
         std::mt19937 dice;
         CDialogAnswerer answerer(dice, true);
         m_program->GetMainFrame()->close();
@@ -286,6 +331,10 @@ constexpr int kStartLimitMs = 60000;
 }  // namespace
 
 bool SoakTest::Start() {
+    // Each run is a start of its own: the records of an earlier run in this process are not this one's.
+    theManualList = CChessManualList();
+    g_nCurrentManual = -1;
+    m_program = std::make_unique<CMoravelProgram>();
     const bool bStarted = m_program->InitInstance();
     return bStarted && QTest::qWaitForWindowExposed(&Frame()) &&
            WaitFor([this] { return LayoutSettled(View()); }, kStartLimitMs);

@@ -16,6 +16,7 @@
 class CMoravelProgram;
 class CMainFrame;
 class CMoravelView;
+class QAbstractButton;
 class QDialog;
 class QTimer;
 
@@ -24,12 +25,22 @@ long long SoakSetting(const char* pszName, long long nFallback);
 
 // Waits, handling events, until the condition holds or the time is up; the condition's last value.
 bool WaitFor(const std::function<bool()>& condition, int nTimeoutMs);
+// Called at every turn of WaitFor's loop while it is set, as the walk's own pulse; none by default.
+void SetWaitPulse(std::function<void()> pulse);
 
 // The programs that this test program has started from the engine file, still running: the engines are
-// handed to the system as they start, so they are known by the mark every child inherits.
+// handed to the system as they start, so they are known by the mark every child inherits, and by the
+// name of our engine or of a scripted engine installed below.
 std::vector<int> EngineProcesses();
+// The scripted engine of the tests, copied under the name into a folder of the scratch home with its
+// script ("key=value" lines); its path.
+QString InstallScriptedEngine(const QString& strName, const QByteArray& script);
 // Kills one of them outright, as a crash would; false when none runs.
 bool KillEngine(std::mt19937& dice);
+// Kills every one of them outright; how many.
+int KillEngines();
+// The OK or the Cancel button of a dialog of our layouts; null for any other dialog.
+QAbstractButton* AnswerButton(QDialog& dialog, bool bAccept);
 // The descriptors this process holds open.
 int OpenDescriptors();
 
@@ -65,11 +76,14 @@ class SoakTest : public testing::Test {
 protected:
     SoakTest();
     ~SoakTest() override;
-    void SetUp() override;
     void TearDown() override;
 
-    // Starts the program; false when the start failed. The window's layout has settled when it returns.
+    // Starts the program, a new run of it after a Quit; false when the start failed. The window's layout
+    // has settled when it returns.
     bool Start();
+    // Ends the program as a person ends it: the quit question, answered Yes. Whatever else opens
+    // meanwhile is answered with its first button.
+    void Quit();
     CMainFrame& Frame();
     CMoravelView& View();
     // The folder of the data files, where records are saved and the engine list is kept.

@@ -17,7 +17,7 @@
 //   think_ms=N       a timed search answers after N ms (default 20)
 //   readyok=1        a stopped search says "readyok" before its best move
 //   die_on_go=1      exits at the first "go", as a crashed engine does
-//   quit_after_ucciok=1  exits right after its "ucciok"
+//   quit_after_ucciok=1  exits as soon as it has said "ucciok", as an engine that crashes once ready does
 //   lines=N          each search prints "info message line 1" ... "line N" before its answer
 //   long_line=1      each search prints one info line of 4095 characters before its answer
 //   idle_stop=1      a "stop" while idle gets "nobestmove", as our own engine answers it

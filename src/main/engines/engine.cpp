@@ -210,22 +210,29 @@ void CEngine::TrackState(const char* pszLine, CSearchRequest* pRequest) {
     if (std::strcmp(pszLine, "readyok") == 0) {
         // The oldest "isready" is answered once every search asked before it has had its answer; a
         // "readyok" said before the answer of a stopped search is not the reply to it.
-        if (!m_readyMarks.empty() && m_readyMarks.front() == 0) {
+        if (!m_readyMarks.empty() && m_readyMarks.front().nAhead == 0) {
             m_readyMarks.pop_front();
         }
     } else if (StartsWith(pszLine, "bestmove") || StartsWith(pszLine, "nobestmove")) {
-        // Searches are answered in the order they were asked for. An answer that comes when every
-        // search asked before the "stop" has had its own, and the "readyok" that follows the "stop"
-        // has not come yet, is the engine's reply to a "stop" that came after its search had ended:
-        // it answers no request.
-        const bool bStray = m_requests.empty() || (!m_readyMarks.empty() && m_readyMarks.front() == 0);
+        // Searches are answered in the order they were asked for. A "nobestmove" that comes when
+        // every search asked before a "stop" has had its own, and the "readyok" that follows that
+        // "stop" has not come yet, is the engine's reply to a "stop" that came after its search had
+        // ended: it answers no request. Each "stop" gets one such reply at most, also from an engine
+        // that never says "readyok".
+        const auto stopReply = std::find_if(m_readyMarks.begin(), m_readyMarks.end(), [](const ReadyMark& mark) {
+            return mark.nAhead == 0 && !mark.bStopReplied;
+        });
+        const bool bStray =
+            m_requests.empty() || (StartsWith(pszLine, "nobestmove") && stopReply != m_readyMarks.end());
         CSearchRequest answered;
         if (!bStray) {
             answered = m_requests.front();
             m_requests.pop_front();
-            for (int& nAhead : m_readyMarks) {
-                nAhead = std::max(nAhead - 1, 0);
+            for (ReadyMark& mark : m_readyMarks) {
+                mark.nAhead = std::max(mark.nAhead - 1, 0);
             }
+        } else if (stopReply != m_readyMarks.end()) {
+            stopReply->bStopReplied = true;
         }
         if (pRequest != nullptr) {
             *pRequest = answered;
@@ -256,7 +263,7 @@ void CEngine::TrackState(const char* pszLine, CSearchRequest* pRequest) {
             m_nState = ENGINE_STATE_STOPPING;
         }
     } else if (std::strcmp(pszLine, "isready") == 0) {
-        m_readyMarks.push_back(static_cast<int>(m_requests.size()));
+        m_readyMarks.push_back({static_cast<int>(m_requests.size()), false});
     }
 }
 

@@ -123,7 +123,11 @@ private:
     mutable std::mutex m_mutex;  // m_nState, m_requests, m_readyMarks and m_nextRequest
     std::deque<CSearchRequest> m_requests;
     CSearchRequest m_nextRequest;
-    // For each "isready" sent (after a "stop") and not answered yet, oldest first: how many of the
-    // open searches were asked for before it and have not had their answer.
-    std::deque<int> m_readyMarks;
+    // An "isready" sent after a "stop" and not answered yet: how many of the open searches were asked
+    // for before it and have not had their answer, and whether the "stop" has had its own reply.
+    struct ReadyMark {
+        int nAhead = 0;
+        bool bStopReplied = false;
+    };
+    std::deque<ReadyMark> m_readyMarks;  // oldest first
 };

@@ -183,6 +183,27 @@ TEST_F(GameTest, TheAnswerOfAStoppedPonderSearchIsNeverPlayed) {
     EXPECT_LT(received.lastIndexOf("stop"), received.lastIndexOf("go time 1000"));
 }
 
+TEST_F(GameTest, RepliesToStopsThatCameAfterTheirSearchesEndedAreNoAnswers) {
+    // The engine answers each search before it reads the "stop" that follows, and replies to that
+    // "stop" with a "nobestmove", as our own engine does with a move from its book. Each answer is
+    // taken for the one of its own search: a later one would be the opening position's reply.
+    WriteEngineList(
+        {{"alpha", "moves=h9g7,h9g7,h9g7,b9c7\nthink_ms=0\nidle_stop=1\ninfo=info depth 1 score 0 pv h9g7\n"}});
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(UserMove("h2e2"));
+    // The user takes black over and hands it back twice before the first answer is handled: three
+    // searches of one position, the first two stopped after their answers.
+    for (int i = 0; i < 4; ++i) {
+        theApp.OnComputerBlack();
+    }
+    ASSERT_TRUE(WaitForPlies(2));
+    EXPECT_TRUE(PlyIs(1, "h9g7"));
+    ASSERT_TRUE(UserMove("b0c2"));
+    ASSERT_TRUE(WaitForPlies(4)) << "the game ended for reason " << Reason();
+    EXPECT_TRUE(PlyIs(3, "b9c7"));
+    EXPECT_EQ(theApp.m_gameState, GAME_STATE_PLAYING);
+}
+
 TEST_F(GameTest, AnEngineThatFailsItsSideLosesTheGame) {
     const struct {
         const char* pszScript;

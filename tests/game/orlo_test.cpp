@@ -276,6 +276,24 @@ TEST_F(OrloGameTest, ChangingTheDefaultEngineLeavesARunningLeagueItsPairing) {
     EXPECT_EQ(theApp.m_pAIPlayer->GetEngine(), theEngineManager.GetEngine(1));
 }
 
+// The board shows the game's opening position, where red is to move, while the engine thinks on
+// black's move: the new default engine is asked for black's move all the same, and the game goes on.
+TEST_F(OrloGameTest, ANewDefaultEngineIsAskedForTheMoveOwedWhileTheBoardShowsAnEarlierPly) {
+    UseQuickTimeControl(GAME_TYPE_SINGLE);
+    WriteEngineList({{"OrloA", ""}, {"OrloB", ""}});
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(theApp.OnUserMove(Square("h2"), Square("e2")));
+    // No event is handled before the change: the old default's answer cannot have come.
+    theApp.OnFirstMove();
+    ASSERT_EQ(g_position.GetSide(), SIDE_RED);
+    theEngineManager.SetDefaultEngine(&theEngineManager.GetEngine(1)->GetParam());
+    theApp.UpdateDefaultEngine();
+    ASSERT_EQ(theApp.m_pBlackEngine, theEngineManager.GetEngine(1));
+    EXPECT_TRUE(WaitForPlies(2)) << "the game ended for reason " << Reason();
+    EXPECT_EQ(theApp.m_gameState, GAME_STATE_PLAYING);
+    EXPECT_EQ(g_position.GetSide(), SIDE_RED);
+}
+
 TEST_F(OrloGameTest, TakeBackBrowsingSavingOpeningAndResigningWithTheNextGameStarting) {
     theSettings.other.autoNewgame = 1;
     WriteEngineList({{"Orlo", ""}});

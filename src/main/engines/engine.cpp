@@ -70,6 +70,7 @@ void CEngine::CopyFrom(const CEngine& other) {
     m_nState = other.m_nState;
     m_strPonderMove = other.m_strPonderMove;
     m_requests = other.m_requests;
+    m_readyMarks = other.m_readyMarks;
     m_nextRequest = other.m_nextRequest;
     m_bEndReported = other.m_bEndReported;
 }
@@ -120,6 +121,7 @@ bool CEngine::Open() {
         std::lock_guard lock(m_mutex);
         m_nState = ENGINE_STATE_OPEN;
         m_requests.clear();
+        m_readyMarks.clear();
     }
     m_bEndReported = false;
     return true;
@@ -157,6 +159,7 @@ void CEngine::Close() {
         std::lock_guard lock(m_mutex);
         m_nState = ENGINE_STATE_CLOSED;
         m_requests.clear();
+        m_readyMarks.clear();
     }
     m_bInitialized = false;
 }
@@ -205,22 +208,31 @@ void CEngine::TrackState(const char* pszLine, CSearchRequest* pRequest) {
         *pRequest = m_requests.empty() ? CSearchRequest() : m_requests.front();
     }
     if (std::strcmp(pszLine, "readyok") == 0) {
-        if (m_nReadyAwaited > 0) {
-            --m_nReadyAwaited;
+        // The oldest "isready" is answered once every search asked before it has had its answer; a
+        // "readyok" said before the answer of a stopped search is not the reply to it.
+        if (!m_readyMarks.empty() && m_readyMarks.front().nAhead == 0) {
+            m_readyMarks.pop_front();
         }
     } else if (StartsWith(pszLine, "bestmove") || StartsWith(pszLine, "nobestmove")) {
-        // Searches are answered in the order they were asked for; but a "nobestmove" that comes
-        // after a stopped search has had its answer is the engine's reply to that "stop", and
-        // answers no request.
-        const bool bNoMove = StartsWith(pszLine, "nobestmove");
-        const bool bStray = bNoMove && m_nReadyAwaited > 0 && (m_requests.empty() || !m_requests.front().bStopped);
-        if (!bNoMove && !m_requests.empty() && !m_requests.front().bStopped) {
-            m_nReadyAwaited = 0;  // a fresh search has ended: whatever the "stop" was answered with has come
-        }
+        // Searches are answered in the order they were asked for. A "nobestmove" that comes when
+        // every search asked before a "stop" has had its own, and the "readyok" that follows that
+        // "stop" has not come yet, is the engine's reply to a "stop" that came after its search had
+        // ended: it answers no request. Each "stop" gets one such reply at most, also from an engine
+        // that never says "readyok".
+        const auto stopReply = std::find_if(m_readyMarks.begin(), m_readyMarks.end(), [](const ReadyMark& mark) {
+            return mark.nAhead == 0 && !mark.bStopReplied;
+        });
+        const bool bStray =
+            m_requests.empty() || (StartsWith(pszLine, "nobestmove") && stopReply != m_readyMarks.end());
         CSearchRequest answered;
-        if (!m_requests.empty() && !bStray) {
+        if (!bStray) {
             answered = m_requests.front();
             m_requests.pop_front();
+            for (ReadyMark& mark : m_readyMarks) {
+                mark.nAhead = std::max(mark.nAhead - 1, 0);
+            }
+        } else if (stopReply != m_readyMarks.end()) {
+            stopReply->bStopReplied = true;
         }
         if (pRequest != nullptr) {
             *pRequest = answered;
@@ -251,7 +263,7 @@ void CEngine::TrackState(const char* pszLine, CSearchRequest* pRequest) {
             m_nState = ENGINE_STATE_STOPPING;
         }
     } else if (std::strcmp(pszLine, "isready") == 0) {
-        ++m_nReadyAwaited;
+        m_readyMarks.push_back({static_cast<int>(m_requests.size()), false});
     }
 }
 

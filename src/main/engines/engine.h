@@ -78,7 +78,8 @@ public:
 
     // Stops the searches that are open and not stopped yet; false when there is none. An engine that
     // has just ended its search on its own may answer the "stop" with a "nobestmove" of its own, so
-    // "isready" follows, and such a "nobestmove" before the "readyok" is known for what it is.
+    // "isready" follows, and such a reply before the "readyok" is known for what it is, however
+    // many searches were stopped and asked for again before the engine's answers are read.
     bool StopSearch();
 
     // 6: the user offers a draw ("position fen" and "go draw" with the limit of an ordinary move,
@@ -119,8 +120,14 @@ private:
 
     static std::atomic<WaitHook> s_pWaitHook;
 
-    mutable std::mutex m_mutex;  // m_nState, m_requests and m_nextRequest
+    mutable std::mutex m_mutex;  // m_nState, m_requests, m_readyMarks and m_nextRequest
     std::deque<CSearchRequest> m_requests;
     CSearchRequest m_nextRequest;
-    int m_nReadyAwaited = 0;  // "isready" sent after a "stop" and not answered yet
+    // An "isready" sent after a "stop" and not answered yet: how many of the open searches were asked
+    // for before it and have not had their answer, and whether the "stop" has had its own reply.
+    struct ReadyMark {
+        int nAhead = 0;
+        bool bStopReplied = false;
+    };
+    std::deque<ReadyMark> m_readyMarks;  // oldest first
 };

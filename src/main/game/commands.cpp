@@ -246,7 +246,7 @@ void CMoravelApp::ToggleComputer(int nSide) {
     if (nComputer != 0) {
         OnLastMove();
         m_pGame->SetPlayer(m_pAIPlayer, bRed);
-        if (g_position.GetSide() == nSide) {
+        if (GetGameSide() == nSide) {
             EngineGo();
         }
     } else {
@@ -269,7 +269,7 @@ void CMoravelApp::ToggleComputer(int nSide) {
 }
 
 void CMoravelApp::OnMoveNow() {
-    if (theSettings.gameType == GAME_TYPE_LAN || !IsComputerSide(g_position.GetSide())) {
+    if (theSettings.gameType == GAME_TYPE_LAN || !IsComputerSide(GetGameSide())) {
         return;
     }
     // The engine answers "stop" with the best move it has; that answer is applied as usual.
@@ -324,7 +324,7 @@ void CMoravelApp::OnResign() {
     }
     m_pendingAction = ACTION_RESIGN;
     // The game ends now, whether or not the engine answers its "stop"; it is the user who resigns.
-    int nLoser = g_position.GetSide();
+    int nLoser = GetGameSide();
     if (IsComputerSide(SIDE_RED) != IsComputerSide(SIDE_BLACK)) {
         nLoser = IsComputerSide(SIDE_RED) ? SIDE_BLACK : SIDE_RED;
     }
@@ -456,7 +456,7 @@ bool CMoravelApp::IsCommandEnabled(int nCommandId) const {
     const int nType = theSettings.gameType;
     const bool bOver = m_gameState == GAME_STATE_OVER;
     const bool bBothComputer = theSettings.redComputer != 0 && theSettings.blackComputer != 0;
-    const bool bSideToMoveComputer = IsComputerSide(g_position.GetSide());
+    const bool bSideToMoveComputer = IsComputerSide(GetGameSide());
     const int nPlies = g_position.GetMoveCount();
     const int nShown = g_position.GetCurrentIndex();
     // Take-back, draw offer and resignation share one rule.

@@ -43,12 +43,18 @@ bool CMoravelApp::IsComputerSide(int nSide) const {
     return nSide == SIDE_RED ? theSettings.redComputer != 0 : theSettings.blackComputer != 0;
 }
 
+// The board may show an earlier ply of the game: the side to move is that of the game's last position.
+int CMoravelApp::GetGameSide() const {
+    const int nShownSide = g_position.GetSide();
+    return g_position.GetPliesAfterCurrent() % PLIES_PER_MOVE == 0 ? nShownSide : 1 - nShownSide;
+}
+
 CEngine* CMoravelApp::GetEngineToMove() const {
-    return IsBlackSide(g_position.GetSide()) ? m_pBlackEngine : m_pRedEngine;
+    return IsBlackSide(GetGameSide()) ? m_pBlackEngine : m_pRedEngine;
 }
 
 CEngine* CMoravelApp::GetEngineNotToMove() const {
-    return IsBlackSide(g_position.GetSide()) ? m_pRedEngine : m_pBlackEngine;
+    return IsBlackSide(GetGameSide()) ? m_pRedEngine : m_pBlackEngine;
 }
 
 QByteArray CMoravelApp::MakePositionCommand(const QString& strFen) {
@@ -169,7 +175,7 @@ void CMoravelApp::GiveUpRequest(CSearchRequest request) {
 }
 
 void CMoravelApp::EngineGo() {
-    const int nSide = g_position.GetSide();
+    const int nSide = GetGameSide();
     if (!IsComputerSide(nSide)) {
         return;
     }
@@ -196,7 +202,7 @@ void CMoravelApp::EngineGo() {
 }
 
 void CMoravelApp::NextTurn() {
-    const int nSide = g_position.GetSide();
+    const int nSide = GetGameSide();
     if (IsComputerSide(nSide)) {
         EngineGo();
     } else if (nSide == SIDE_RED) {
@@ -555,6 +561,8 @@ void CMoravelApp::HandleMessageBestmove() {
 
 void CMoravelApp::HandleMessageNoBestmove() {
     theLogWriter.WriteLine(LOG_DEBUG, "HandleMessageNoBestmove");
+    // The verdict is on the position searched, the game's last, whatever ply the board shows.
+    OnLastMove();
     if (m_pendingAction == ACTION_RESIGN) {
         GameOver(REASON_RESIGNATION);
     } else if (g_position.IsMate()) {

@@ -129,6 +129,9 @@ public:
     bool IsAnyEngineThinking() const;
     bool AreEnginesIdle() const;
     bool IsNaturalLimitReached() const;
+    // The side to move in the game (0 red, 1 black), also while the board shows an earlier ply; the
+    // engines that move and do not move next are that side's and the other's.
+    int GetGameSide() const;
     CEngine* GetEngineToMove() const;
     CEngine* GetEngineNotToMove() const;
     static bool IsBlackSide(int nSide) { return nSide != 0; }

@@ -233,7 +233,7 @@ void CMoravelApp::StartNewGame(int nGameType) {
 // --- The end of a game -----------------------------------------------------------------------------
 
 int CMoravelApp::MakeGameResult(int nEndReason, int nLoser) const {
-    const int nSideToMove = g_position.GetSide();
+    const int nSideToMove = GetGameSide();
     const int nLosing = nLoser >= 0 ? nLoser : nSideToMove;
     switch (nEndReason) {
         case REASON_CHECKMATE:

@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QMainWindow>
 #include <QPointer>
+#include <QTimer>
 
 #include <array>
 #include <map>
@@ -186,6 +187,10 @@ private:
     void EndFullScreen();
     // The window as it was before full screen: its state and its place.
     void ShowWindowed();
+    // For a while after each change of full screen: the frame keeps to the window as the window
+    // system shows it.
+    void WatchTheWindowSize();
+    void KeepToTheWindow();
     // The bars and panes come back as they were before full screen.
     void RestoreFrameBars();
     void OnViewCustomize();
@@ -215,6 +220,8 @@ private:
     // has been asked for again.
     bool m_bStateConfirmed = true;
     bool m_bAskedAgain = false;
+    QTimer m_windowWatch;
+    int m_nWindowChecksLeft = 0;
     bool m_bTopmost = false;
     bool m_bClosing = false;
     bool m_bMenuBarWasVisible = true;

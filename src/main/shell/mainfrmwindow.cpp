@@ -13,12 +13,14 @@
 #include <QDockWidget>
 #include <QEvent>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyleFactory>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 void CMainFrame::OnLanguage(int nLanguage) {
     theApp.LoadLanguageLibrary(nLanguage);
@@ -52,6 +54,7 @@ void CMainFrame::OnFullScreen() {
         pPane->hide();
     }
     showFullScreen();
+    WatchTheWindowSize();
     if (theSettings.background.fullscreenDisableScreenSaver != 0) {
         if (!m_pScreenSaver) {
             m_pScreenSaver = std::make_unique<CScreenSaverInhibitor>();
@@ -66,8 +69,34 @@ void CMainFrame::EndFullScreen() {
     m_bStateConfirmed = false;
     m_bAskedAgain = false;
     ShowWindowed();
+    WatchTheWindowSize();
     RestoreFrameBars();
     UpdateCommandStates();
+}
+
+void CMainFrame::WatchTheWindowSize() {
+    constexpr int kCheckMs = 50;
+    constexpr int kChecks = 40;
+    if (!m_windowWatch.isActive()) {
+        m_windowWatch.disconnect();
+        connect(&m_windowWatch, &QTimer::timeout, this, &CMainFrame::KeepToTheWindow);
+    }
+    m_nWindowChecksLeft = kChecks;
+    m_windowWatch.start(kCheckMs);
+}
+
+void CMainFrame::KeepToTheWindow() {
+    // Leaving full screen gives the frame its old size at once; the window system's word on it comes
+    // later. Entered again before that word, the window may already be full screen to the window
+    // system when its word arrives, and then nothing tells the frame: it takes the window's size.
+    const QWindow* pWindow = windowHandle();
+    if (m_bFullScreen && pWindow != nullptr && (windowState() & Qt::WindowFullScreen) &&
+        pWindow->geometry() == screen()->geometry() && geometry() != pWindow->geometry()) {
+        setGeometry(pWindow->geometry());
+    }
+    if (--m_nWindowChecksLeft <= 0) {
+        m_windowWatch.stop();
+    }
 }
 
 void CMainFrame::ShowWindowed() {

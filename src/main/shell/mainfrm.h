@@ -56,6 +56,8 @@ public:
     void OnAlwaysOnTop();
     // The look of a command id 205-219: its palette and style sheet, kept for the next start.
     void OnApplicationLook(int nLookId);
+    // Full screen shows the board alone: these keep the bar off the screen while it lasts, and
+    // leave it as it is outside full screen.
     void ShowToolBarInFullScreen(bool bShow);
     void ShowStatusBarInFullScreen(bool bShow);
     bool IsFullScreen() const { return m_bFullScreen; }

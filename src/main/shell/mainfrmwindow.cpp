@@ -77,10 +77,7 @@ void CMainFrame::EndFullScreen() {
 void CMainFrame::WatchTheWindowSize() {
     constexpr int kCheckMs = 50;
     constexpr int kChecks = 40;
-    if (!m_windowWatch.isActive()) {
-        m_windowWatch.disconnect();
-        connect(&m_windowWatch, &QTimer::timeout, this, &CMainFrame::KeepToTheWindow);
-    }
+    connect(&m_windowWatch, &QTimer::timeout, this, &CMainFrame::KeepToTheWindow, Qt::UniqueConnection);
     m_nWindowChecksLeft = kChecks;
     m_windowWatch.start(kCheckMs);
 }
@@ -117,15 +114,17 @@ void CMainFrame::RestoreFrameBars() {
     }
 }
 
-void CMainFrame::ShowToolBarInFullScreen(bool bShow) {
+// In full screen the board alone covers the screen and the bars lie beyond it, whatever the
+// preferences keep for them; outside full screen the bars are left as they are.
+void CMainFrame::ShowToolBarInFullScreen(bool /*bShow*/) {
     if (m_bFullScreen) {
-        m_wndToolBar->setVisible(bShow);
+        m_wndToolBar->hide();
     }
 }
 
-void CMainFrame::ShowStatusBarInFullScreen(bool bShow) {
+void CMainFrame::ShowStatusBarInFullScreen(bool /*bShow*/) {
     if (m_bFullScreen) {
-        statusBar()->setVisible(bShow);
+        statusBar()->hide();
     }
 }
 

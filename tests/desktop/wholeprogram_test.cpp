@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QThread>
 
 #include <iconv.h>
+#include <cmath>
 #include <csignal>
 
 namespace {
@@ -261,6 +263,66 @@ TEST_F(WholeProgram, AStartAfterTheProgramWasKilledWorks) {
     QProcess* again = Start(strAgain);
     EXPECT_FALSE(strAgain.isEmpty()) << "the start after the kill was refused";
     EXPECT_EQ(again->state(), QProcess::Running);
+}
+
+// Presses of F11 that come while the program is busy reach it all at once, each before the window
+// manager has answered the one before. Whatever their number, the last one decides: the board
+// covers the screen at the screen's size, or the window comes back as it was.
+TEST_F(WholeProgram, QuickPressesOfF11EndInTheStateOfTheLast) {
+    QString strMain;
+    QProcess* program = Start(strMain);
+    ASSERT_FALSE(strMain.isEmpty());
+    const auto board = [&] {
+        std::optional<BoardOnScreen> found;
+        WaitFor([&] { return (found = m_session.FindBoard()).has_value(); }, 30s);
+        return found;
+    };
+    const auto sameBoard = [](const std::optional<BoardOnScreen>& a, const std::optional<BoardOnScreen>& b) {
+        constexpr double kSlack = 1.5;
+        return a && b && std::abs(a->centreX - b->centreX) <= kSlack && std::abs(a->firstY - b->firstY) <= kSlack &&
+               std::abs(a->cell - b->cell) <= kSlack;
+    };
+    const auto describe = [](const std::optional<BoardOnScreen>& b) {
+        return b ? QStringLiteral("middle file %1, top rank %2, cell %3")
+                       .arg(b->centreX)
+                       .arg(b->firstY)
+                       .arg(b->cell)
+                       .toStdString()
+                 : std::string("no board");
+    };
+    const std::optional<BoardOnScreen> windowed = board();
+    ASSERT_TRUE(windowed.has_value());
+    m_session.Keys({QStringLiteral("F11")});
+    std::optional<BoardOnScreen> full;
+    ASSERT_TRUE(WaitFor([&] { return (full = m_session.FindBoard()) && full->cell > windowed->cell + 5; }, 30s));
+    // Once the board stands still, it is where full screen puts it.
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            QThread::msleep(500);
+            const std::optional<BoardOnScreen> again = m_session.FindBoard();
+            const bool bStill = sameBoard(again, full);
+            full = again;
+            return bStill;
+        },
+        30s));
+
+    struct Presses {
+        int nCount;
+        bool bFullScreen;  // where the last one leaves the window
+    };
+    for (const Presses& presses : {Presses{2, true}, Presses{3, false}, Presses{3, true}, Presses{4, true}}) {
+        const auto pid = static_cast<pid_t>(program->processId());
+        ::kill(pid, SIGSTOP);
+        m_session.Keys(QStringList(presses.nCount, QStringLiteral("F11")));
+        ::kill(pid, SIGCONT);
+        const std::optional<BoardOnScreen> expected = presses.bFullScreen ? full : windowed;
+        std::optional<BoardOnScreen> shown;
+        EXPECT_TRUE(WaitFor([&] { return sameBoard(shown = m_session.FindBoard(), expected); }, 15s))
+            << presses.nCount << " presses: " << describe(shown) << " rather than " << describe(expected);
+        const QByteArray state =
+            m_session.Tool(QStringLiteral("xprop"), {QStringLiteral("-id"), strMain, QStringLiteral("_NET_WM_STATE")});
+        EXPECT_EQ(state.contains("_NET_WM_STATE_FULLSCREEN"), presses.bFullScreen) << state.toStdString();
+    }
 }
 
 }  // namespace

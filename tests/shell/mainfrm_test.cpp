@@ -251,25 +251,29 @@ TEST_F(MainFrameTest, FullScreenShowsTheBoardAloneAndComesBackToTheWindowItLeft)
     EXPECT_TRUE(Frame().GetToolBar()->isVisible());
 }
 
-// The bars that the preferences choose for full screen show while the window is in it.
-TEST_F(MainFrameTest, ThePreferencesShowTheFullScreenBarsAtOnce) {
-    theSettings.background.fullscreenShowToolbar = 0;
+// Full screen shows the board alone: the preferences, which tell the window their full-screen bars
+// as they open and as they are applied, bring no bar onto it, and keep what they set for the bars.
+TEST_F(MainFrameTest, ThePreferencesBringNoBarOntoTheFullScreen) {
+    theSettings.background.fullscreenShowToolbar = 1;
     theSettings.background.fullscreenShowStatus = 1;
     Frame().OnFullScreen();
-    ASSERT_FALSE(Frame().GetToolBar()->isVisible());
-    theSettings.background.fullscreenShowToolbar = 1;
-    theSettings.background.fullscreenShowStatus = 0;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [] {
-        if (auto* pDialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            pDialog->reject();
-        }
-    });
-    closer.start(20);
-    Frame().RunPreferencesDialog(IDD_PAGE_BACKGND);
-    EXPECT_TRUE(Frame().GetToolBar()->isVisible());
-    EXPECT_FALSE(Frame().statusBar()->isVisible());
+    for (const bool bAccept : {false, true}) {
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [bAccept] {
+            if (auto* pDialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                bAccept ? pDialog->accept() : pDialog->reject();
+            }
+        });
+        closer.start(20);
+        Frame().RunPreferencesDialog(IDD_PAGE_BACKGND);
+        EXPECT_FALSE(Frame().GetToolBar()->isVisible()) << bAccept;
+        EXPECT_FALSE(Frame().statusBar()->isVisible()) << bAccept;
+    }
+    EXPECT_EQ(theSettings.background.fullscreenShowToolbar, 1);
+    EXPECT_EQ(theSettings.background.fullscreenShowStatus, 1);
     Frame().OnFullScreen();
+    EXPECT_TRUE(Frame().GetToolBar()->isVisible());
+    EXPECT_TRUE(Frame().statusBar()->isVisible());
 }
 
 TEST_F(MainFrameTest, AlwaysOnTopTogglesTheWindowsBand) {

@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QMainWindow>
 #include <QPointer>
+#include <QTimer>
 
 #include <array>
 #include <map>
@@ -55,6 +56,8 @@ public:
     void OnAlwaysOnTop();
     // The look of a command id 205-219: its palette and style sheet, kept for the next start.
     void OnApplicationLook(int nLookId);
+    // Full screen shows the board alone: these keep the bar off the screen while it lasts, and
+    // leave it as it is outside full screen.
     void ShowToolBarInFullScreen(bool bShow);
     void ShowStatusBarInFullScreen(bool bShow);
     bool IsFullScreen() const { return m_bFullScreen; }
@@ -186,6 +189,10 @@ private:
     void EndFullScreen();
     // The window as it was before full screen: its state and its place.
     void ShowWindowed();
+    // For a while after each change of full screen: the frame keeps to the window as the window
+    // system shows it.
+    void WatchTheWindowSize();
+    void KeepToTheWindow();
     // The bars and panes come back as they were before full screen.
     void RestoreFrameBars();
     void OnViewCustomize();
@@ -215,6 +222,8 @@ private:
     // has been asked for again.
     bool m_bStateConfirmed = true;
     bool m_bAskedAgain = false;
+    QTimer m_windowWatch;
+    int m_nWindowChecksLeft = 0;
     bool m_bTopmost = false;
     bool m_bClosing = false;
     bool m_bMenuBarWasVisible = true;

@@ -61,7 +61,7 @@ bool CMainFrame::RunNewGameDialog(int nPreselectedType, int& nChosenType, int& n
 bool CMainFrame::RunPreferencesDialog(int nStartPage) {
     CPreferencesDlg dialog(this);
     dialog.SetStartPage(nStartPage);
-    // The bars chosen for full screen show at once, while the window is in it.
+    // The page tells the bars it keeps for full screen; full screen keeps them off the board's screen.
     connect(&dialog, &CPreferencesDlg::fullScreenBarsChosen, this, [this](bool bToolbar, bool bStatusBar) {
         ShowToolBarInFullScreen(bToolbar);
         ShowStatusBarInFullScreen(bStatusBar);

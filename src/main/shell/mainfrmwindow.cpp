@@ -13,12 +13,14 @@
 #include <QDockWidget>
 #include <QEvent>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyleFactory>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 void CMainFrame::OnLanguage(int nLanguage) {
     theApp.LoadLanguageLibrary(nLanguage);
@@ -52,6 +54,7 @@ void CMainFrame::OnFullScreen() {
         pPane->hide();
     }
     showFullScreen();
+    WatchTheWindowSize();
     if (theSettings.background.fullscreenDisableScreenSaver != 0) {
         if (!m_pScreenSaver) {
             m_pScreenSaver = std::make_unique<CScreenSaverInhibitor>();
@@ -66,8 +69,31 @@ void CMainFrame::EndFullScreen() {
     m_bStateConfirmed = false;
     m_bAskedAgain = false;
     ShowWindowed();
+    WatchTheWindowSize();
     RestoreFrameBars();
     UpdateCommandStates();
+}
+
+void CMainFrame::WatchTheWindowSize() {
+    constexpr int kCheckMs = 50;
+    constexpr int kChecks = 40;
+    connect(&m_windowWatch, &QTimer::timeout, this, &CMainFrame::KeepToTheWindow, Qt::UniqueConnection);
+    m_nWindowChecksLeft = kChecks;
+    m_windowWatch.start(kCheckMs);
+}
+
+void CMainFrame::KeepToTheWindow() {
+    // Leaving full screen gives the frame its old size at once; the window system's word on it comes
+    // later. Entered again before that word, the window may already be full screen to the window
+    // system when its word arrives, and then nothing tells the frame: it takes the window's size.
+    const QWindow* pWindow = windowHandle();
+    if (m_bFullScreen && pWindow != nullptr && (windowState() & Qt::WindowFullScreen) &&
+        pWindow->geometry() == screen()->geometry() && geometry() != pWindow->geometry()) {
+        setGeometry(pWindow->geometry());
+    }
+    if (--m_nWindowChecksLeft <= 0) {
+        m_windowWatch.stop();
+    }
 }
 
 void CMainFrame::ShowWindowed() {
@@ -88,15 +114,17 @@ void CMainFrame::RestoreFrameBars() {
     }
 }
 
-void CMainFrame::ShowToolBarInFullScreen(bool bShow) {
+// In full screen the board alone covers the screen and the bars lie beyond it, whatever the
+// preferences keep for them; outside full screen the bars are left as they are.
+void CMainFrame::ShowToolBarInFullScreen(bool /*bShow*/) {
     if (m_bFullScreen) {
-        m_wndToolBar->setVisible(bShow);
+        m_wndToolBar->hide();
     }
 }
 
-void CMainFrame::ShowStatusBarInFullScreen(bool bShow) {
+void CMainFrame::ShowStatusBarInFullScreen(bool /*bShow*/) {
     if (m_bFullScreen) {
-        statusBar()->setVisible(bShow);
+        statusBar()->hide();
     }
 }
 

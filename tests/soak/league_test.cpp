@@ -79,11 +79,18 @@ TEST_F(League, PlaysToItsEndWithoutGrowingDescriptorsOrEngines) {
     EXPECT_EQ(theApp.m_gameState, GAME_STATE_OVER);
     EXPECT_EQ(static_cast<int>(samples.size()), nGames);
 
-    // Once going, the league holds as many descriptors and runs as many engines as it did at its start.
+    // Once going, the league holds no more descriptors and runs no more engines than it did at its start.
+    // A sample is taken as a game begins, when an engine may be between one program and the next, so
+    // the start's figures are the most that the first games showed.
     const auto settled = samples.begin() + std::min<size_t>(kWarmUpGames, samples.size() - 1);
+    Sample start = *settled;
+    for (auto it = samples.begin(); it != settled + 1; ++it) {
+        start.nDescriptors = std::max(start.nDescriptors, it->nDescriptors);
+        start.nEngines = std::max(start.nEngines, it->nEngines);
+    }
     for (auto it = settled; it != samples.end(); ++it) {
-        EXPECT_LE(it->nDescriptors, settled->nDescriptors) << "game " << it->nGame + 1;
-        EXPECT_LE(it->nEngines, settled->nEngines) << "game " << it->nGame + 1;
+        EXPECT_LE(it->nDescriptors, start.nDescriptors) << "game " << it->nGame + 1;
+        EXPECT_LE(it->nEngines, start.nEngines) << "game " << it->nGame + 1;
     }
     const auto [fewest, most] =
         std::minmax_element(samples.begin(), samples.end(),

@@ -1,6 +1,8 @@
 #pragma once
 
-// The processes that run a program file, found in /proc, and their end as a crash would end them.
+// The processes that run a program file, found in /proc, and their end as a crash would end them. Only
+// the processes started from this test program count: test programs run side by side, and their
+// engines may be one program file, so a kill here must never end another test's engine.
 
 #include <QDir>
 #include <QFile>
@@ -8,18 +10,37 @@
 #include <QString>
 
 #include <csignal>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include <sys/types.h>
+#include <unistd.h>
 
 namespace testsupport {
 
-// The processes running the program; ended ones that wait to be reaped count as gone.
+// Every process that this test program starts, and every engine those start, carries this mark in its
+// environment: the mark is set before any test runs.
+inline const char kOwnerMarkName[] = "MORAVEL_TEST_OWNER";
+inline const std::string kOwnerMark = [] {
+    const std::string strPid = std::to_string(getpid());
+    setenv(kOwnerMarkName, strPid.c_str(), 1);
+    return std::string(kOwnerMarkName) + '=' + strPid;
+}();
+
+// Whether the process was started from this test program.
+inline bool IsOwnProcess(const QString& strPid) {
+    QFile environ(QStringLiteral("/proc/%1/environ").arg(strPid));
+    return environ.open(QIODevice::ReadOnly) && environ.readAll().split('\0').contains(QByteArray(kOwnerMark.c_str()));
+}
+
+// This test program's processes running the program; ended ones that wait to be reaped count as gone.
 inline std::vector<pid_t> ProgramProcesses(const QString& strProgram) {
     std::vector<pid_t> processes;
     const QString strTarget = QFileInfo(strProgram).canonicalFilePath();
     for (const QString& strPid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(strPid)).symLinkTarget() != strTarget) {
+        if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(strPid)).symLinkTarget() != strTarget ||
+            !IsOwnProcess(strPid)) {
             continue;
         }
         QFile stat(QStringLiteral("/proc/%1/stat").arg(strPid));
@@ -33,7 +54,7 @@ inline std::vector<pid_t> ProgramProcesses(const QString& strProgram) {
     return processes;
 }
 
-// Kills the program's processes at once, as a crash ends them; true when there was one.
+// Kills this test program's processes of the program at once, as a crash ends them; true when there was one.
 inline bool KillProgram(const QString& strProgram) {
     const std::vector<pid_t> processes = ProgramProcesses(strProgram);
     for (const pid_t nPid : processes) {

@@ -4,6 +4,7 @@
 #include "base/utils.h"
 #include "board/moravelview.h"
 #include "controls/dialogtemplate.h"
+#include "programprocesses.h"
 #include "records/chessmanuallist.h"
 #include "scratchhome.h"
 #include "shell/mainfrm.h"
@@ -30,19 +31,12 @@
 
 namespace {
 
-// Every child of this program carries the mark in its environment, and so does every engine it starts.
-const char kMarkName[] = "MORAVEL_SOAK_MARK";
-
 // The buttons of the dialogs' layouts.
 constexpr int kOkControl = 1;
 constexpr int kCancelControl = 2;
 
 // How often the hand looks for a dialog to answer.
 constexpr int kAnswerPollMs = 10;
-
-QByteArray Mark() {
-    return QByteArray(kMarkName) + '=' + QByteArray::number(getpid());
-}
 
 QTemporaryDir& Home() {
     // A home whose path holds a blank and Chinese characters, as a user's may.
@@ -55,7 +49,6 @@ class SoakEnvironment : public testing::Environment {
 public:
     void SetUp() override {
         testsupport::UseScratchHome(Home().path());
-        qputenv(kMarkName, QByteArray::number(getpid()));
         static int argc = 1;
         static char name[] = "soak_tests";
         static char* argv[] = {name, nullptr};
@@ -78,24 +71,6 @@ QStringList s_programNames = {QStringLiteral("Orlo")};
 bool IsEngineProgram(const QString& strName) {
     std::lock_guard lock(s_programsMutex);
     return s_programNames.contains(strName);
-}
-
-bool IsRunningEngine(const QString& strPid) {
-    const QString strProc = QStringLiteral("/proc/") + strPid;
-    if (!IsEngineProgram(QFileInfo(QFileInfo(strProc + QStringLiteral("/exe")).symLinkTarget()).fileName())) {
-        return false;
-    }
-    QFile environ(strProc + QStringLiteral("/environ"));
-    if (!environ.open(QIODevice::ReadOnly) || !environ.readAll().split('\0').contains(Mark())) {
-        return false;
-    }
-    // An ended program that waits to be reaped has gone.
-    QFile stat(strProc + QStringLiteral("/stat"));
-    if (!stat.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    const QByteArray fields = stat.readAll();
-    return fields.mid(fields.lastIndexOf(')') + 2, 1) != "Z";
 }
 
 // The file's path typed into the chooser's name box, as a person types it.
@@ -142,14 +117,8 @@ bool WaitFor(const std::function<bool()>& condition, int nTimeoutMs) {
 }
 
 std::vector<int> EngineProcesses() {
-    std::vector<int> pids;
-    for (const QString& strPid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        bool bNumber = false;
-        const int nPid = strPid.toInt(&bNumber);
-        if (bNumber && IsRunningEngine(strPid)) {
-            pids.push_back(nPid);
-        }
-    }
+    std::vector<int> pids = testsupport::OwnProcesses(
+        [](const QString& strFile) { return IsEngineProgram(QFileInfo(strFile).fileName()); });
     std::sort(pids.begin(), pids.end());
     return pids;
 }

@@ -34,12 +34,15 @@ inline bool IsOwnProcess(const QString& strPid) {
     return environ.open(QIODevice::ReadOnly) && environ.readAll().split('\0').contains(QByteArray(kOwnerMark.c_str()));
 }
 
-// This test program's processes running the program; ended ones that wait to be reaped count as gone.
-inline std::vector<pid_t> ProgramProcesses(const QString& strProgram) {
+// This test program's processes whose program file passes the test; ended ones that wait to be reaped
+// count as gone.
+template <typename ProgramTest>
+std::vector<pid_t> OwnProcesses(ProgramTest isProgram) {
     std::vector<pid_t> processes;
-    const QString strTarget = QFileInfo(strProgram).canonicalFilePath();
     for (const QString& strPid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(strPid)).symLinkTarget() != strTarget ||
+        bool bNumber = false;
+        strPid.toInt(&bNumber);
+        if (!bNumber || !isProgram(QFileInfo(QStringLiteral("/proc/%1/exe").arg(strPid)).symLinkTarget()) ||
             !IsOwnProcess(strPid)) {
             continue;
         }
@@ -52,6 +55,12 @@ inline std::vector<pid_t> ProgramProcesses(const QString& strProgram) {
         }
     }
     return processes;
+}
+
+// This test program's processes running the program file.
+inline std::vector<pid_t> ProgramProcesses(const QString& strProgram) {
+    const QString strTarget = QFileInfo(strProgram).canonicalFilePath();
+    return OwnProcesses([&strTarget](const QString& strFile) { return strFile == strTarget; });
 }
 
 // Kills this test program's processes of the program at once, as a crash ends them; true when there was one.

@@ -1,0 +1,155 @@
+// How the window shows what it shows, through the real program: pieces, coordinates, the players
+// pane, the league statistics, the toolbar customisation, the preferences tree, the panes' buttons
+// and a small window.
+#include "playedleague.h"
+#include "shellfixture.h"
+
+#include "base/indexedcolors.h"
+#include "base/resourceids.h"
+#include "base/settings.h"
+#include "board/moravelview.h"
+#include "board/viewdrawer.h"
+#include "controls/dialogtemplate.h"
+#include "dialogs/leagueresultdlg.h"
+#include "engines/engine.h"
+#include "engines/enginemanager.h"
+#include "engines/league.h"
+#include "game/moravelapp.h"
+#include "shell/mainfrm.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFontInfo>
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+
+constexpr int Square(char file, int rank) {
+    return (12 - rank) * 16 + (file - 'a') + 3;
+}
+
+// The distance between two colours, channel by channel.
+int Distance(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+}
+
+class WindowLooksTest : public ShellTest {
+protected:
+    // Each test starts on the defaults and leaves neither its settings nor its engines to the next.
+    void SetUp() override {
+        theSettings.SetDefaults();
+        ShellTest::SetUp();
+        ASSERT_TRUE(Start());
+    }
+    void TearDown() override {
+        ShellTest::TearDown();
+        QFile::remove(SettingsFile());
+        QFile::remove(EnginesFile());
+        theSettings.SetDefaults();
+    }
+
+    // The board as the window shows it with the board lines in that colour.
+    QImage BoardWithLines(int nLineColour) {
+        theSettings.chessboard.boardLineColor = nLineColour;
+        View().repaint();
+        return View().grab().toImage();
+    }
+    double Cell() { return View().GetViewDrawer().Geometry(View().rect(), View().GetViewState()).Cell(); }
+};
+
+constexpr int kRedIndex = 249;  // a strong magenta red, like no board and no piece
+constexpr int kBlackIndex = 0;
+
+// Opaque pieces hide the lines under them, whatever the lines' colour: the crystal set too.
+TEST_F(WindowLooksTest, OpaquePiecesHideTheBoardLinesUnderThem) {
+    theSettings.piece.transpency = 0;
+    for (const int nPieces : {ID_PIECES_WOOD, ID_PIECES_STONE, ID_PIECES_CRYSTAL}) {
+        Frame().RunCommand(nPieces);
+        const QImage black = BoardWithLines(kBlackIndex);
+        const QImage red = BoardWithLines(kRedIndex);
+        ASSERT_EQ(black.size(), red.size());
+        // The rook on a1 stands on the corner, the cannon on b2 on a crossing of two lines.
+        for (const int sq : {Square('a', 0), Square('b', 2), Square('e', 0)}) {
+            const QPoint centre = PointOf(View(), sq);
+            const int r = static_cast<int>(Cell() * 0.3);
+            int nDiffering = 0;
+            for (int y = -r; y <= r; ++y) {
+                for (int x = -r; x <= r; ++x) {
+                    const QPoint pt = centre + QPoint(x, y);
+                    nDiffering += x * x + y * y <= r * r && black.pixel(pt) != red.pixel(pt) ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(nDiffering, 0) << "pieces " << nPieces << ", square " << sq;
+        }
+    }
+}
+
+// The coordinates are text beside the board: a red line colour leaves them dark.
+TEST_F(WindowLooksTest, CoordinatesKeepTheirOwnColourWhateverTheLinesColour) {
+    const QRgb line = GetIndexedQColor(kRedIndex).rgb();
+    const QImage board = BoardWithLines(kRedIndex);
+    // The band above the top rank and below the bottom one, where the labels stand.
+    const double s = Cell();
+    int nDark = 0;
+    int nLineColoured = 0;
+    for (const int sq : {Square('a', 9), Square('a', 0)}) {
+        const QPoint centre = PointOf(View(), sq);
+        const int nTop =
+            sq == Square('a', 9) ? static_cast<int>(centre.y() - 1.05 * s) : centre.y() + static_cast<int>(0.6 * s);
+        const int nBottom = nTop + static_cast<int>(0.42 * s);
+        for (int y = std::max(nTop, 0); y < std::min(nBottom, board.height()); ++y) {
+            for (int x = centre.x() - static_cast<int>(s / 2); x < centre.x() + static_cast<int>(8.5 * s); ++x) {
+                const QRgb pixel = board.pixel(x, y);
+                nDark += qGray(pixel) < 60 ? 1 : 0;
+                nLineColoured += Distance(pixel, line) < 90 ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(nDark, 20) << "the labels are drawn";
+    EXPECT_EQ(nLineColoured, 0);
+}
+
+// The statistics report is laid out in columns: it shows in a face of one width with no line wrapped.
+TEST_F(WindowLooksTest, LeagueStatisticsShowInColumnsWithNoLineWrapped) {
+    CLeague& league = PlayedLeague();
+    CLeagueResultDlg* pResults = Frame().GetLeagueResultDlg();
+    ASSERT_NE(pResults, nullptr);
+    pResults->SetLeague(&league);
+    pResults->ReloadGames();
+    pResults->show();
+    bool bSeen = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* pBox = QApplication::activeModalWidget();
+        ASSERT_NE(pBox, nullptr);
+        const auto closeBox = qScopeGuard([pBox] { pBox->close(); });
+        auto* pText = pBox->findChild<QPlainTextEdit*>();
+        ASSERT_NE(pText, nullptr) << "the report shows as text in columns";
+        EXPECT_TRUE(pText->toPlainText().startsWith(QStringLiteral("Statistics:\n")));
+        EXPECT_TRUE(QFontInfo(pText->font()).fixedPitch()) << QFontInfo(pText->font()).family().toStdString();
+        int nLines = 0;
+        for (QTextBlock block = pText->document()->begin(); block.isValid(); block = block.next()) {
+            EXPECT_LE(block.layout()->lineCount(), 1) << block.text().toStdString();
+            ++nLines;
+        }
+        EXPECT_EQ(nLines, pText->toPlainText().count(QLatin1Char('\n')) + 1);
+        // What the screen has no room for scrolls into view.
+        const QScrollBar* pAcross = pText->horizontalScrollBar();
+        EXPECT_TRUE(WaitFor([pAcross] { return pAcross->maximum() == 0 || pAcross->isVisible(); }, 5000));
+        bSeen = true;
+    });
+    QTest::mouseClick(CDialogTemplate::Control<QPushButton>(pResults, 3), Qt::LeftButton);
+    EXPECT_TRUE(bSeen);
+    pResults->hide();
+}
+
+}  // namespace

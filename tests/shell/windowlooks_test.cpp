@@ -15,12 +15,16 @@
 #include "engines/enginemanager.h"
 #include "engines/league.h"
 #include "game/moravelapp.h"
+#include "shell/customizedlg.h"
 #include "shell/mainfrm.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -29,8 +33,12 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -150,6 +158,73 @@ TEST_F(WindowLooksTest, LeagueStatisticsShowInColumnsWithNoLineWrapped) {
     QTest::mouseClick(CDialogTemplate::Control<QPushButton>(pResults, 3), Qt::LeftButton);
     EXPECT_TRUE(bSeen);
     pResults->hide();
+}
+
+// The command's row and the menus above it, innermost last.
+QTreeWidgetItem* CommandRow(QTreeWidget* pTree, int nCommandId) {
+    for (QTreeWidgetItemIterator it(pTree); *it != nullptr; ++it) {
+        if ((*it)->data(0, Qt::UserRole).toInt() == nCommandId) {
+            return *it;
+        }
+    }
+    return nullptr;
+}
+QString PathOf(const QTreeWidgetItem* pItem) {
+    return pItem == nullptr ? QString() : PathOf(pItem->parent()) + QStringLiteral(" > ") + pItem->text(0);
+}
+
+// The commands stand under the menus that hold them, so that two of one name are told apart; every
+// row has one height, with a picture or without; a new toolbar is asked for by name.
+TEST_F(WindowLooksTest, ToolbarCustomisationGroupsTheCommandsAndAsksForTheNewToolbarsName) {
+    for (const int nLanguage : {0, 3}) {
+        Frame().OnLanguage(nLanguage);
+        CCustomizeDlg dialog(Frame());
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        for (const auto& [nBoard, nPieces] :
+             {std::pair{ID_BOARD_WOOD, ID_PIECES_WOOD}, std::pair{ID_BOARD_CRYSTAL, ID_PIECES_CRYSTAL}}) {
+            const QTreeWidgetItem* pBoard = CommandRow(dialog.GetCommands(), nBoard);
+            const QTreeWidgetItem* pPieces = CommandRow(dialog.GetCommands(), nPieces);
+            ASSERT_NE(pBoard, nullptr);
+            ASSERT_NE(pPieces, nullptr);
+            EXPECT_EQ(pBoard->text(0), pPieces->text(0)) << "twins by name";
+            EXPECT_NE(PathOf(pBoard), PathOf(pPieces));
+            EXPECT_FALSE(pBoard->text(0).contains(QLatin1Char('&')) || pBoard->text(0).contains(QLatin1Char('(')));
+        }
+        // Rows with and without pictures: the commands, and the buttons with their separator.
+        std::set<int> heights;
+        for (QTreeWidgetItemIterator it(dialog.GetCommands()); *it != nullptr; ++it) {
+            dialog.GetCommands()->scrollToItem(*it);
+            heights.insert(dialog.GetCommands()->visualItemRect(*it).height());
+        }
+        EXPECT_EQ(heights.size(), 1u);
+        heights.clear();
+        dialog.ChooseToolBar(0);  // the standard toolbar, with its separator
+        QListWidget* pButtons = dialog.GetButtons();
+        ASSERT_GT(pButtons->count(), 3);
+        for (int i = 0; i < pButtons->count(); ++i) {
+            heights.insert(pButtons->visualItemRect(pButtons->item(i)).height());
+        }
+        EXPECT_EQ(heights.size(), 1u);
+
+        QString strPrompt;
+        QTimer::singleShot(0, [&] {
+            auto* pBox = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(pBox, nullptr);
+            strPrompt = pBox->labelText();
+            QTest::keyClicks(pBox->findChild<QLineEdit*>(), QStringLiteral("Mine"));
+            pBox->accept();
+        });
+        for (QPushButton* pButton : dialog.findChildren<QPushButton*>()) {
+            if (pButton->text() == QStringLiteral("+")) {
+                QTest::mouseClick(pButton, Qt::LeftButton);
+            }
+        }
+        EXPECT_FALSE(strPrompt.isEmpty());
+        ASSERT_FALSE(Frame().UserToolBars().empty());
+        EXPECT_EQ(Frame().UserToolBars().back()->windowTitle(), QStringLiteral("Mine"));
+        dialog.DeleteToolBar();
+    }
 }
 
 }  // namespace

@@ -22,10 +22,12 @@
 #include "shell/customizedlg.h"
 #include "shell/mainfrm.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QDockWidget>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QPushButton>
@@ -143,6 +145,19 @@ TEST_F(ShellTest, DISABLED_LookScreenshots) {
             }
         });
         theApp.OnHelpDonate();
+
+        // The pane buttons, four times as large, and the preferences tree with its page chosen.
+        {
+            QDockWidget* pPane = Frame().GetPlayerTimeWnd();
+            auto* pClose = pPane->findChild<QAbstractButton*>(QStringLiteral("qt_dockwidget_closebutton"));
+            auto* pFloat = pPane->findChild<QAbstractButton*>(QStringLiteral("qt_dockwidget_floatbutton"));
+            if (pClose != nullptr && pFloat != nullptr) {
+                const QRect both = pClose->geometry().united(pFloat->geometry()).adjusted(-8, -4, 4, 4);
+                pPane->grab(both)
+                    .scaled(both.size() * 4)
+                    .save(QDir(folder).filePath(prefix + QStringLiteral("pane-buttons-x4-%1.png").arg(suffix)));
+            }
+        }
 
         // A small window: the board keeps its share.
         ASSERT_TRUE(ResizeFrame(QSize(800, 600)));

@@ -10,15 +10,22 @@
 #include "board/moravelview.h"
 #include "board/viewdrawer.h"
 #include "controls/dialogtemplate.h"
+#include "dialogs/enginedetail.h"
 #include "dialogs/leagueresultdlg.h"
 #include "engines/engine.h"
 #include "engines/enginemanager.h"
 #include "engines/league.h"
 #include "game/moravelapp.h"
+#include "panes/chessmanualwnd.h"
+#include "panes/playertimewnd.h"
+#include "preferences/preferencesdlg.h"
+#include "shell/applooks.h"
 #include "shell/customizedlg.h"
 #include "shell/mainfrm.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDockWidget>
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
@@ -225,6 +232,88 @@ TEST_F(WindowLooksTest, ToolbarCustomisationGroupsTheCommandsAndAsksForTheNewToo
         EXPECT_EQ(Frame().UserToolBars().back()->windowTitle(), QStringLiteral("Mine"));
         dialog.DeleteToolBar();
     }
+}
+
+// The contrast of two colours, as the ratio of their relative luminances: 1 for one colour, 21 for
+// black on white.
+double Contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The float and close buttons of a pane stand out from its title in every look.
+TEST_F(WindowLooksTest, PaneButtonsStandOutFromTheTitleInEveryLook) {
+    for (int nLook = ID_VIEW_APPLOOK_FIRST; nLook <= ID_VIEW_APPLOOK_LAST; ++nLook) {
+        Frame().OnApplicationLook(nLook);
+        const QColor title = AppLookOf(nLook).accent;
+        QDockWidget* pPane = Frame().GetPlayerTimeWnd();
+        for (const char* name : {"qt_dockwidget_closebutton", "qt_dockwidget_floatbutton"}) {
+            auto* pButton = pPane->findChild<QAbstractButton*>(QLatin1String(name));
+            ASSERT_NE(pButton, nullptr) << name;
+            ASSERT_TRUE(WaitFor([pButton] { return pButton->isVisible(); }));
+            const QImage shown = pPane->grab(pButton->geometry()).toImage();
+            double best = 1;
+            for (int y = 0; y < shown.height(); ++y) {
+                for (int x = 0; x < shown.width(); ++x) {
+                    best = std::max(best, Contrast(shown.pixelColor(x, y), title));
+                }
+            }
+            EXPECT_GE(best, 3.0) << name << " in look " << nLook;
+        }
+    }
+}
+
+// A selected row's picture keeps its own colours: the preferences tree shows each page's picture the
+// same, chosen or not.
+TEST_F(WindowLooksTest, SelectedPicturesKeepTheirColours) {
+    bool bSeen = false;
+    QTimer::singleShot(0, [&] {
+        auto* pSheet = qobject_cast<CPreferencesDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(pSheet, nullptr);
+        const auto closeSheet = qScopeGuard([pSheet] { pSheet->reject(); });
+        QTreeWidget* pTree = pSheet->GetPageTree();
+        ASSERT_NE(pTree, nullptr);
+        const QTreeWidgetItem* pChosen = pTree->currentItem();
+        ASSERT_NE(pChosen, nullptr);
+        ASSERT_TRUE(pChosen->isSelected());
+        const QIcon icon = pChosen->icon(0);
+        ASSERT_FALSE(icon.isNull());
+        EXPECT_EQ(icon.pixmap(pTree->iconSize(), QIcon::Selected).toImage(),
+                  icon.pixmap(pTree->iconSize(), QIcon::Normal).toImage());
+        bSeen = true;
+    });
+    Frame().FindAction(ID_TOOLS_OPTIONS)->trigger();
+    EXPECT_TRUE(bSeen);
+}
+
+// A window made without a parent, as the engine detail is, shows the program's picture in its title
+// bar like every other window of the program.
+TEST_F(WindowLooksTest, AWindowWithoutAParentShowsTheProgramsPicture) {
+    const QImage program = Frame().windowIcon().pixmap(32).toImage();
+    ASSERT_FALSE(program.isNull());
+    CEngineDetail detail(theEngineManager.GetEngineList().front().GetParam(), nullptr);
+    EXPECT_EQ(detail.windowIcon().pixmap(32).toImage(), program);
+}
+
+// A window made narrow takes the width from the side panes, not from the board.
+TEST_F(WindowLooksTest, ANarrowWindowKeepsTheBoardsShare) {
+    ASSERT_TRUE(ResizeFrame(QSize(1280, 860)));
+    ASSERT_TRUE(ResizeFrame(QSize(800, 600)));
+    EXPECT_GE(View().width(), Frame().width() * 2 / 5) << View().width();
+    for (QDockWidget* pPane : {static_cast<QDockWidget*>(Frame().GetPlayerTimeWnd()),
+                               static_cast<QDockWidget*>(Frame().GetChessManualWnd())}) {
+        EXPECT_TRUE(pPane->isVisible());
+        EXPECT_GE(pPane->width(), pPane->minimumSizeHint().width());
+    }
+    // Made wide again, the board takes the room.
+    const int nNarrowPlayers = Frame().GetPlayerTimeWnd()->width();
+    ASSERT_TRUE(ResizeFrame(QSize(1280, 860)));
+    EXPECT_EQ(Frame().GetPlayerTimeWnd()->width(), nNarrowPlayers);
 }
 
 }  // namespace

@@ -150,12 +150,19 @@ TEST_F(WindowLooksTest, LeagueStatisticsShowInColumnsWithNoLineWrapped) {
         auto* pText = pBox->findChild<QPlainTextEdit*>();
         ASSERT_NE(pText, nullptr) << "the report shows as text in columns";
         EXPECT_TRUE(pText->toPlainText().startsWith(QStringLiteral("Statistics:\n")));
-        EXPECT_TRUE(QFontInfo(pText->font()).fixedPitch()) << QFontInfo(pText->font()).family().toStdString();
         int nLines = 0;
+        std::set<int> scoreColumns;
+        const QFontMetrics metrics(pText->font());
         for (QTextBlock block = pText->document()->begin(); block.isValid(); block = block.next()) {
             EXPECT_LE(block.layout()->lineCount(), 1) << block.text().toStdString();
             ++nLines;
+            // Each engine's counts stand under the others', a Chinese name's as a Latin one's.
+            const int nScore = static_cast<int>(block.text().indexOf(QStringLiteral("Score:")));
+            if (nScore > 0) {
+                scoreColumns.insert(metrics.horizontalAdvance(block.text().left(nScore)));
+            }
         }
+        EXPECT_EQ(scoreColumns.size(), 1u);
         EXPECT_EQ(nLines, pText->toPlainText().count(QLatin1Char('\n')) + 1);
         // What the screen has no room for scrolls into view.
         const QScrollBar* pAcross = pText->horizontalScrollBar();

@@ -32,9 +32,9 @@
 namespace {
 enum : int { IDC_GAME_LIST = 1039, IDC_GOTO = 4, IDC_PROGRESS = 1243, IDC_STATISTICS = 3 };
 enum Column { COL_NUMBER = 0, COL_RED, COL_BLACK, COL_RESULT };
-// Faces of one width for the statistics; the second has the glyphs of the languages an engine's name
-// may be written in.
-constexpr std::array<const char*, 2> REPORT_FONTS = {"DejaVu Sans Mono", "Noto Sans Mono CJK SC"};
+// Faces of one width for the statistics. The first writes a Chinese or Japanese character exactly two
+// Latin ones wide, as the report counts its columns; the second stands in where it is missing.
+constexpr std::array<const char*, 2> REPORT_FONTS = {"Noto Sans Mono CJK SC", "DejaVu Sans Mono"};
 }  // namespace
 
 CLeagueResultDlg::CLeagueResultDlg(QWidget* pParent) : CLeagueResultDlg(nullptr, pParent) {}
@@ -228,7 +228,7 @@ void CLeagueResultDlg::ShowReport(const QString& strReport) {
     const int nIconSide = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
     pIcon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, this).pixmap(nIconSide));
     pIcon->setAlignment(Qt::AlignTop);
-    auto* pText = new QPlainTextEdit(strReport, &box);
+    auto* pText = new QPlainTextEdit(strReport.endsWith(QLatin1Char('\n')) ? strReport.chopped(1) : strReport, &box);
     pText->setReadOnly(true);
     pText->setLineWrapMode(QPlainTextEdit::NoWrap);
     pText->setFrameShape(QFrame::NoFrame);
@@ -248,21 +248,28 @@ void CLeagueResultDlg::ShowReport(const QString& strReport) {
     pLayout->addWidget(pText, 0, 1);
     pLayout->addWidget(pButtons, 1, 0, 1, 2);
 
-    // The whole report when the screen has room for it.
-    const QFontMetrics metrics(font);
-    const QStringList lines = strReport.split(QLatin1Char('\n'));
+    // The whole report, with a line to spare, when the screen has room for it; what it has no room
+    // for scrolls.
+    const QFontMetrics metrics(pText->font());
+    const QStringList lines = pText->toPlainText().split(QLatin1Char('\n'));
     int nWidest = 0;
     for (const QString& line : lines) {
         nWidest = std::max(nWidest, metrics.horizontalAdvance(line));
     }
-    const int nMargins = 2 * static_cast<int>(pText->document()->documentMargin()) + 4;
+    const int nMargins = 2 * static_cast<int>(pText->document()->documentMargin()) + 2 * pText->frameWidth();
+    const QSize whole(nWidest + nMargins + metrics.averageCharWidth(),
+                      metrics.lineSpacing() * static_cast<int>(lines.size() + 1) + nMargins);
     const QScreen* pScreen = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-    const QRect screen = pScreen->availableGeometry();
     const QMargins margins = pLayout->contentsMargins();
-    const int nBesideText = nIconSide + pLayout->spacing() + margins.left() + margins.right();
-    pText->setMinimumSize(
-        std::min(nWidest + nMargins, screen.width() * 9 / 10 - nBesideText),
-        std::min(metrics.lineSpacing() * static_cast<int>(lines.size()) + nMargins, screen.height() * 2 / 3));
+    const QSize room = pScreen->availableGeometry().size() * 2 / 3 -
+                       QSize(nIconSide + pLayout->spacing() + margins.left() + margins.right(), 0);
+    const bool bAcross = whole.width() > room.width();
+    const bool bDown = whole.height() > room.height();
+    pText->setHorizontalScrollBarPolicy(bAcross ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    pText->setVerticalScrollBarPolicy(bDown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    const int nBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    pText->setFixedSize(std::min(whole.width() + (bDown ? nBar : 0), room.width()),
+                        std::min(whole.height() + (bAcross ? nBar : 0), room.height()));
     box.exec();
 }
 

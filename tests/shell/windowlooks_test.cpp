@@ -205,6 +205,16 @@ TEST_F(WindowLooksTest, ToolbarCustomisationGroupsTheCommandsAndAsksForTheNewToo
             EXPECT_NE(PathOf(pBoard), PathOf(pPieces));
             EXPECT_FALSE(pBoard->text(0).contains(QLatin1Char('&')) || pBoard->text(0).contains(QLatin1Char('(')));
         }
+        // A menu's row is no command: a double click on it adds no button.
+        dialog.ChooseToolBar(0);
+        const int nButtons = dialog.GetButtons()->count();
+        QTreeWidget* pCommands = dialog.GetCommands();
+        QTreeWidgetItem* pMenu = pCommands->topLevelItem(0);
+        pCommands->scrollToItem(pMenu);
+        const QPoint ptMenu = pCommands->visualItemRect(pMenu).center();
+        QTest::mouseClick(pCommands->viewport(), Qt::LeftButton, {}, ptMenu);
+        QTest::mouseDClick(pCommands->viewport(), Qt::LeftButton, {}, ptMenu);
+        EXPECT_EQ(dialog.GetButtons()->count(), nButtons);
         // Rows with and without pictures: the commands, and the buttons with their separator.
         std::set<int> heights;
         for (QTreeWidgetItemIterator it(dialog.GetCommands()); *it != nullptr; ++it) {

@@ -32,7 +32,6 @@ constexpr int kRowPadding = 4;
 constexpr int kListWidth = 260;
 constexpr int kListHeight = 340;
 
-// A button's text in the lists: its command's text, without the mnemonic marks and the shortcut.
 QString WithoutMnemonic(QString text) {
     // "新建(&N)..." and "&New..." both read as the plain words.
     static const QRegularExpression bracketed(QStringLiteral("\\(&.\\)"));
@@ -40,6 +39,7 @@ QString WithoutMnemonic(QString text) {
     return text.remove(QLatin1Char('&'));
 }
 
+// A button's text in the lists: its command's text, without the mnemonic marks and the shortcut.
 QString ButtonText(const QAction* pAction) {
     const QString text = WithoutMnemonic(pAction->text().section(QLatin1Char('\t'), 0, 0));
     return text.isEmpty() ? pAction->toolTip() : text;
@@ -164,13 +164,15 @@ CCustomizeDlg::CCustomizeDlg(CMainFrame& frame) : QDialog(&frame), m_frame(frame
         }
     });
     connect(m_pDelete, &QPushButton::clicked, this, &CCustomizeDlg::DeleteToolBar);
-    connect(pAdd, &QPushButton::clicked, this, [this] {
-        if (const QTreeWidgetItem* item = m_pCommands->currentItem()) {
-            AddCommand(item->data(0, Qt::UserRole).toInt());
+    // A menu's row is no command: choosing it adds nothing.
+    const auto addChosen = [this](const QTreeWidgetItem* item) {
+        const int nCommandId = item != nullptr ? item->data(0, Qt::UserRole).toInt() : 0;
+        if (nCommandId > 0) {
+            AddCommand(nCommandId);
         }
-    });
-    connect(m_pCommands, &QTreeWidget::itemDoubleClicked, this,
-            [this](QTreeWidgetItem* item) { AddCommand(item->data(0, Qt::UserRole).toInt()); });
+    };
+    connect(pAdd, &QPushButton::clicked, this, [this, addChosen] { addChosen(m_pCommands->currentItem()); });
+    connect(m_pCommands, &QTreeWidget::itemDoubleClicked, this, addChosen);
     connect(pRemove, &QPushButton::clicked, this, [this] { RemoveButton(m_pButtons->currentRow()); });
     connect(pClose, &QDialogButtonBox::rejected, this, &QDialog::accept);
 }

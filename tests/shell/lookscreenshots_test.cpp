@@ -158,11 +158,13 @@ TEST_F(ShellTest, DISABLED_LookScreenshots) {
                     .save(QDir(folder).filePath(prefix + QStringLiteral("pane-buttons-x4-%1.png").arg(suffix)));
             }
         }
-
-        // A small window: the board keeps its share.
-        ASSERT_TRUE(ResizeFrame(QSize(800, 600)));
+    }
+    // A small window: the board keeps its share.
+    ASSERT_TRUE(ResizeFrame(QSize(800, 600)));
+    for (const auto& [nLanguage, suffix] : {std::pair{0, "cn"}, std::pair{3, "en"}}) {
+        Frame().OnLanguage(nLanguage);
         QTest::qWait(300);
-        save(Frame(), QStringLiteral("window-800x600"));
+        Frame().grab().save(QDir(folder).filePath(prefix + QStringLiteral("window-800x600-%1.png").arg(suffix)));
     }
 }
 

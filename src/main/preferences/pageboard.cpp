@@ -212,10 +212,11 @@ QImage CPageBoard::RiverPreview() const {
     }
     // The river shown: a text style, a river picture, or the custom text in the band they share.
     QImage picture;
-    switch (GetRadioValue(this, IDC_RIVER_COMMON)) {
+    const int nStyle = GetRadioValue(this, IDC_RIVER_COMMON);
+    switch (nStyle) {
         case RIVER_COMMON:
         case RIVER_PICTURE: {
-            const bool bCommon = GetRadioValue(this, IDC_RIVER_COMMON) == RIVER_COMMON;
+            const bool bCommon = nStyle == RIVER_COMMON;
             const int nRow = Control<QComboBox>(bCommon ? IDC_COMMON_LIST : IDC_PICTURE_LIST)->currentIndex();
             if (nRow < 0) {
                 return {};
@@ -238,10 +239,10 @@ QImage CPageBoard::RiverPreview() const {
     const int nBandHeight = std::min(size.height(), static_cast<int>(std::lround(nBandWidth / aspect)));
     const QRect band((size.width() - nBandWidth) / 2, (size.height() - nBandHeight) / 2, nBandWidth, nBandHeight);
     DrawBoardMiddle(painter, preview.rect(), band, LoadBitmapById(IDB_BOARD_WOOD));
-    if (!picture.isNull()) {
-        painter.drawImage(band.topLeft(), picture.scaled(band.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    } else {
+    if (nStyle == RIVER_CUSTOM) {
         theUtils.DrawRiverText(painter, band, UPRIGHT, GetIndexedColor(ReadPicker(this, IDC_RIVER_COLOUR)));
+    } else if (!picture.isNull()) {
+        painter.drawImage(band.topLeft(), picture.scaled(band.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
     return preview;
 }

@@ -119,7 +119,10 @@ bool IsLookCommand(int nCommandId) {
 CMainFrame::CMainFrame() {
     setObjectName(QStringLiteral("MainFrame"));
     setWindowTitle(QStringLiteral("Moravel"));
-    setWindowIcon(thePictureLibrary.Icon(IDI_MAINFRAME));
+    // Every window of the program shows the program's picture in its title bar, also one made
+    // without a parent.
+    QApplication::setWindowIcon(thePictureLibrary.Icon(IDI_MAINFRAME));
+    setWindowIcon(QApplication::windowIcon());
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks | QMainWindow::AllowNestedDocks);
     setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
     setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);

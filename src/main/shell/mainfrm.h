@@ -170,6 +170,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Raise the number when the panes change, so that an old layout is not laid over new panes.
@@ -196,6 +197,9 @@ private:
     // The bars and panes come back as they were before full screen.
     void RestoreFrameBars();
     void OnViewCustomize();
+    // A narrow window takes its width from the side panes before the board: they give way, down to
+    // their smallest, until the board has its share again.
+    void KeepBoardShare();
     // The windows that stay open beside the board, in the active language.
     void RetranslateDialogs();
 

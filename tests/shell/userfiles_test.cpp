@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSettings>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -30,6 +31,13 @@ namespace {
 QByteArray ReadAll(const QString& strPath) {
     QFile file(strPath);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& strPath, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(strPath).absolutePath());
+    QFile file(strPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
 // The programs of the engine list, in its order.
@@ -216,6 +224,30 @@ TEST_F(UserFilesTest, SettingsEnginesAndPicturesThatArePipesAreNotWaitedOn) {
     for (const QString& strPath : {SettingsFile(), EnginesFile()}) {
         const QFileInfo file(strPath);
         EXPECT_TRUE(file.exists() && !file.isFile()) << strPath.toStdString() << " was replaced";
+    }
+}
+
+// A run killed while it saved leaves the copies it was writing; the next start removes them, and the
+// files of the user's own that merely look alike stay.
+TEST_F(UserFilesTest, TheCopiesThatAKilledSaveLeftAreRemovedAtTheNextStart) {
+    const QString strData = theUtils.GetDataDir();
+    const QString strConfig = QFileInfo(QSettings().fileName()).absolutePath();
+    const QStringList left = {strData + QStringLiteral("/settings.xml.aB3xYz"),
+                              strData + QStringLiteral("/engines.xml.Q1w2E3"),
+                              strConfig + QStringLiteral("/Moravel.conf.Zz9Yy8")};
+    const QStringList kept = {strData + QStringLiteral("/settings.xml.backup"),
+                              strData + QStringLiteral("/settings.xml.damaged-20250101120000"),
+                              strData + QStringLiteral("/engines.xml.old")};
+    for (const QString& strPath : left + kept) {
+        WriteAll(strPath, "<settings>");
+    }
+    ASSERT_TRUE(Start());
+    for (const QString& strPath : left) {
+        EXPECT_FALSE(QFile::exists(strPath)) << strPath.toStdString();
+    }
+    for (const QString& strPath : kept) {
+        EXPECT_TRUE(QFile::exists(strPath)) << strPath.toStdString();
+        QFile::remove(strPath);
     }
 }
 

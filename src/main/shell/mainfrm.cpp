@@ -4,6 +4,7 @@
 #include "base/picturelibrary.h"
 #include "base/resourceids.h"
 #include "base/settings.h"
+#include "base/userfile.h"
 #include "base/utils.h"
 #include "board/moravelview.h"
 #include "controls/commandactions.h"
@@ -22,7 +23,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -345,11 +345,7 @@ bool CMainFrame::LoadUserImages(const QString& strPath) {
     if (!m_UserImages.empty()) {
         return true;
     }
-    const QFileInfo file(strPath);
-    if (!file.isFile() || file.size() > kUserImagesMostBytes) {
-        return false;
-    }
-    const QImage strip(strPath);
+    const QImage strip = ReadUserPicture(strPath, kUserImagesMostBytes);
     if (strip.isNull()) {
         return false;
     }
@@ -555,8 +551,17 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     const Answer answer =
         ShowMessageBox(theLanguageLibrary.LoadOwnString(IDS_QUIT_CAPTION),
                        theLanguageLibrary.LoadOwnString(IDS_QUIT_QUESTION), Icon::Question, Buttons::YesNo);
-    if (answer != Answer::Yes) {
+    // The system may have asked the program to end while the question was up.
+    if (answer != Answer::Yes && !m_bClosing) {
         event->ignore();
+        return;
+    }
+    PrepareToClose();
+    event->accept();
+}
+
+void CMainFrame::PrepareToClose() {
+    if (m_bClosing) {
         return;
     }
     theApp.m_pendingAction = ACTION_NEW_GAME_DIALOG;
@@ -567,5 +572,9 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         EndFullScreen();
     }
     SaveLayout();
-    event->accept();
+}
+
+void CMainFrame::CloseWithoutQuestion() {
+    PrepareToClose();
+    close();
 }

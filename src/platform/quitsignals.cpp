@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr std::array<int, 3> kQuitSignals = {SIGTERM, SIGHUP, SIGINT};
+constexpr std::array<int, CQuitSignals::SIGNAL_COUNT> kQuitSignals = {SIGTERM, SIGHUP, SIGINT};
 
 // The write end of the pipe that the handler marks; a handler may only do what is safe in it.
 std::atomic<int> s_nWriteFd{-1};
@@ -35,7 +35,8 @@ CQuitSignals::CQuitSignals(std::function<void(int)> onQuit) : m_onQuit(std::move
         return;
     }
     m_nFd = pipeFds[0];
-    s_nWriteFd.store(pipeFds[1]);
+    m_nWriteFd = pipeFds[1];
+    s_nWriteFd.store(m_nWriteFd);
     m_pNotifier = std::make_unique<QSocketNotifier>(m_nFd, QSocketNotifier::Read);
     QObject::connect(m_pNotifier.get(), &QSocketNotifier::activated, [this] { OnActivated(); });
 
@@ -44,8 +45,13 @@ CQuitSignals::CQuitSignals(std::function<void(int)> onQuit) : m_onQuit(std::move
     sigemptyset(&action.sa_mask);
     // A system call that the signal breaks into goes on, so that no read or write elsewhere fails for it.
     action.sa_flags = SA_RESTART;
-    for (const int nSignal : kQuitSignals) {
-        ::sigaction(nSignal, &action, nullptr);
+    for (std::size_t i = 0; i < kQuitSignals.size(); ++i) {
+        ::sigaction(kQuitSignals[i], nullptr, &m_before[i]);
+        // A signal that whoever started the program chose to ignore (nohup ignores the terminal's going)
+        // stays ignored.
+        if (m_before[i].sa_handler != SIG_IGN) {
+            ::sigaction(kQuitSignals[i], &action, nullptr);
+        }
     }
 }
 
@@ -53,16 +59,14 @@ CQuitSignals::~CQuitSignals() {
     if (m_pNotifier == nullptr) {
         return;
     }
-    // From here on the signals end the program again, as they would without it.
-    struct sigaction action {};
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    for (const int nSignal : kQuitSignals) {
-        ::sigaction(nSignal, &action, nullptr);
+    // From here on the signals do what they did before, unless a later watcher has taken them over.
+    if (int nOurs = m_nWriteFd; s_nWriteFd.compare_exchange_strong(nOurs, -1)) {
+        for (std::size_t i = 0; i < kQuitSignals.size(); ++i) {
+            ::sigaction(kQuitSignals[i], &m_before[i], nullptr);
+        }
     }
-    const int nWriteFd = s_nWriteFd.exchange(-1);
     m_pNotifier.reset();
-    ::close(nWriteFd);
+    ::close(m_nWriteFd);
     ::close(m_nFd);
 }
 

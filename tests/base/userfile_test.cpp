@@ -39,6 +39,8 @@ TEST(UserFile, AReadTakesARegularFileUpToItsLimitAndNothingElse) {
         {"a folder", [](const QString& p) { return QDir().mkpath(p); }, false, 0},
         {"a link to an endless device", [](const QString& p) { return QFile::link(QStringLiteral("/dev/zero"), p); },
          false, 0},
+        {"a link to a device that is empty",
+         [](const QString& p) { return QFile::link(QStringLiteral("/dev/null"), p); }, false, 0},
         {"a pipe", [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; }, false, 0},
     };
     ScratchHome home;

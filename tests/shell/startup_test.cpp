@@ -66,6 +66,9 @@ TEST_F(ShellTest, StartsToABoardReadyForTheFirstMove) {
 TEST_F(ShellTest, ASecondCopyIsRefusedAndLeavesTheFilesAlone) {
     WriteAll(SettingsFile(), "<settings>kept</settings>");
     WriteAll(EnginesFile(), "<engines>kept</engines>");
+    // The copy the running program is writing at this moment, which only that program may tidy away.
+    const QString strWriting = SettingsFile() + QStringLiteral(".Qw3rTy");
+    WriteAll(strWriting, "<settings>");
     CSingleInstance first(theUtils.GetDataDir(), QStringLiteral("Moravel"));
     ASSERT_TRUE(first.Acquire());
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
@@ -93,7 +96,8 @@ TEST_F(ShellTest, ASecondCopyIsRefusedAndLeavesTheFilesAlone) {
     QStringList files = QDir(theUtils.GetDataDir()).entryList(QDir::Files | QDir::Hidden);
     files.sort();
     EXPECT_EQ(files, (QStringList{QStringLiteral("Moravel.lock"), QStringLiteral("engines.xml"),
-                                  QStringLiteral("settings.xml")}));
+                                  QStringLiteral("settings.xml"), QStringLiteral("settings.xml.Qw3rTy")}));
+    QFile::remove(strWriting);
 }
 
 // A folder that lacks a library: the start says which, and changes no file.

@@ -551,8 +551,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     const Answer answer =
         ShowMessageBox(theLanguageLibrary.LoadOwnString(IDS_QUIT_CAPTION),
                        theLanguageLibrary.LoadOwnString(IDS_QUIT_QUESTION), Icon::Question, Buttons::YesNo);
-    // The system may have asked the program to end while the question was up.
-    if (answer != Answer::Yes && !m_bClosing) {
+    if (answer != Answer::Yes) {
         event->ignore();
         return;
     }

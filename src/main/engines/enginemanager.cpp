@@ -75,12 +75,12 @@ CEngineParam BuiltInEngine(const QString& strPath) {
 // A file that does not parse may hold the user's engines after the point where the parse stopped;
 // the copy keeps them before the save at exit writes the list anew.
 void SetAside(const QString& strPath) {
-    const QString strCopy =
-        strPath + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
     // A name that leads to a device or a pipe holds no list to keep, and copying it would never end.
     if (!QFileInfo(strPath).isFile()) {
         return;
     }
+    const QString strCopy =
+        strPath + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
     if (QFile::copy(strPath, strCopy)) {
         theLogWriter.Write(LOG_DEBUG, "engine config file does not parse, kept as %s\n", strCopy.toUtf8().constData());
     } else {

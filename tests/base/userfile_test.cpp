@@ -75,19 +75,21 @@ TEST(UserFile, AWriteReplacesOnlyARegularFileAndLeavesNoCopyWhenItFails) {
     EXPECT_TRUE(QFileInfo(strLink).isSymLink());
     EXPECT_EQ(ScratchHome::ReadFile(strFile), "through the link");
 
+    // Only things of the test's own stand in the way: a write that wrongly replaced a device would replace
+    // the machine's own.
     const QString strPipe = home.File(QStringLiteral("pipe.xml"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(strPipe).constData(), 0600), 0);
-    const QString strDevice = home.File(QStringLiteral("device.xml"));
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), strDevice));
+    const QString strPipeLink = home.File(QStringLiteral("pipe link.xml"));
+    ASSERT_TRUE(QFile::link(strPipe, strPipeLink));
     const QString strFolder = home.File(QStringLiteral("folder.xml"));
     ASSERT_TRUE(QDir().mkpath(strFolder));
-    for (const QString& strPath : {strPipe, strDevice, strFolder, home.File(QStringLiteral("missing/x.xml"))}) {
+    for (const QString& strPath : {strPipe, strPipeLink, strFolder, home.File(QStringLiteral("missing/x.xml"))}) {
         QString strWhy;
         EXPECT_FALSE(WriteUserFile(strPath, "lost", &strWhy)) << strPath.toStdString();
         EXPECT_FALSE(strWhy.isEmpty()) << strPath.toStdString();
     }
     EXPECT_FALSE(QFileInfo(strPipe).isFile());
-    EXPECT_TRUE(QFileInfo(strDevice).isSymLink());
+    EXPECT_TRUE(QFileInfo(strPipeLink).isSymLink());
     EXPECT_EQ(QDir(home.Path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 4);
 }
 

@@ -162,12 +162,16 @@ public:
 
     // Set once the user has confirmed closing.
     bool IsClosing() const { return m_bClosing; }
+    // Closes as a confirmed quit does, without the question: the system asked the program to end.
+    void CloseWithoutQuestion();
 
     // The bars' and panes' context menu, with the toolbar customisation.
     QMenu* createPopupMenu() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // What a confirmed quit does before the window goes.
+    void PrepareToClose();
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -268,9 +268,15 @@ int AlphaBeta(int alpha, int beta, int depth, int nodeKind, bool bNullForbidden)
         return LeafEvaluation(alpha, beta);
     }
 
-    // 3. Input, time and nodes.
-    if (g_search.bCheckInput && ++g_search.interrupts % kInterruptInterval == 0 && CheckInterrupt()) {
-        return kNoValue;
+    // 3. Input, time and nodes. The clock is looked at more often than the input, so that a timed
+    // search ends in time also on a machine that runs the engine in bursts.
+    if (g_search.bCheckInput) {
+        ++g_search.interrupts;
+        if (g_search.interrupts % kInterruptInterval == 0
+                ? CheckInterrupt()
+                : g_search.interrupts % kClockInterval == 0 && MaximumTimeReached()) {
+            return kNoValue;
+        }
     }
 
     // 4. Null move: when even passing keeps the score above beta, this node need not be searched.
@@ -442,6 +448,8 @@ bool OnlyMoveAvoidsMate(int depth) {
 
 void SearchBestMove(int depth) {
     EnginePosition& game = g_gamePosition;
+    // The caller's clock runs from its "go": so does the search's.
+    g_search.startMs = NowMs();
 
     // 1. Nothing left to win with, or the no-capture rule reached: no move to offer.
     if (NeitherSideCanWin(game) || game.QuietPlies() >= kNoCaptureLimit) {
@@ -471,9 +479,8 @@ void SearchBestMove(int depth) {
         return;
     }
 
-    // 4. Root moves, clean tables, and the clock.
+    // 4. Root moves, clean tables.
     PrepareRootMoves();
-    g_search.startMs = NowMs();
     g_search.bCheckInput = true;
     g_search.bSecondStop = false;
     std::memcpy(static_cast<void*>(&g_searchPosition), &game, sizeof game);

@@ -12,8 +12,9 @@
 namespace orlo {
 
 constexpr int kMaxDepth = 32;
-constexpr int kMaxPly = 64;  // a search line this long is evaluated where it stands
-constexpr int kInterruptInterval = 4096;
+constexpr int kMaxPly = 64;               // a search line this long is evaluated where it stands
+constexpr int kInterruptInterval = 4096;  // nodes between two looks at the input and the node limit
+constexpr int kClockInterval = 256;       // nodes between two looks at the clock of a timed search
 
 enum LimitMode : int { kLimitNone = 0, kLimitNodes = 1, kLimitTime = 2 };
 

@@ -23,7 +23,13 @@ constexpr std::int64_t kTenths = 10;
 // With an increment, a move is given this share of the clock beside the increment, and at most half.
 constexpr std::int64_t kIncrementClockShare = 20;
 constexpr std::int64_t kIncrementMaxShare = 2;
-constexpr int kPonderBonusShift = 2;      // a pondering engine may think a quarter longer
+constexpr int kPonderBonusShift = 2;  // a pondering engine may think a quarter longer
+// The answer must reach the caller before its clock runs out, on a busy machine too: the search may
+// use the clock's time less a few milliseconds for the answer's way through the pipes and a share
+// for a machine that does not run the engine the moment it is ready; never less than half the time.
+constexpr std::int64_t kAnswerRoomMs = 10;
+constexpr std::int64_t kAnswerRoomShare = 50;
+constexpr std::int64_t kLeastTimeShare = 2;
 constexpr std::int64_t kSteadyShare = 2;  // a steady score halves the budget
 // After an iteration, the more the score fell, the more of the proper time the next one may use.
 constexpr int kFallSteps = 8;
@@ -60,6 +66,8 @@ void SetTimeBudget(int mode, std::int64_t sideTime, std::int64_t movesOrIncremen
     if (g_search.maxTime >= kMaxTimeFactor * g_search.properTime) {
         g_search.maxTime = kMaxTimeFactor * g_search.properTime;
     }
+    const std::int64_t room = std::min(t / kLeastTimeShare, kAnswerRoomMs + t / kAnswerRoomShare);
+    g_search.maxTime = std::min(g_search.maxTime, t - room);
 }
 
 bool IterationTimeIsUp(int depth, int score, int previousScore) {
@@ -87,13 +95,20 @@ bool IterationTimeIsUp(int depth, int score, int previousScore) {
     return false;
 }
 
+bool MaximumTimeReached() {
+    if (g_search.limitMode == kLimitTime && !g_search.bPondering && ElapsedMs() > g_search.maxTime) {
+        Stop();
+        return true;
+    }
+    return false;
+}
+
 bool CheckInterrupt() {
     if (g_search.limitMode == kLimitNodes && g_search.nodes > g_search.nodeLimit) {
         Stop();
         return true;
     }
-    if (g_search.limitMode == kLimitTime && !g_search.bPondering && ElapsedMs() > g_search.maxTime) {
-        Stop();
+    if (MaximumTimeReached()) {
         return true;
     }
     if (g_settings.bBatch) {

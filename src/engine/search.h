@@ -24,9 +24,11 @@ struct SearchState {
     std::int64_t properTime;  // milliseconds the search should take
     std::int64_t maxTime;     // milliseconds it may never exceed
     bool bPondering;
-    bool bDraw;  // offer a draw with the move
+    bool bInfinite;  // "go" without a limit: only the caller ends the search
+    bool bDraw;      // offer a draw with the move
     bool bPonderTimeExpired;
     bool bStop;
+    bool bEndedByCaller;  // "stop" or "quit" came, or the caller has gone
     bool bCheckInput;
     bool bSecondStop;
     std::int64_t nodes;

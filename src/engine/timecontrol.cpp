@@ -1,5 +1,7 @@
 #include "engine/timecontrol.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -44,6 +46,48 @@ constexpr int kStablePercent[kMaxDepth + 1] = {100, 100, 100, 100, 100, 100, 90,
 
 void Stop() {
     g_search.bStop = true;
+}
+
+// "stop" or "quit": the answer is due now.
+void StopForTheCaller() {
+    g_search.bEndedByCaller = true;
+    Stop();
+}
+
+// Acts on a command read while a search runs or its answer waits; true when the search must stop.
+bool Obey(int command) {
+    switch (command) {
+        case kCommandIsReady:
+            PrintLine("readyok");
+            return false;
+        case kCommandPonderHitDraw:
+            g_search.bDraw = true;
+            [[fallthrough]];
+        case kCommandPonderHit:
+            // The move pondered on was played: the time limits apply from now, on the clock that runs
+            // from the first start, and a proper time already spent ends the search at once.
+            g_search.bPondering = false;
+            if (g_search.bPonderTimeExpired) {
+                Stop();
+                return true;
+            }
+            return false;
+        case kCommandStop:
+            StopForTheCaller();
+            return true;
+        case kCommandQuit:
+            g_settings.bQuit = true;
+            StopForTheCaller();
+            return true;
+        default:
+            return false;
+    }
+}
+
+// True while the caller has still to end the search. In batch mode nothing is read during a search,
+// so nothing could end it: nothing waits.
+bool AnswerIsHeld() {
+    return !g_settings.bBatch && !g_search.bEndedByCaller && (g_search.bInfinite || g_search.bPondering);
 }
 
 }  // namespace
@@ -114,29 +158,16 @@ bool CheckInterrupt() {
     if (g_settings.bBatch) {
         return false;
     }
-    switch (ReadBusyLine(g_settings.bDebug)) {
-        case kCommandIsReady:
-            PrintLine("readyok");
-            return false;
-        case kCommandPonderHitDraw:
-            g_search.bDraw = true;
-            [[fallthrough]];
-        case kCommandPonderHit:
-            if (g_search.bPonderTimeExpired) {
-                Stop();
-                return true;
-            }
-            g_search.bPondering = false;
-            return false;
-        case kCommandStop:
-            Stop();
-            return true;
-        case kCommandQuit:
-            g_settings.bQuit = true;
-            Stop();
-            return true;
-        default:
-            return false;
+    return Obey(ReadBusyLine(g_settings.bDebug));
+}
+
+void AwaitTheCaller() {
+    while (AnswerIsHeld()) {
+        int command = ReadBusyLine(g_settings.bDebug);
+        Obey(command);
+        if (command == kCommandNone) {
+            usleep(kIdlePollMicroseconds);
+        }
     }
 }
 

@@ -18,5 +18,9 @@ bool IterationTimeIsUp(int depth, int score, int previousScore);
 bool CheckInterrupt();
 // True when a timed search that is not pondering has used its maximum time (the stop flag is then set).
 bool MaximumTimeReached();
+// Holds a finished search's answer for the caller that ends the search itself: under "go infinite",
+// and while pondering, the answer waits for "stop" (or "quit"), or for "ponderhit" and then the time
+// rules; the commands that come meanwhile are obeyed. In batch mode nothing waits.
+void AwaitTheCaller();
 
 }  // namespace orlo

@@ -462,6 +462,7 @@ void SearchBestMove(int depth) {
     // The caller's clock runs from its "go": so does the search's.
     g_search.startMs = NowMs();
     g_search.bEndedByCaller = false;
+    g_search.bPonderTimeExpired = false;
 
     // 1. Nothing left to win with, or the no-capture rule reached: no move to offer.
     if (NeitherSideCanWin(game) || game.QuietPlies() >= kNoCaptureLimit) {
@@ -498,7 +499,6 @@ void SearchBestMove(int depth) {
     std::memcpy(static_cast<void*>(&g_searchPosition), &game, sizeof game);
     std::memset(g_killers, 0, sizeof g_killers);
     std::memset(g_history, 0, sizeof g_history);
-    g_search.bPonderTimeExpired = false;
     g_search.bStop = false;
     g_search.interrupts = 0;
     g_search.nodes = 0;

@@ -397,6 +397,35 @@ TEST_F(ViewCommandsTest, ThePositionEditorLeavesThePositionAsItIs) {
     }
 }
 
+// Esc cancels the position editor and Return answers as OK does: either key closes the whole window, which
+// never stays up empty with its list and buttons gone.
+TEST_F(ViewCommandsTest, ThePositionEditorClosesOnEscAndReturn) {
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        bool bPressed = false;
+        bool bStayedOpen = false;
+        QTimer presser;
+        QObject::connect(&presser, &QTimer::timeout, [&] {
+            auto* pDialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (pDialog == nullptr) {
+                return;
+            }
+            if (!bPressed) {
+                bPressed = true;
+                QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : pDialog, key);
+                return;
+            }
+            // Still open after the key: closed here, so that the test goes on.
+            bStayedOpen = true;
+            pDialog->reject();
+        });
+        presser.start(20);
+        Frame().RunCommand(ID_POSITION_EDIT);
+        presser.stop();
+        EXPECT_TRUE(bPressed) << key;
+        EXPECT_FALSE(bStayedOpen) << key;
+    }
+}
+
 // A broken picture costs one message and one attempt, not one a paint.
 TEST_F(ViewCommandsTest, ABrokenBackgroundPictureIsReportedOnce) {
     QTemporaryDir folder;

@@ -14,6 +14,7 @@
 #include "rules/myposition.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -22,9 +23,12 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -34,6 +38,8 @@ constexpr std::array<int, CChessManualWnd::ColCount> kHeadingIds = {
 constexpr int kCommentHeight = 100;
 constexpr int kSideMarkSize = 16;
 const char kStartMarks[] = "===";
+// A move as tall as any text a row holds: Chinese with Latin capitals and descenders.
+const char kTallestText[] = "炮二平五 Qg";
 
 // The side marks of the rows: red's moves on odd rows, black's on even ones.
 QIcon SideMark(int nIndex) {
@@ -58,6 +64,19 @@ QIcon SideMark(int nIndex) {
 class CGridLineDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    // Every row is as tall as a line of Chinese in the list's font, whatever the row holds: the rows share
+    // one height, and a move written in Chinese under a Latin interface is not cut by the grid.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        QStyleOptionViewItem tall(option);
+        initStyleOption(&tall, index);
+        tall.text = QString::fromUtf8(kTallestText);
+        const QStyle* pStyle = tall.widget != nullptr ? tall.widget->style() : QApplication::style();
+        size.setHeight(std::max(
+            size.height(), pStyle->sizeFromContents(QStyle::CT_ItemViewItem, &tall, QSize(), tall.widget).height()));
+        return size;
+    }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QStyledItemDelegate::paint(painter, option, index);

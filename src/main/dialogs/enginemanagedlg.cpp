@@ -384,7 +384,7 @@ void CEngineManageDlg::OnShowDetail() {
                               Icon::Information);
         return;
     }
-    CEngineDetail detail(m_rows[nRow].param, nullptr);
+    CEngineDetail detail(m_rows[nRow].param, this);
     if (theApp.DoModalLocalized(&detail, IDD_ENGINE_DETAIL) == QDialog::Accepted) {
         m_rows[nRow].param = detail.GetEngineParam();
     }

@@ -22,6 +22,7 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -358,6 +359,34 @@ TEST_F(MainFrameTest, TheWaitingWindowIsPaintedAtOnceInTheLanguageShown) {
         EXPECT_EQ(pWaiting->GetMessage(), theLanguageLibrary.LoadString(nStringId));
         EXPECT_EQ(pWaiting->windowTitle(), QStringLiteral("请稍等..."));
         theApp.ShowWaitingDlg(nStringId, false);
+    }
+}
+
+// The first layout, on the window a first start makes on a 1024 × 768 and on a 1600 × 1000 screen, shows
+// every column of the move list whole and the start of the thinking pane's principal variation.
+TEST_F(MainFrameTest, TheFirstLayoutShowsEveryColumnOfTheMoveListAndThePrincipalVariation) {
+    for (const QSize& size : {QSize(921, 691), QSize(1440, 900)}) {
+        SCOPED_TRACE(size.width());
+        ASSERT_TRUE(ResizeFrame(size));
+        Frame().SetFirstStartPaneSizes();
+        QApplication::processEvents();
+        const QTreeWidget* pMoves = Frame().GetChessManualWnd()->GetMoveList();
+        const QHeaderView* pHeader = pMoves->header();
+        for (int i = 0; i < pHeader->count(); ++i) {
+            EXPECT_GE(pHeader->sectionSize(i), pHeader->sectionSizeHint(i)) << i;
+        }
+        const int nLast = pHeader->count() - 1;
+        EXPECT_LE(pHeader->sectionViewportPosition(nLast) + pHeader->sectionSizeHint(nLast),
+                  pMoves->viewport()->width());
+
+        Frame().GetThinkDetailWnd()->raise();
+        QApplication::processEvents();
+        const QTreeWidget* pThinking = Frame().GetThinkDetailWnd()->GetList();
+        const int nVariation = pThinking->columnCount() - 1;
+        EXPECT_LE(pThinking->header()->sectionViewportPosition(nVariation) +
+                      pThinking->fontMetrics().horizontalAdvance(QString::fromUtf8("炮二平五 马８进７")),
+                  pThinking->viewport()->width());
+        Frame().GetChessManualWnd()->raise();
     }
 }
 

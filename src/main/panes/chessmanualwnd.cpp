@@ -32,7 +32,6 @@
 
 namespace {
 
-constexpr std::array<int, CChessManualWnd::ColCount> kColumnWidths = {60, 100, 100, 100, 100};
 constexpr std::array<int, CChessManualWnd::ColCount> kHeadingIds = {
     IDS_MANUAL_COL_ROUND, IDS_MANUAL_COL_MOVE, IDS_MANUAL_COL_PONDER, IDS_MANUAL_COL_TIME, IDS_MANUAL_COL_SCORE};
 constexpr int kCommentHeight = 100;
@@ -98,7 +97,7 @@ CChessManualWnd::CChessManualWnd(const QString& strTitle, QWidget* parent) : QDo
 
     auto* body = new QWidget(this);
     auto* layout = new QVBoxLayout(body);
-    layout->setContentsMargins(1, 0, 1, 1);
+    layout->setContentsMargins(kBodyMargin, 0, kBodyMargin, 1);
     layout->setSpacing(1);
 
     m_wndToolBar = new CChessManualToolBar(body);
@@ -118,9 +117,6 @@ CChessManualWnd::CChessManualWnd(const QString& strTitle, QWidget* parent) : QDo
     m_wndMoveList->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_wndMoveList->setColumnCount(ColCount);
     m_wndMoveList->setItemDelegate(new CGridLineDelegate(m_wndMoveList));
-    for (int i = 0; i < ColCount; ++i) {
-        m_wndMoveList->setColumnWidth(i, kColumnWidths[i]);
-    }
     m_wndMoveList->setMinimumHeight(m_wndMoveList->header()->sizeHint().height() +
                                     3 * m_wndMoveList->fontMetrics().lineSpacing() + 2 * m_wndMoveList->frameWidth());
     layout->addWidget(m_wndMoveList, 1);
@@ -138,6 +134,21 @@ CChessManualWnd::CChessManualWnd(const QString& strTitle, QWidget* parent) : QDo
 
     setWidget(body);
     RetranslateTexts();
+    FitColumns(ColumnFit::Exactly);
+}
+
+void CChessManualWnd::FitColumns(ColumnFit fit) {
+    // The texts the columns hold at their widest: a move number, a move in either notation with its side
+    // mark, the time it took, its score.
+    const QString strMove = QString::fromUtf8("炮二平五");
+    const std::vector<QStringList> samples = {{QStringLiteral("999")},
+                                              {strMove, QStringLiteral("H2-E2")},
+                                              {strMove, QStringLiteral("H2-E2")},
+                                              {QStringLiteral("99999")},
+                                              {QStringLiteral("-9999")}};
+    m_nWidthShowingColumns =
+        FitColumnsToTexts(*m_wndMoveList, samples, fit, ColMove,
+                          m_wndMoveList->iconSize().width() > 0 ? m_wndMoveList->iconSize().width() : kSideMarkSize);
 }
 
 void CChessManualWnd::RetranslateTexts() {
@@ -147,6 +158,7 @@ void CChessManualWnd::RetranslateTexts() {
     }
     m_wndMoveList->setHeaderLabels(headings);
     m_wndToolBar->RetranslateTexts();
+    FitColumns(ColumnFit::OnlyWider);
     if (m_wndMoveList->topLevelItemCount() > 0) {
         m_wndMoveList->topLevelItem(0)->setText(ColMove, theLanguageLibrary.LoadString(IDS_MANUAL_START_POSITION));
     }

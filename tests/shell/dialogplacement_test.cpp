@@ -11,8 +11,16 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QListView>
+#include <QLocale>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -172,6 +180,62 @@ TEST_F(DialogPlacementTest, ThePreferencesKeepOneSizeOnEveryPage) {
     for (const QRect& page : pages) {
         EXPECT_EQ(page, opened.front().frame);
     }
+}
+
+// The file dialog opens at a size that shows its places and every column of its list whole, and gives the
+// dates in the interface's language, whatever the system's.
+TEST_F(DialogPlacementTest, TheFileDialogShowsItsPlacesAndColumnsWithTheInterfacesDates) {
+    QTemporaryDir folder;
+    // A record named as the program names the games it saves.
+    const QString strName = QStringLiteral("Orlo User VS Orlo 1.07(第001局).pgn");
+    QFile record(folder.filePath(strName));
+    ASSERT_TRUE(record.open(QIODevice::WriteOnly));
+    record.write("[Format \"ICCS\"]\n1. H2-E2 H9-G7\n");
+    record.close();
+
+    bool bLooked = false;
+    QString strDate;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto* pDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (pDialog == nullptr) {
+            return;
+        }
+        if (pDialog->directory().absolutePath() != QDir(folder.path()).absolutePath()) {
+            pDialog->setDirectory(folder.path());
+            return;
+        }
+        auto* pList = pDialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(pList, nullptr);
+        const QModelIndexList found = pList->model()->match(pList->model()->index(0, 0, pList->rootIndex()),
+                                                            Qt::DisplayRole, strName, 1, Qt::MatchExactly);
+        if (found.isEmpty()) {
+            return;  // the folder is still being read
+        }
+        watcher.stop();
+        bLooked = true;
+        strDate = found.front().siblingAtColumn(3).data().toString();
+        const Opened opened{pDialog->windowTitle(), pDialog->frameGeometry(), Frame().frameGeometry()};
+        ExpectFitsAndCentred(opened);
+        const QHeaderView* pHeader = pList->header();
+        int nColumns = 0;
+        for (int i = 0; i < pHeader->count(); ++i) {
+            EXPECT_GE(pHeader->sectionSize(i), pHeader->sectionSizeHint(i)) << i;
+            nColumns += pHeader->sectionSize(i);
+        }
+        EXPECT_LE(nColumns, pList->viewport()->width());
+        EXPECT_GE(pHeader->sectionSize(0), pList->fontMetrics().horizontalAdvance(strName) + pList->iconSize().width());
+        const auto* pPlaces = pDialog->findChild<QListView*>(QStringLiteral("sidebar"));
+        ASSERT_NE(pPlaces, nullptr);
+        EXPECT_GE(pPlaces->viewport()->width(), pPlaces->sizeHintForColumn(0));
+        pDialog->reject();
+    });
+    watcher.start(20);
+    Frame().RunCommand(ID_GAME_OPEN);
+    ASSERT_TRUE(bLooked);
+    // The interface is Chinese.
+    EXPECT_EQ(QLocale().language(), QLocale::Chinese);
+    EXPECT_EQ(strDate, QLocale().toString(QFileInfo(record.fileName()).lastModified(), QLocale::ShortFormat));
 }
 
 }  // namespace

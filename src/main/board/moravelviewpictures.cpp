@@ -6,9 +6,9 @@
 #include "base/settings.h"
 #include "base/utils.h"
 #include "board/picturecache.h"
+#include "controls/filedialogs.h"
 #include "game/moravelapp.h"
 
-#include <QFileDialog>
 #include <QImageWriter>
 
 void CMoravelView::SetBackground(int nId) {
@@ -50,9 +50,8 @@ void CMoravelView::OnRandomBackground() {
 
 namespace {
 QString AskPictureFile(QWidget* parent) {
-    return QFileDialog::getOpenFileName(
-        parent, QString(), QString(),
-        QStringLiteral("JPEG文件(*.jpg *.jpeg);;GIF文件(*.gif);;bmp文件(*.bmp);;PNG (*.png)"));
+    return AskOpenFile(parent, QString(), QString(),
+                       QStringLiteral("JPEG文件(*.jpg *.jpeg);;GIF文件(*.gif);;bmp文件(*.bmp);;PNG (*.png)"));
 }
 }  // namespace
 

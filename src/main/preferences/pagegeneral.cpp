@@ -2,13 +2,13 @@
 
 #include "base/resourceids.h"
 #include "base/utils.h"
+#include "controls/filedialogs.h"
 #include "controls/imagestatic.h"
 #include "controls/subclasscontrol.h"
 #include "dialogs/dialogtext.h"
 #include "preferences/pagerefresh.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -107,8 +107,7 @@ void CPageGeneral::OnAvatarClicked() {
 }
 
 void CPageGeneral::OnBrowse() {
-    const QString strPath =
-        QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("头像文件(*.jpg);;所有文件(*)"));
+    const QString strPath = AskOpenFile(this, QString(), QString(), QStringLiteral("头像文件(*.jpg);;所有文件(*)"));
     if (strPath.isEmpty()) {
         return;
     }

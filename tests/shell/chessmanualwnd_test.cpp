@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -98,7 +99,7 @@ TEST_F(MoveListTest, ATakeBackRemovesTheLastTwoRows) {
 }
 
 // The rows keep the height of the tallest text they hold after the interface turns Latin: the Chinese moves
-// already listed are not cut by the grid.
+// already listed are not cut by the grid, and the columns show the new words whole.
 TEST_F(MoveListTest, RowsStayAsTallAsTheirTextAfterALanguageSwitch) {
     Move('h', 2, 'e', 2);
     Move('h', 9, 'g', 7);
@@ -118,6 +119,11 @@ TEST_F(MoveListTest, RowsStayAsTallAsTheirTextAfterALanguageSwitch) {
         QTreeWidgetItem* pRow = List().topLevelItem(nRow);
         for (int nColumn = 0; nColumn < CChessManualWnd::ColCount; ++nColumn) {
             EXPECT_GE(List().visualItemRect(pRow).height(), lineHeight(pRow->text(nColumn)))
+                << nRow << " " << pRow->text(nColumn).toStdString();
+            // and the columns, widened for the new words, show them whole
+            EXPECT_GE(List().header()->sectionSize(nColumn),
+                      List().fontMetrics().horizontalAdvance(pRow->text(nColumn)) +
+                          (pRow->icon(nColumn).isNull() ? 0 : List().iconSize().width()))
                 << nRow << " " << pRow->text(nColumn).toStdString();
         }
     }

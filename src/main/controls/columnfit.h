@@ -15,8 +15,8 @@ enum class ColumnFit {
 };
 
 // Gives every column but the last, which takes what is left, the room of its heading and of its samples
-// (samples[i] for column i), and `nExtra` pixels more to column `nExtraColumn`, such as the room of an
-// icon. Returns the width in which the list shows every column whole, the last one included, with its
+// (samples[i] for column i), the texts of column `nPictureColumn` with a picture `nPicture` pixels wide
+// before them. Returns the width in which the list shows every column whole, the last one included, with its
 // frame and its vertical scroll bar.
-int FitColumnsToTexts(QTreeView& list, const std::vector<QStringList>& samples, ColumnFit fit, int nExtraColumn = -1,
-                      int nExtra = 0);
+int FitColumnsToTexts(QTreeView& list, const std::vector<QStringList>& samples, ColumnFit fit, int nPictureColumn = -1,
+                      int nPicture = 0);

@@ -139,13 +139,14 @@ CChessManualWnd::CChessManualWnd(const QString& strTitle, QWidget* parent) : QDo
 
 void CChessManualWnd::FitColumns(ColumnFit fit) {
     // The texts the columns hold at their widest: a move number, a move in either notation with its side
-    // mark, the time it took, its score.
+    // mark or the start row's words, the time it took, its score.
     const QString strMove = QString::fromUtf8("炮二平五");
-    const std::vector<QStringList> samples = {{QStringLiteral("999")},
-                                              {strMove, QStringLiteral("H2-E2")},
-                                              {strMove, QStringLiteral("H2-E2")},
-                                              {QStringLiteral("99999")},
-                                              {QStringLiteral("-9999")}};
+    const std::vector<QStringList> samples = {
+        {QStringLiteral("999")},
+        {strMove, QStringLiteral("H2-E2"), theLanguageLibrary.LoadString(IDS_MANUAL_START_POSITION)},
+        {strMove, QStringLiteral("H2-E2")},
+        {QStringLiteral("99999")},
+        {QStringLiteral("-9999")}};
     m_nWidthShowingColumns =
         FitColumnsToTexts(*m_wndMoveList, samples, fit, ColMove,
                           m_wndMoveList->iconSize().width() > 0 ? m_wndMoveList->iconSize().width() : kSideMarkSize);

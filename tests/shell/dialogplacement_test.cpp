@@ -157,29 +157,38 @@ TEST_F(DialogPlacementTest, EveryDialogFitsASmallScreenAndOpensCentredOnItsWindo
     }
 }
 
-// The preferences open centred on the window and keep their size on every page, within a small screen.
+// The preferences open centred on the window and keep their size on every page, within a small screen, and
+// every page has the room its controls need, in the words of the language shown.
 TEST_F(DialogPlacementTest, ThePreferencesKeepOneSizeOnEveryPage) {
-    std::vector<QRect> pages;
-    const std::vector<Opened> opened = OpenFrom(ID_TOOLS_OPTIONS, [&](QDialog& dialog) {
-        auto* pSheet = qobject_cast<CPreferencesDlg*>(&dialog);
-        if (pSheet == nullptr) {
+    for (const int nLanguage : {ID_LANGUAGE_SIMPLIFIED_CHINESE, ID_LANGUAGE_ENGLISH}) {
+        SCOPED_TRACE(nLanguage);
+        ASSERT_TRUE(Frame().RunCommand(nLanguage));
+        std::vector<QRect> pages;
+        const std::vector<Opened> opened = OpenFrom(ID_TOOLS_OPTIONS, [&](QDialog& dialog) {
+            auto* pSheet = qobject_cast<CPreferencesDlg*>(&dialog);
+            if (pSheet == nullptr) {
+                return false;
+            }
+            QTreeWidget* pTree = pSheet->GetPageTree();
+            for (int i = 0; i < pTree->topLevelItemCount(); ++i) {
+                const QRect item = pTree->visualItemRect(pTree->topLevelItem(i));
+                QTest::mouseClick(pTree->viewport(), Qt::LeftButton, {}, item.center());
+                QApplication::processEvents();
+                pages.push_back(pSheet->frameGeometry());
+                const QWidget* pPage = pSheet->GetActivePage();
+                EXPECT_LE(pPage->minimumSizeHint().width(), pPage->width()) << i;
+                EXPECT_LE(pPage->minimumSizeHint().height(), pPage->height()) << i;
+            }
             return false;
+        });
+        ASSERT_EQ(opened.size(), 1u);
+        ExpectFitsAndCentred(opened.front());
+        ASSERT_EQ(pages.size(), 9u);
+        for (const QRect& page : pages) {
+            EXPECT_EQ(page, opened.front().frame);
         }
-        QTreeWidget* pTree = pSheet->GetPageTree();
-        for (int i = 0; i < pTree->topLevelItemCount(); ++i) {
-            const QRect item = pTree->visualItemRect(pTree->topLevelItem(i));
-            QTest::mouseClick(pTree->viewport(), Qt::LeftButton, {}, item.center());
-            QApplication::processEvents();
-            pages.push_back(pSheet->frameGeometry());
-        }
-        return false;
-    });
-    ASSERT_EQ(opened.size(), 1u);
-    ExpectFitsAndCentred(opened.front());
-    ASSERT_EQ(pages.size(), 9u);
-    for (const QRect& page : pages) {
-        EXPECT_EQ(page, opened.front().frame);
     }
+    Frame().RunCommand(ID_LANGUAGE_SIMPLIFIED_CHINESE);
 }
 
 // The file dialog opens at a size that shows its places and every column of its list whole, and gives the

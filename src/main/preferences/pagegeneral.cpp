@@ -47,19 +47,23 @@ void CPageGeneral::SetUpControls() {
 
 bool CPageGeneral::InitPage() {
     TRecordPage::InitPage();
-    SetControlTexts(this, {{IDC_MY_INFO, IDS_GENERAL_MY_INFO},
-                           {IDC_NICKNAME_LABEL, IDS_GENERAL_NICKNAME},
-                           {IDC_AVATAR_LABEL, IDS_GENERAL_AVATAR},
-                           {IDC_AVATAR_MALE, IDS_GENERAL_AVATAR_MALE},
-                           {IDC_AVATAR_FEMALE, IDS_GENERAL_AVATAR_FEMALE},
-                           {IDC_AVATAR_CUSTOM, IDS_CUSTOM},
-                           {IDC_BROWSE, IDS_BROWSE},
-                           {IDC_RULES, IDS_GENERAL_MATCH_RULES},
-                           {IDC_RULE_LABEL, IDS_GENERAL_RULE},
-                           {IDC_NATURAL_LIMIT_LABEL, IDS_GENERAL_NATURAL_LIMIT},
-                           {IDC_TIMEOUT_LOSE, IDS_GENERAL_TIMEOUT_LOSE},
-                           {IDC_DEFAULTS, IDS_DEFAULTS}});
+    SetPageTexts(*this);
     return true;
+}
+
+void CPageGeneral::SetPageTexts(QWidget& root) const {
+    SetControlTexts(&root, {{IDC_MY_INFO, IDS_GENERAL_MY_INFO},
+                            {IDC_NICKNAME_LABEL, IDS_GENERAL_NICKNAME},
+                            {IDC_AVATAR_LABEL, IDS_GENERAL_AVATAR},
+                            {IDC_AVATAR_MALE, IDS_GENERAL_AVATAR_MALE},
+                            {IDC_AVATAR_FEMALE, IDS_GENERAL_AVATAR_FEMALE},
+                            {IDC_AVATAR_CUSTOM, IDS_CUSTOM},
+                            {IDC_BROWSE, IDS_BROWSE},
+                            {IDC_RULES, IDS_GENERAL_MATCH_RULES},
+                            {IDC_RULE_LABEL, IDS_GENERAL_RULE},
+                            {IDC_NATURAL_LIMIT_LABEL, IDS_GENERAL_NATURAL_LIMIT},
+                            {IDC_TIMEOUT_LOSE, IDS_GENERAL_TIMEOUT_LOSE},
+                            {IDC_DEFAULTS, IDS_DEFAULTS}});
 }
 
 TBindings<GeneralValues> CPageGeneral::MakeBindings() {

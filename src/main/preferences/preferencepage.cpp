@@ -24,6 +24,7 @@ QSize CPreferencePage::PageSizeHint() const {
         QWidget probe;
         AdoptLayout(&probe, LoadLayout(GetTemplateId(), LayoutOrigin::Program));
         UseNumberBoxes(&probe);
+        SetPageTexts(probe);
         m_layoutSize = probe.sizeHint();
     }
     return m_layoutSize;

@@ -51,6 +51,9 @@ protected:
     // Builds the page once its controls are there: the subclass's one-time set-up, its copy taken from the
     // settings, the controls loaded. Returns true.
     virtual bool InitPage() = 0;
+    // Puts the texts of the active language into the page's controls below the root, for a page whose texts
+    // follow the language.
+    virtual void SetPageTexts(QWidget& root) const { (void)root; }
     // The page's button that loads the defaults, or 0 for none.
     virtual int DefaultsButtonId() const;
     virtual void OnDefaults() = 0;

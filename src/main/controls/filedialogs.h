@@ -1,5 +1,5 @@
 // The program's file dialogs: they open at a size that shows their places and every column of their
-// list, centred on their window, and give the dates of the files in the interface's language.
+// list, and give the dates of the files in the interface's language.
 #pragma once
 
 #include <QSortFilterProxyModel>
@@ -21,7 +21,7 @@ public:
 };
 
 // Lays the dialog out to show its places and its columns, and lists its files through a CFileListModel
-// unless it already has a model of its own. A dialog the desktop draws itself is left as it is.
+// unless it already has a model of its own. A dialog that the desktop draws itself only takes the size.
 void PrepareFileDialog(QFileDialog& dialog);
 
 // A file to open, or a folder; empty when the user cancels.

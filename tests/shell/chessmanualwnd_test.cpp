@@ -1,5 +1,6 @@
 #include "shellfixture.h"
 
+#include "base/resourceids.h"
 #include "base/settings.h"
 #include "board/moravelview.h"
 #include "game/moravelapp.h"
@@ -10,10 +11,14 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <QTreeWidget>
+
+#include <cmath>
 
 namespace {
 
@@ -91,6 +96,38 @@ TEST_F(MoveListTest, ATakeBackRemovesTheLastTwoRows) {
     theApp.OnUndo();
     EXPECT_EQ(List().topLevelItemCount(), 3);
     EXPECT_EQ(List().currentItem(), List().topLevelItem(2));
+}
+
+// The rows keep the height of the tallest text they hold after the interface turns Latin: the Chinese moves
+// already listed are not cut by the grid, and the columns show the new words whole.
+TEST_F(MoveListTest, RowsStayAsTallAsTheirTextAfterALanguageSwitch) {
+    Move('h', 2, 'e', 2);
+    Move('h', 9, 'g', 7);
+    ASSERT_TRUE(Frame().RunCommand(ID_LANGUAGE_ENGLISH));
+    Move('b', 2, 'b', 9);
+    ASSERT_EQ(List().topLevelItemCount(), 4);
+    List().doItemsLayout();
+    // The height a line of the text takes in the list's font, its fall-back fonts included.
+    const auto lineHeight = [this](const QString& strText) {
+        QTextLayout layout(strText, List().font());
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        return static_cast<int>(std::ceil(line.height()));
+    };
+    for (int nRow = 0; nRow < List().topLevelItemCount(); ++nRow) {
+        QTreeWidgetItem* pRow = List().topLevelItem(nRow);
+        for (int nColumn = 0; nColumn < CChessManualWnd::ColCount; ++nColumn) {
+            EXPECT_GE(List().visualItemRect(pRow).height(), lineHeight(pRow->text(nColumn)))
+                << nRow << " " << pRow->text(nColumn).toStdString();
+            // and the columns, widened for the new words, show them whole
+            EXPECT_GE(List().header()->sectionSize(nColumn),
+                      List().fontMetrics().horizontalAdvance(pRow->text(nColumn)) +
+                          (pRow->icon(nColumn).isNull() ? 0 : List().iconSize().width()))
+                << nRow << " " << pRow->text(nColumn).toStdString();
+        }
+    }
+    Frame().RunCommand(ID_LANGUAGE_SIMPLIFIED_CHINESE);
 }
 
 TEST_F(MoveListTest, GamesOfOneTitleAreNumberedInTheBox) {

@@ -230,10 +230,13 @@ void CMainFrame::DockPanes() {
 
 void CMainFrame::SetFirstStartPaneSizes() {
     const int nWidth = width();
+    // The right-hand panes are wide enough for every column of the move list and the first moves of the
+    // thinking pane's principal variation.
+    const int nRight =
+        std::max({kSmallestRightPane, static_cast<int>(nWidth * kRightPanePart),
+                  m_wndChessManual->GetWidthShowingColumns(), m_wndThinkDetail->GetWidthShowingColumns()});
     resizeDocks({m_wndPlayerTime, m_wndChessManual},
-                {std::max(kSmallestLeftPane, static_cast<int>(nWidth * kLeftPanePart)),
-                 std::max(kSmallestRightPane, static_cast<int>(nWidth * kRightPanePart))},
-                Qt::Horizontal);
+                {std::max(kSmallestLeftPane, static_cast<int>(nWidth * kLeftPanePart)), nRight}, Qt::Horizontal);
 }
 
 void CMainFrame::RestoreLayout() {

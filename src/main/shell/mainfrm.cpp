@@ -7,6 +7,7 @@
 #include "base/utils.h"
 #include "board/moravelview.h"
 #include "controls/commandactions.h"
+#include "controls/plainlabel.h"
 #include "game/moravelapp.h"
 #include "panes/chessmanualwnd.h"
 #include "panes/openbookinfownd.h"
@@ -169,7 +170,8 @@ CMainFrame::~CMainFrame() = default;
 
 void CMainFrame::CreateStatusBar() {
     for (int i = 0; i < PaneCount; ++i) {
-        auto* pane = new QLabel(this);
+        // The message pane shows the engine's own words: as they stand, cut where the pane ends.
+        auto* pane = new CPlainLabel(this);
         pane->setMinimumWidth(kStatusWidths[i]);
         if (i == PaneMessage) {
             pane->setText(theLanguageLibrary.LoadOwnString(IDS_IDLE_MESSAGE));

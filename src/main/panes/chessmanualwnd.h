@@ -10,7 +10,7 @@ class CChessManualToolBar;
 class CChessManualData;
 class CEngineInfo;
 class QComboBox;
-class QPlainTextEdit;
+class CCommentEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -44,7 +44,7 @@ public:
 
     QComboBox* GetGameCombo() const { return m_wndGameCombo; }
     QTreeWidget* GetMoveList() const { return m_wndMoveList; }
-    QPlainTextEdit* GetComment() const { return m_wndComment; }
+    CCommentEdit* GetComment() const { return m_wndComment; }
     CChessManualToolBar* GetToolBar() const { return m_wndToolBar; }
     int GetSelectedRow() const { return m_nSelectedRow; }
 
@@ -73,7 +73,7 @@ private:
     CChessManualToolBar* m_wndToolBar = nullptr;
     QComboBox* m_wndGameCombo = nullptr;
     QTreeWidget* m_wndMoveList = nullptr;
-    QPlainTextEdit* m_wndComment = nullptr;
+    CCommentEdit* m_wndComment = nullptr;
     int m_nSelectedRow = -1;
     int m_nTitleSerial = 1;
     // Set while the pane itself fills the list or the comment, so that nothing is written back.

@@ -12,17 +12,20 @@
 #include "dialogs/enginemanagedlg.h"
 #include "game/moravelapp.h"
 #include "rules/myposition.h"
+#include "shell/customizedlg.h"
 #include "shell/mainfrm.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMenu>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolTip>
 #include <QTreeWidget>
 
@@ -344,6 +347,20 @@ TEST_F(OutsideTextsTest, AMessageShowsTheWordsItCarriesAsTheyStand) {
             << strText.toStdString();
     }
     EXPECT_FALSE(watch.Opened());
+}
+
+// A toolbar the user named with an "&" shows its name whole in the menu of the bars, the "&" a letter of it.
+TEST_F(OutsideTextsTest, AToolbarsNameIsListedAsTheUserTypedIt) {
+    CCustomizeDlg dialog(Frame());
+    QToolBar* pBar = dialog.NewToolBar(QStringLiteral("R&D <b>tools</b>"));
+    ASSERT_NE(pBar, nullptr);
+    const std::unique_ptr<QMenu> pMenu(Frame().createPopupMenu());
+    ASSERT_NE(pMenu, nullptr);
+    QStringList shown;
+    for (const QAction* pAction : pMenu->actions()) {
+        shown << pAction->iconText();
+    }
+    EXPECT_TRUE(shown.contains(QStringLiteral("R&D <b>tools</b>"))) << shown.join(QLatin1Char('|')).toStdString();
 }
 
 }  // namespace

@@ -531,6 +531,11 @@ void CMainFrame::UpdateAction(int nCommandId, QAction* pAction) {
 }
 
 QMenu* CMainFrame::createPopupMenu() {
+    // A toolbar the user named shows its name as typed: an "&" in it is a letter, not a shortcut's mark.
+    for (QToolBar* pBar : UserToolBars()) {
+        QString strName = pBar->windowTitle();
+        pBar->toggleViewAction()->setText(strName.replace(QLatin1Char('&'), QLatin1String("&&")));
+    }
     QMenu* pMenu = QMainWindow::createPopupMenu();
     if (pMenu != nullptr) {
         pMenu->addSeparator();

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMenu>
 #include <QScreen>
@@ -178,8 +179,8 @@ TEST_F(OutsideTextsTest, AnEnginesWordsAreShownAsTheyStandAndOpenNoFile) {
     const OpenWatch watch(strPicture);
     ASSERT_TRUE(watch.Watching());
 
-    const QString strName =
-        QStringLiteral("Z<img src=\"%1\"><span style=\"font-size:60px\">big</span>").arg(strPicture);
+    const QString strName = QStringLiteral("Z<img src=\"%1\"><span style=\"font-size:60px\">big</span>%2")
+                                .arg(strPicture, QString(400, QLatin1Char('x')));
     const QString strAuthor = QStringLiteral("<a href=\"https://example.invalid/\">A</a>");
     const QString strVersion = QStringLiteral("<h1>1</h1>");
     const QString strCopyright = QStringLiteral("<table><tr><td>c</td><td>d</td></tr></table>");
@@ -215,6 +216,16 @@ TEST_F(OutsideTextsTest, AnEnginesWordsAreShownAsTheyStandAndOpenNoFile) {
                 EXPECT_TRUE(pPlain->ToolTipText().isEmpty() || pPlain->ToolTipText() == label.strText);
             }
             KeepPicture(detail, QStringLiteral("engine-detail-markup"));
+            // The name, too long for its place, is cut; its tooltip holds it as it stands.
+            QWidget* pName = detail.Control(kName);
+            QHelpEvent hover(QEvent::ToolTip, QPoint(4, 4), pName->mapToGlobal(QPoint(4, 4)));
+            QApplication::sendEvent(pName, &hover);
+            ASSERT_TRUE(QToolTip::isVisible());
+            QTextDocument tip;
+            tip.setHtml(QToolTip::text());
+            EXPECT_EQ(tip.toPlainText().remove(QLatin1Char('\n')).remove(QChar::LineSeparator).toStdString(),
+                      strName.toStdString());
+            QToolTip::hideText();
             EXPECT_FALSE(watch.Opened()) << "the picture named in the engine's name was read";
         });
         dialog.OnSetDefault();
@@ -361,6 +372,47 @@ TEST_F(OutsideTextsTest, AToolbarsNameIsListedAsTheUserTypedIt) {
         shown << pAction->iconText();
     }
     EXPECT_TRUE(shown.contains(QStringLiteral("R&D <b>tools</b>"))) << shown.join(QLatin1Char('|')).toStdString();
+}
+
+// Pictures to look at, not checks: run with --gtest_also_run_disabled_tests and a folder in
+// MORAVEL_SCREENSHOTS. The details of an engine with markup in its words and of one with a very long name,
+// and the window with a record whose comment is a million letters without a blank, in Chinese and English.
+TEST_F(OutsideTextsTest, DISABLED_Pictures) {
+    ASSERT_FALSE(qEnvironmentVariable("MORAVEL_SCREENSHOTS").isEmpty());
+    ASSERT_TRUE(ResizeFrame(QSize(1024, 768)));
+    QTemporaryDir folder;
+    const QString strMarkup =
+        WriteEngine(folder.filePath(QStringLiteral("markup")),
+                    "id name Z<img src=\"/dev/zero\"><span style=\"font-size:60px\">big</span>\n"
+                    "id author <a href=\"https://example.invalid/\">A</a>\nid version <h1>1</h1>\n"
+                    "id copyright <table><tr><td>c</td></tr></table>\n",
+                    "bestmove h9g7\n");
+    const QString strLong =
+        WriteEngine(folder.filePath(QStringLiteral("long")),
+                    "id name Long" + QByteArray(3996, 'n') + "\nid author Tester\n", "bestmove h9g7\n");
+    const QString strRecord = folder.filePath(QStringLiteral("long comment.pgn"));
+    QFile record(strRecord);
+    ASSERT_TRUE(record.open(QIODevice::WriteOnly));
+    record.write("[Format \"ICCS\"]\n1. H2-E2 H9-G7 {" + QByteArray(1'000'000, 'a') + "} *\n");
+    record.close();
+    for (const int nLanguage : {0, 3}) {
+        Frame().OnLanguage(nLanguage);
+        const QString strSuffix = nLanguage == 0 ? QStringLiteral("-cn") : QStringLiteral("-en");
+        RunEngineManage([&](CEngineManageDlg& dialog) {
+            for (const QString& strProgram : {strMarkup, strLong}) {
+                AddEngine(dialog, strProgram);
+                ShowDetails(dialog, [&](CEngineDetail& detail) {
+                    KeepPicture(detail, QFileInfo(strProgram).fileName() + strSuffix);
+                });
+            }
+        });
+        {
+            CFileChooser chooser(strRecord);
+            theApp.OnOpenManual();
+        }
+        QTest::qWait(100);
+        KeepPicture(Frame(), QStringLiteral("long-comment") + strSuffix);
+    }
 }
 
 }  // namespace

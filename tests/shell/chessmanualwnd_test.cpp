@@ -195,7 +195,9 @@ TEST_F(MoveListTest, ALongCommentWithoutBlanksShowsAtOnceAndIsKeptWhole) {
     cursor.movePosition(QTextCursor::PreviousBlock, QTextCursor::KeepAnchor, 2);
     box.setTextCursor(cursor);
     box.copy();
-    EXPECT_FALSE(QGuiApplication::clipboard()->text().contains(QLatin1Char('\n')));
+    const QString strCopied = QGuiApplication::clipboard()->text();
+    EXPECT_GT(strCopied.size(), CCommentEdit::kPieceLength);
+    EXPECT_EQ(strCopied.count(QLatin1Char('a')), strCopied.size()) << "the copy holds breaks the user never made";
 }
 
 }  // namespace

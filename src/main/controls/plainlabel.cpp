@@ -13,9 +13,7 @@
 
 namespace {
 
-// A label asks for at most this share of its screen's width, and a tooltip takes at most this share of
-// the screen each way.
-constexpr int kLabelScreenShare = 2;
+// A tooltip takes at most this share of the screen each way.
 constexpr double kToolTipScreenShare = 2.0 / 3.0;
 // A label squeezed to its least still shows this many characters, or its ellipsis.
 constexpr int kLeastCharacters = 4;
@@ -82,9 +80,8 @@ QString CPlainLabel::ToolTipText() const {
 
 QSize CPlainLabel::sizeHint() const {
     const QFontMetrics metrics = fontMetrics();
-    const int nMostWidth = ScreenArea(this).width() / kLabelScreenShare;
     const QMargins frame = contentsMargins();
-    const int nWidth = std::min(metrics.size(Qt::TextSingleLine, OneLine()).width(), nMostWidth);
+    const int nWidth = metrics.size(Qt::TextSingleLine, OneLine()).width();
     return {nWidth + frame.left() + frame.right() + 2 * margin(),
             metrics.height() + frame.top() + frame.bottom() + 2 * margin()};
 }

@@ -1,7 +1,7 @@
 // A label for a text that comes from outside the program: an engine's words, an engine list, a record,
 // a file name. It shows the text as it stands, never as markup, on one line; where the room ends the text
-// is cut with an ellipsis and the whole of it is in the tooltip. However long the text, the label asks
-// for no more than a part of the screen's width, so that no window grows past the screen for it.
+// is cut with an ellipsis and the whole of it is in the tooltip. However long the text, the label needs
+// no more than a few characters' room, so that no window has to grow past the screen for it.
 #pragma once
 
 #include <QLabel>

@@ -170,7 +170,8 @@ CMainFrame::~CMainFrame() = default;
 
 void CMainFrame::CreateStatusBar() {
     for (int i = 0; i < PaneCount; ++i) {
-        // The message pane shows the engine's own words: as they stand, cut where the pane ends.
+        // The message pane shows the move an engine names, in the engine's own words: as they stand, cut where
+        // the pane ends.
         auto* pane = new CPlainLabel(this);
         pane->setMinimumWidth(kStatusWidths[i]);
         if (i == PaneMessage) {

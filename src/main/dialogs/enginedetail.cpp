@@ -1,6 +1,7 @@
 #include "dialogs/enginedetail.h"
 
 #include "base/resourceids.h"
+#include "base/userfile.h"
 #include "base/utils.h"
 #include "controls/plainlabel.h"
 #include "controls/subclasscontrol.h"
@@ -100,8 +101,7 @@ void CEngineDetail::ShowPreset() {
 
 void CEngineDetail::ShowFile(const QString& strPath) {
     auto* pPicture = Control<QLabel>(IDC_AVATAR);
-    QImage picture;
-    if (theUtils.FileExists(strPath) && picture.load(strPath)) {
+    if (const QImage picture = ReadUserPicture(strPath); !picture.isNull()) {
         ShowPicture(pPicture, picture);
     } else {
         pPicture->setPixmap(QPixmap());

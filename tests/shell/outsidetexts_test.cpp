@@ -330,8 +330,8 @@ TEST_F(OutsideTextsTest, AnOwnPictureOnALongPathStaysClearOfThePresetButton) {
     });
 }
 
-// A message that carries outside words, as the league's statistics carry the engines' names: the box shows
-// them as they stand, a line for each line, and reads no file they name.
+// A message that carries outside words, an engine's name or a file's: the box shows them as they stand, a
+// line for each line, and reads no file they name.
 TEST_F(OutsideTextsTest, AMessageShowsTheWordsItCarriesAsTheyStand) {
     QTemporaryDir folder;
     const QString strPicture = folder.filePath(QStringLiteral("probe.png"));

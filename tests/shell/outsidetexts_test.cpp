@@ -403,6 +403,16 @@ TEST_F(OutsideTextsTest, DISABLED_Pictures) {
                 AddEngine(dialog, strProgram);
                 ShowDetails(dialog, [&](CEngineDetail& detail) {
                     KeepPicture(detail, QFileInfo(strProgram).fileName() + strSuffix);
+                    QWidget* pName = detail.Control(kName);
+                    QHelpEvent hover(QEvent::ToolTip, QPoint(4, 4), pName->mapToGlobal(QPoint(4, 4)));
+                    QApplication::sendEvent(pName, &hover);
+                    for (QWidget* pWindow : QApplication::topLevelWidgets()) {
+                        if (pWindow->inherits("QTipLabel") && pWindow->isVisible()) {
+                            KeepPicture(*pWindow,
+                                        QFileInfo(strProgram).fileName() + QStringLiteral("-tip") + strSuffix);
+                        }
+                    }
+                    QToolTip::hideText();
                 });
             }
         });

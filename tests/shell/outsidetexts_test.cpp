@@ -5,13 +5,11 @@
 #include "base/resourceids.h"
 #include "base/settings.h"
 #include "board/moravelview.h"
-#include "controls/controlid.h"
 #include "controls/plainlabel.h"
 #include "controls/sortlistctrl.h"
 #include "dialogs/enginedetail.h"
 #include "dialogs/enginemanagedlg.h"
 #include "game/moravelapp.h"
-#include "rules/myposition.h"
 #include "shell/customizedlg.h"
 #include "shell/mainfrm.h"
 
@@ -127,7 +125,7 @@ protected:
         QTimer::singleShot(0, [&] {
             auto* pDialog = qobject_cast<CEngineManageDlg*>(QApplication::activeModalWidget());
             ASSERT_NE(pDialog, nullptr);
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(pDialog));
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(pDialog));
             hand(*pDialog);
             if (pDialog->isVisible()) {
                 QTest::mouseClick(pDialog->Control(kCancel), Qt::LeftButton);
@@ -154,7 +152,7 @@ protected:
         QTimer::singleShot(0, [&] {
             auto* pDetail = qobject_cast<CEngineDetail*>(QApplication::activeModalWidget());
             ASSERT_NE(pDetail, nullptr);
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(pDetail));
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(pDetail));
             hand(*pDetail);
             QTest::mouseClick(pDetail->Control(kCancel), Qt::LeftButton);
             bShown = true;

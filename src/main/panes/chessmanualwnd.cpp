@@ -9,6 +9,7 @@
 #include "engines/bestmove.h"
 #include "engines/engineinfo.h"
 #include "game/moravelapp.h"
+#include "panes/commentedit.h"
 #include "panes/panetoolbars.h"
 #include "records/chessmanuallist.h"
 #include "rules/myposition.h"
@@ -21,7 +22,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -122,7 +122,7 @@ CChessManualWnd::CChessManualWnd(const QString& strTitle, QWidget* parent) : QDo
     layout->addWidget(m_wndMoveList, 1);
     connect(m_wndMoveList, &QTreeWidget::itemSelectionChanged, this, &CChessManualWnd::OnRowChanged);
 
-    m_wndComment = new QPlainTextEdit(body);
+    m_wndComment = new CCommentEdit(body);
     m_wndComment->setProperty("controlId", IDC_MANUAL_COMMENT);
     // The comment takes its height below the list; in a pane too low for both, the two share what
     // there is, so that the pane never reaches over its neighbours.
@@ -130,7 +130,7 @@ CChessManualWnd::CChessManualWnd(const QString& strTitle, QWidget* parent) : QDo
     m_wndComment->setMinimumHeight(2 * m_wndComment->fontMetrics().lineSpacing() + 2 * m_wndComment->frameWidth());
     m_wndComment->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     layout->addWidget(m_wndComment);
-    connect(m_wndComment, &QPlainTextEdit::textChanged, this, &CChessManualWnd::OnChangeComment);
+    connect(m_wndComment, &CCommentEdit::textChanged, this, &CChessManualWnd::OnChangeComment);
 
     setWidget(body);
     RetranslateTexts();
@@ -404,8 +404,8 @@ void CChessManualWnd::ShowComment(int nRow) {
     } else if (pRecord != nullptr && nRow >= 1) {
         strComment = pRecord->GetMoveEntry(nRow - 1).GetComment();
     }
-    if (m_wndComment->toPlainText() != strComment) {
-        m_wndComment->setPlainText(strComment);
+    if (m_wndComment->Comment() != strComment) {
+        m_wndComment->SetComment(strComment);
     }
 }
 
@@ -418,7 +418,7 @@ void CChessManualWnd::OnChangeComment() {
     if (pRecord == nullptr || m_nSelectedRow < 0) {
         return;
     }
-    const QString strText = m_wndComment->toPlainText();
+    const QString strText = m_wndComment->Comment();
     if (m_nSelectedRow == 0) {
         pRecord->GetManualInfo().SetComment(strText);
         return;

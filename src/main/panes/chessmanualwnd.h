@@ -12,7 +12,7 @@ class CChessManualToolBar;
 class CChessManualData;
 class CEngineInfo;
 class QComboBox;
-class QPlainTextEdit;
+class CCommentEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -48,7 +48,7 @@ public:
     QTreeWidget* GetMoveList() const { return m_wndMoveList; }
     // The pane's width in which the list shows all its columns.
     int GetWidthShowingColumns() const { return m_nWidthShowingColumns + 2 * kBodyMargin; }
-    QPlainTextEdit* GetComment() const { return m_wndComment; }
+    CCommentEdit* GetComment() const { return m_wndComment; }
     CChessManualToolBar* GetToolBar() const { return m_wndToolBar; }
     int GetSelectedRow() const { return m_nSelectedRow; }
 
@@ -81,7 +81,7 @@ private:
     QComboBox* m_wndGameCombo = nullptr;
     QTreeWidget* m_wndMoveList = nullptr;
     int m_nWidthShowingColumns = 0;
-    QPlainTextEdit* m_wndComment = nullptr;
+    CCommentEdit* m_wndComment = nullptr;
     int m_nSelectedRow = -1;
     int m_nTitleSerial = 1;
     // Set while the pane itself fills the list or the comment, so that nothing is written back.

@@ -82,6 +82,8 @@ int LeadingInt(const QString& strText) {
 
 Answer CMainFrame::ShowMessageBox(const QString& strCaption, const QString& strText, Icon icon, Buttons buttons) {
     QMessageBox box(BoxIconOf(icon), strCaption, strText, QMessageBox::NoButton, isVisible() ? this : nullptr);
+    // A message may carry an engine's name, a file's or a league's table: shown as it stands, never as markup.
+    box.setTextFormat(Qt::PlainText);
     QPushButton* pYes = nullptr;
     if (buttons == Buttons::YesNo) {
         pYes = box.addButton(AnswerButtonText(AnswerButton::Yes), QMessageBox::YesRole);

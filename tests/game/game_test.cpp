@@ -176,28 +176,104 @@ TEST_F(GameTest, TheAnswerOfAStoppedPonderSearchIsNeverPlayed) {
     ASSERT_TRUE(WaitFor([&] { return Received("alpha").contains("go ponder"); }));
     EXPECT_TRUE(Received("alpha").join('\n').contains(" moves b0c2"));
     ASSERT_TRUE(UserMove("h0g2"));
-    ASSERT_TRUE(WaitForPlies(4));
+    ASSERT_TRUE(WaitForPlies(4)) << Received("alpha").join(" | ").toStdString() << Reason();
     EXPECT_TRUE(PlyIs(3, "b9c7"));
     EXPECT_EQ(theApp.m_gameState, GAME_STATE_PLAYING);
     const QStringList received = Received("alpha");
     EXPECT_LT(received.lastIndexOf("stop"), received.lastIndexOf("go time 1000"));
 }
 
+TEST_F(GameTest, EveryAnswerIsTakenForItsOwnSearchWhateverTheEnginesManners) {
+    // Engines that say "readyok" before a stopped search's answer, that write in capitals, that
+    // answer a stop late: each plays two moves, pondering or not, and then has none, which ends the
+    // game as a move owed and not given does.
+    const struct {
+        const char* pszManners;
+        bool bPonder;
+    } kCases[] = {
+        {"readyok=1\n", true},
+        {"capitals=1\n", false},
+        {"capitals=1\nreadyok=1\n", true},
+        {"stop_late_ms=300\n", true},
+    };
+    for (const auto& test : kCases) {
+        m_ui = gametest::RecordingUi();
+        theSettings.ponder = test.bPonder ? 1 : 0;
+        // With pondering, each ponder search answers too when it is stopped: h9g7 and b9c7 then.
+        const QByteArray moves =
+            test.bPonder ? "moves=h9g7,h9g7,b9c7,b9c7,(none)\nponder=b0c2\n" : "moves=h9g7,b9c7,(none)\n";
+        WriteEngineList({{"alpha", moves + test.pszManners}});
+        ASSERT_TRUE(Start());
+        ASSERT_TRUE(UserMove("h2e2"));
+        ASSERT_TRUE(WaitForPlies(2)) << test.pszManners;
+        ASSERT_TRUE(UserMove("b0c2"));
+        ASSERT_TRUE(WaitForPlies(4)) << test.pszManners << " ended for reason " << Reason();
+        EXPECT_TRUE(PlyIs(3, "b9c7")) << test.pszManners;
+        ASSERT_TRUE(UserMove("h0g2"));
+        EXPECT_TRUE(WaitForGameOver()) << test.pszManners;
+        EXPECT_EQ(Reason(), REASON_ENGINE_FAILURE) << test.pszManners;
+        EXPECT_EQ(Result(), RESULT_RED_WINS) << test.pszManners;
+        Stop();
+    }
+    theSettings.ponder = 0;
+}
+
+TEST_F(GameTest, MoveNowEndsTheGameOfAnEngineThatNeverAnswers) {
+    WriteEngineList({{"alpha", "silent_after_go=1\n"}});
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(UserMove("h2e2"));
+    ASSERT_TRUE(WaitFor([&] { return Received("alpha").contains("go time 1000"); }));
+    theApp.OnMoveNow();
+    EXPECT_TRUE(WaitForGameOver(CEngine::STOP_LIMIT_MS + 10000));
+    EXPECT_EQ(Reason(), REASON_ENGINE_FAILURE);
+    EXPECT_EQ(Result(), RESULT_RED_WINS);
+    EXPECT_TRUE(WaitFor([&] { return !IsEngineRunning("alpha"); }));
+}
+
+TEST_F(GameTest, ALeagueStopsASearchThatOutrunsItsTimeAndGoesOn) {
+    // The silent engine takes each "go" and never answers: in a league nobody presses Move Now.
+    theSettings.timeControl[GAME_TYPE_LEAGUE][TC_TIME_MODE] = 0;
+    theSettings.timeControl[GAME_TYPE_LEAGUE][TC_SECONDS_PER_STEP] = 1;
+    WriteEngineList({{"silent", "silent_after_go=1\n", true}, {"player", "moves=h2e2\n", true}});
+    ASSERT_TRUE(Start());
+    BeginLeague(LEAGUE_MODE_LOOP, 0);
+    ASSERT_TRUE(WaitFor([&] { return m_ui.nLeagueResultShown > 0; }, 60000));
+    CLeague* pLeague = theApp.m_pLeague;
+    ASSERT_EQ(pLeague->GetGameCount(), 2);
+    for (int i = 0; i < pLeague->GetGameCount(); ++i) {
+        CGame* pGame = pLeague->GetGame(i);
+        EXPECT_EQ(pGame->GetGameResult().GetReason(), REASON_ENGINE_FAILURE) << i;
+        const auto* pRed = dynamic_cast<CAIPlayer*>(pGame->GetPlayer(true));
+        const bool bSilentRed = pRed->GetEngine()->GetParam().m_strPath.endsWith("/silent");
+        EXPECT_EQ(pGame->GetGameResult().GetResult(), bSilentRed ? RESULT_BLACK_WINS : RESULT_RED_WINS) << i;
+    }
+    EXPECT_TRUE(Received("silent").contains("stop"));
+}
+
+TEST_F(GameTest, AnEngineThatIgnoresQuitDoesNotOutliveTheProgram) {
+    WriteEngineList({{"alpha", "ignore_quit=1\n"}});
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(IsEngineRunning("alpha"));
+    Stop();
+    EXPECT_TRUE(WaitFor([&] { return !IsEngineRunning("alpha"); }, 3000));
+}
+
 TEST_F(GameTest, RepliesToStopsThatCameAfterTheirSearchesEndedAreNoAnswers) {
     // The engine answers each search before it reads the "stop" that follows, and replies to that
     // "stop" with a "nobestmove", as our own engine does with a move from its book. Each answer is
     // taken for the one of its own search: a later one would be the opening position's reply.
-    WriteEngineList(
-        {{"alpha", "moves=h9g7,h9g7,h9g7,b9c7\nthink_ms=0\nidle_stop=1\ninfo=info depth 1 score 0 pv h9g7\n"}});
+    WriteEngineList({{"alpha", "moves=h9g7,h9g7,b9c7\nthink_ms=0\nidle_stop=1\ninfo=info depth 1 score 0 pv h9g7\n"}});
     ASSERT_TRUE(Start());
     ASSERT_TRUE(UserMove("h2e2"));
-    // The user takes black over and hands it back twice before the first answer is handled: three
-    // searches of one position, the first two stopped after their answers.
+    // The user takes black over and hands it back twice before the first answer is handled: the
+    // first search is stopped after its answer, and of the two asked for behind the barrier only the
+    // last goes out.
     for (int i = 0; i < 4; ++i) {
         theApp.OnComputerBlack();
     }
     ASSERT_TRUE(WaitForPlies(2));
     EXPECT_TRUE(PlyIs(1, "h9g7"));
+    EXPECT_EQ(Received("alpha").count("go time 1000"), 2);
     ASSERT_TRUE(UserMove("b0c2"));
     ASSERT_TRUE(WaitForPlies(4)) << "the game ended for reason " << Reason();
     EXPECT_TRUE(PlyIs(3, "b9c7"));
@@ -346,6 +422,9 @@ TEST_F(GameTest, TheUsersMoveLeavesAnAnalysisOrADrawOfferThatWaitsForItsAnswer) 
             // While the offer waits the engine's pieces are not the user's to move.
             EXPECT_FALSE(UserMove("b7e7"));
         }
+        // The question has gone out, past the barrier of the stopped move search.
+        ASSERT_TRUE(
+            WaitFor([&] { return Received("alpha").contains(bAnalysis ? "go infinite" : "go draw time 1000"); }));
         ASSERT_TRUE(UserMove("b0c2"));
         EXPECT_EQ(theSettings.analysis, 0);
         EXPECT_FALSE(m_ui.bWaitingShown);

@@ -70,6 +70,7 @@ void CMoravelApp::OnOpenManual() {
 }
 
 void CMoravelApp::SetGameAside() {
+    NewPosition();
     DropOwedAnswer();
     LeaveOpenQuestions();
     StopEngines();
@@ -314,7 +315,7 @@ void CMoravelApp::OnDrawOffer() {
     offered.ChangeSide();
     const CSearchRequest request = MakeRequest(CSearchRequest::SEARCH_DRAW_OFFER, offered.ToFen());
     if (BeginRequest(pEngine, request)) {
-        pEngine->SendRequest(CEngine::REQUEST_DRAW, request.strFen, MakeGoCommand(offered.GetSide()));
+        pEngine->OfferDraw(request, MakeGoCommand(offered.GetSide()));
     }
 }
 
@@ -381,6 +382,7 @@ void CMoravelApp::OnUndo() {
         return;
     }
     // Answers to requests about the positions taken back are stale.
+    NewPosition();
     DropOwedAnswer();
     LeaveOpenQuestions();
     StopEngines();
@@ -406,6 +408,7 @@ void CMoravelApp::OnUndo() {
 }
 
 void CMoravelApp::ForgetRequests() {
+    NewPosition();
     DropOwedAnswer();
     LeaveOpenQuestions();
     StopEngines();

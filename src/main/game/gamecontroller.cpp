@@ -23,6 +23,9 @@ namespace {
 constexpr int kMsPerSecond = 1000;
 constexpr int kMsPerMinute = 60 * kMsPerSecond;
 constexpr int kLeastSearchMs = 100;  // a side over its time still gets a search that ends
+// How far past its time a league search may run before it is stopped: no engine keeps to its time
+// to the millisecond, and none should lose a game for that.
+constexpr int kSearchMarginMs = 2000;
 
 // What TryMove reports beyond the position's own verdict.
 constexpr int kStatusCheck = 2;
@@ -110,7 +113,7 @@ CSearchRequest CMoravelApp::MakeRequest(int nPurpose, const QString& strFen) {
     CSearchRequest request;
     request.nPurpose = nPurpose;
     request.nId = ++m_nLastRequestId;
-    request.nPly = g_position.GetMoveCount();
+    request.nPosition = m_nPosition;
     request.strFen = strFen;
     return request;
 }
@@ -132,16 +135,30 @@ bool CMoravelApp::BeginRequest(CEngine* pEngine, const CSearchRequest& request) 
     if (request.nPurpose != CSearchRequest::SEARCH_PONDER) {
         m_owed = {pEngine, request};
     }
-    pEngine->SetNextRequest(request);
     return true;
 }
 
-void CMoravelApp::SendSearch(CEngine* pEngine, const QString& strFen, const QByteArray& goLine, int nPurpose) {
-    if (!BeginRequest(pEngine, MakeRequest(nPurpose, strFen))) {
-        return;
+void CMoravelApp::SendSearch(CEngine* pEngine, const QString& strFen, const QByteArray& goLine, int nPurpose,
+                             int nLimitMs) {
+    CSearchRequest request = MakeRequest(nPurpose, strFen);
+    request.nLimitMs = nLimitMs;
+    if (BeginRequest(pEngine, request)) {
+        pEngine->Search(request, MakePositionCommand(strFen), goLine);
     }
-    pEngine->SendLine(MakePositionCommand(strFen).constData());
-    pEngine->SendLine(goLine.constData());
+}
+
+void CMoravelApp::NewPosition() {
+    ++m_nPosition;
+}
+
+int CMoravelApp::LeagueSearchLimit(const QByteArray& goLimit) const {
+    if (theSettings.gameType != GAME_TYPE_LEAGUE) {
+        return 0;  // somebody is there to press Move Now
+    }
+    // "time N ...": the search may take what the side has, and a margin for the engine's own pace.
+    const QList<QByteArray> words = goLimit.split(' ');
+    const int nTimeMs = words.size() > 1 && words[0] == "time" ? words[1].toInt() : 0;
+    return std::max(nTimeMs, kLeastSearchMs) + kSearchMarginMs;
 }
 
 void CMoravelApp::DropOwedAnswer() {
@@ -197,8 +214,9 @@ void CMoravelApp::EngineGo() {
     m_searchInfo.Reset();
     // Pondering on this very engine ends first; its answer is known as a ponder answer and dropped.
     StopSearch(pEngine);
-    SendSearch(pEngine, g_position.ToFen(), QByteArray("go ").append(MakeGoCommand(nSide)),
-               CSearchRequest::SEARCH_MOVE);
+    const QByteArray goLimit = MakeGoCommand(nSide);
+    SendSearch(pEngine, g_position.ToFen(), QByteArray("go ").append(goLimit), CSearchRequest::SEARCH_MOVE,
+               LeagueSearchLimit(goLimit));
 }
 
 void CMoravelApp::NextTurn() {
@@ -230,11 +248,11 @@ void CMoravelApp::StartPondering(CEngine* pEngine) {
         return;
     }
     const QString strFen = g_position.ToFen();
-    if (!BeginRequest(pEngine, MakeRequest(CSearchRequest::SEARCH_PONDER, strFen))) {
-        return;
+    const CSearchRequest request = MakeRequest(CSearchRequest::SEARCH_PONDER, strFen);
+    if (BeginRequest(pEngine, request)) {
+        pEngine->Search(request, MakePositionCommand(strFen).append(" moves ").append(best.GetPonderMove()),
+                        "go ponder");
     }
-    pEngine->SendLine(MakePositionCommand(strFen).append(" moves ").append(best.GetPonderMove()).constData());
-    pEngine->SendLine("go ponder");
 }
 
 bool CMoravelApp::IsGameRecordShown() const {
@@ -342,6 +360,7 @@ bool CMoravelApp::OnUserMove(int nFrom, int nTo) {
         return false;
     }
     // Whatever an engine was asked before this move belongs to another position now.
+    NewPosition();
     DropOwedAnswer();
     LeaveOpenQuestions();
     m_gameState = GAME_STATE_PLAYING;
@@ -379,7 +398,7 @@ bool CMoravelApp::HasAttackingPieces() const {
 // --- Engine lines ----------------------------------------------------------------------------------
 
 bool CMoravelApp::IsAnswerCurrent(const CSearchRequest& request) const {
-    return request.nId != 0 && request.nId == m_owed.request.nId && request.nPly == g_position.GetMoveCount() &&
+    return request.nId != 0 && request.nId == m_owed.request.nId && request.nPosition == m_nPosition &&
            m_gameState != GAME_STATE_OVER;
 }
 
@@ -529,6 +548,7 @@ void CMoravelApp::HandleMessageBestmove() {
         GameOver(g_position.GetStatus() == MOVE_HISTORY_FULL ? REASON_UNKNOWN : REASON_ILLEGAL_MOVE);
         return;
     }
+    NewPosition();
     // Both texts are made on the positions they are played on: the move on the one searched, the
     // reply it expects on the one after it.
     m_lastBestMove.SetMoveText(strText);
@@ -586,8 +606,15 @@ void CMoravelApp::OnEngineEnded(CEngine* pEngine) {
     theLogWriter.Write(LOG_DEBUG, "engine ended: %s\n", pEngine->GetParam().m_strName.toUtf8().constData());
     // Closed, the engine is started again, with a whole handshake, when it is next asked. Only an
     // answer it owed is lost with it.
+    // A search that never went out, since it waited for the barrier, is asked again of the engine
+    // started anew; one the engine had taken is lost with it.
+    const bool bOwed = m_owed.pEngine == pEngine && m_owed.request.nId != 0;
+    const bool bNeverSent = bOwed && pEngine->IsWaiting(m_owed.request);
     pEngine->Close();
-    if (m_owed.pEngine == pEngine && m_owed.request.nId != 0) {
+    if (bNeverSent && m_owed.request.nPurpose == CSearchRequest::SEARCH_MOVE) {
+        DropOwedAnswer();
+        EngineGo();
+    } else if (bOwed) {
         GiveUpRequest(m_owed.request);
     }
 }

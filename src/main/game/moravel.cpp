@@ -6,6 +6,7 @@
 #include "engines/aiplayer.h"
 #include "engines/engine.h"
 #include "engines/enginemanager.h"
+#include "engines/enginereaper.h"
 #include "engines/league.h"
 #include "game/moravelapp.h"
 #include "records/game.h"
@@ -104,10 +105,12 @@ void CMoravelApp::ExitInstance() {
     m_humanPlayer.reset();
     // The record belongs to the list; the controller, shut down, holds no pointer into it.
     m_pGameRecord = nullptr;
-    // No engine program outlives the program: every engine of the list is told to quit.
+    // No engine program outlives the program: every engine of the list is told to quit, and one
+    // still running after a short grace is ended.
     for (CEngine& engine : theEngineManager.GetEngineList()) {
         engine.Close();
     }
+    theEngineReaper.EndAll();
     m_pDefaultEngine = nullptr;
     m_pRedEngine = nullptr;
     m_pBlackEngine = nullptr;

@@ -250,7 +250,12 @@ private:
     // An engine whose program is not running gets a whole handshake first, the reader held
     // meanwhile; false when it cannot be started.
     bool ReadyEngine(CEngine* pEngine);
-    void SendSearch(CEngine* pEngine, const QString& strFen, const QByteArray& goLine, int nPurpose);
+    void SendSearch(CEngine* pEngine, const QString& strFen, const QByteArray& goLine, int nPurpose, int nLimitMs = 0);
+    // How long a move search with the go limit may run before it is stopped: only in a league, where
+    // nobody is there to press Move Now; 0 for no limit.
+    int LeagueSearchLimit(const QByteArray& goLimit) const;
+    // The game's position or its sides have changed: answers to what was asked before are stale.
+    void NewPosition();
     // The request will never be answered: a move owed is the engine's failure, a question is left.
     void GiveUpRequest(CSearchRequest request);
     // Nothing asked so far is waited for any more: every answer still on its way is stale.
@@ -305,6 +310,7 @@ private:
     };
     OwedAnswer m_owed;
     int m_nLastRequestId = 0;
+    int m_nPosition = 0;  // the number of the game's position and sides, raised by NewPosition
     // What the search being answered has reported so far (its time and its score come apart).
     CEngineInfo m_searchInfo;
     // The last best move played, with its texts; its ponder move is what the engine then ponders on.

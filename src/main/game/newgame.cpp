@@ -169,6 +169,7 @@ void CMoravelApp::StartNewGame(int nGameType) {
     }
     CReaderHold hold(m_reader, nGameType != GAME_TYPE_LAN);
     // Answers to anything asked before this point are stale from now on.
+    NewPosition();
     DropOwedAnswer();
     m_searchInfo.Reset();
     m_lastBestMove.Reset();

@@ -185,34 +185,47 @@ TEST_F(GameTest, TheAnswerOfAStoppedPonderSearchIsNeverPlayed) {
 
 TEST_F(GameTest, EveryAnswerIsTakenForItsOwnSearchWhateverTheEnginesManners) {
     // Engines that say "readyok" before a stopped search's answer, that write in capitals, that
-    // answer a stop late: each plays two moves, pondering or not, and then has none, which ends the
+    // answer a stop late: each plays its moves, pondering or not, and then has none, which ends the
     // game as a move owed and not given does.
     const struct {
         const char* pszManners;
         bool bPonder;
+        int nMoves;  // the engine's moves before it has none
     } kCases[] = {
-        {"readyok=1\n", true},
-        {"capitals=1\n", false},
-        {"capitals=1\nreadyok=1\n", true},
-        {"stop_late_ms=300\n", true},
+        {"readyok=1\n", true, 1},        {"readyok=1\n", true, 2},
+        {"capitals=1\n", false, 2},      {"capitals=1\nreadyok=1\n", true, 2},
+        {"stop_late_ms=300\n", true, 2},
     };
+    const char* const kUserMoves[] = {"h2e2", "b0c2", "h0g2"};
+    const char* const kEngineMoves[] = {"h9g7", "b9c7"};
     for (const auto& test : kCases) {
         m_ui = gametest::RecordingUi();
         theSettings.ponder = test.bPonder ? 1 : 0;
-        // With pondering, each ponder search answers too when it is stopped: h9g7 and b9c7 then.
-        const QByteArray moves =
-            test.bPonder ? "moves=h9g7,h9g7,b9c7,b9c7,(none)\nponder=b0c2\n" : "moves=h9g7,b9c7,(none)\n";
+        // A ponder search answers when it is stopped, with a move that would be illegal if played.
+        QByteArray moves = "moves=";
+        for (int i = 0; i < test.nMoves; ++i) {
+            moves.append(kEngineMoves[i]).append(',');
+            if (test.bPonder) {
+                moves.append(kEngineMoves[i]).append(',');
+            }
+        }
+        moves.append("-\nponder=b0c2\n");
         WriteEngineList({{"alpha", moves + test.pszManners}});
         ASSERT_TRUE(Start());
-        ASSERT_TRUE(UserMove("h2e2"));
-        ASSERT_TRUE(WaitForPlies(2)) << test.pszManners;
-        ASSERT_TRUE(UserMove("b0c2"));
-        ASSERT_TRUE(WaitForPlies(4)) << test.pszManners << " ended for reason " << Reason();
-        EXPECT_TRUE(PlyIs(3, "b9c7")) << test.pszManners;
-        ASSERT_TRUE(UserMove("h0g2"));
-        EXPECT_TRUE(WaitForGameOver()) << test.pszManners;
-        EXPECT_EQ(Reason(), REASON_ENGINE_FAILURE) << test.pszManners;
-        EXPECT_EQ(Result(), RESULT_RED_WINS) << test.pszManners;
+        const std::string strCase =
+            QByteArray(test.pszManners).replace('\n', ' ').toStdString() + "moves " + std::to_string(test.nMoves);
+        bool bPlayed = true;
+        for (int i = 0; i < test.nMoves && bPlayed; ++i) {
+            ASSERT_TRUE(UserMove(kUserMoves[i])) << strCase;
+            bPlayed = WaitForPlies(2 * (i + 1)) && PlyIs(2 * i + 1, kEngineMoves[i]);
+            EXPECT_TRUE(bPlayed) << strCase << ": ply " << 2 * i + 1 << ", reason " << Reason();
+        }
+        if (bPlayed) {
+            ASSERT_TRUE(UserMove(kUserMoves[test.nMoves]));
+            EXPECT_TRUE(WaitForGameOver()) << strCase;
+            EXPECT_EQ(Reason(), REASON_ENGINE_FAILURE) << strCase;
+            EXPECT_EQ(Result(), RESULT_RED_WINS) << strCase;
+        }
         Stop();
     }
     theSettings.ponder = 0;

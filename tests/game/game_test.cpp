@@ -7,6 +7,7 @@
 #include "records/pgnfile.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 using gametest::EngineEntry;
 using gametest::Pump;
@@ -269,6 +270,79 @@ TEST_F(GameTest, AnEngineThatIgnoresQuitDoesNotOutliveTheProgram) {
     ASSERT_TRUE(IsEngineRunning("alpha"));
     Stop();
     EXPECT_TRUE(WaitFor([&] { return !IsEngineRunning("alpha"); }, 3000));
+}
+
+TEST_F(GameTest, AComputerThatPlaysBothSidesPondersOnlyWhenItOwesNoMove) {
+    // One engine plays both sides: the search for the next move is out when the last one has been
+    // played, and a ponder search asked for then would stop it for good.
+    theSettings.ponder = 1;
+    WriteEngineList({{"alpha", "moves=h2e2,h9g7,h0g2,b9c7\nponder=h9g7\n"}});
+    ASSERT_TRUE(Start());
+    theApp.OnComputerRed();
+    EXPECT_TRUE(WaitForPlies(4)) << "the game ended for reason " << Reason();
+    EXPECT_FALSE(Received("alpha").contains("go ponder"));
+    theSettings.ponder = 0;
+}
+
+TEST_F(GameTest, TheSearchLimitFollowsTheMatchTimeThroughItsStages) {
+    // A first stage of one move and no minutes, then three moves a minute: the first search has the
+    // least time there is rather than none, and the second stage counts its moves down.
+    TimeControlBlock& block = theSettings.timeControl[GAME_TYPE_SINGLE];
+    block[TC_TIME_MODE] = 1;
+    block[TC_MATCH_TIME_MODE] = 0;
+    block[TC_FIRST_STAGE_MINUTES] = 0;
+    block[TC_FIRST_STAGE_STEPS] = 1;
+    block[TC_SECOND_STAGE_MINUTES] = 1;
+    block[TC_SECOND_STAGE_STEPS] = 3;
+    WriteEngineList({{"alpha", "moves=h9g7,b9c7,i9h9\n"}});
+    ASSERT_TRUE(Start());
+    for (const char* pszMove : {"h2e2", "b0c2", "h0g2"}) {
+        ASSERT_TRUE(UserMove(pszMove));
+        ASSERT_TRUE(WaitForPlies(g_position.GetMoveCount() + 1));
+    }
+    QStringList goLines = Received("alpha").filter(QRegularExpression("^go "));
+    ASSERT_EQ(goLines.size(), 3);
+    EXPECT_EQ(goLines[0], "go time 100 movestogo 1");
+    EXPECT_TRUE(goLines[1].endsWith(" movestogo 3")) << goLines[1].toStdString();
+    EXPECT_TRUE(goLines[2].endsWith(" movestogo 2")) << goLines[2].toStdString();
+    block = DEFAULT_TIME_CONTROL;
+}
+
+TEST_F(GameTest, ADrawOfferTakenBackBeforeItsAnswerIsNoDraw) {
+    // The engine would accept, but the offer was made on a position the user has taken back.
+    WriteEngineList({{"alpha", "moves=h9g7,b9c7\nsuffix=draw\nthink_ms=300\n"}});
+    ASSERT_TRUE(Start());
+    m_ui.answers = {Answer::No};  // the engine's own draw offer with its move is declined
+    ASSERT_TRUE(UserMove("h2e2"));
+    ASSERT_TRUE(WaitForPlies(2));
+    ASSERT_TRUE(WaitFor([] { return theApp.m_pDefaultEngine->IsIdle(); }));
+    theApp.OnDrawOffer();
+    ASSERT_TRUE(WaitFor([&] { return Received("alpha").contains("go draw time 1000"); }));
+    theApp.OnUndo();
+    EXPECT_EQ(g_position.GetMoveCount(), 0);
+    // The offer's answer has come and gone once the engine is ready again after its stop.
+    ASSERT_TRUE(WaitFor([] { return theApp.m_pDefaultEngine->IsIdle(); }));
+    EXPECT_EQ(theApp.m_gameState, GAME_STATE_PLAYING);
+    EXPECT_EQ(Reason(), REASON_UNKNOWN);
+    EXPECT_TRUE(UserMove("h2e2"));
+}
+
+TEST_F(GameTest, InALeagueOnlyTheEngineThatOwesTheMoveLosesByItsEnd) {
+    // The second engine ends right after each handshake: while the other is to move that costs
+    // nothing, and on its own turn it loses.
+    WriteEngineList({{"player", "moves=h2e2\n", true}, {"quitter", "moves=h9g7\nquit_after_ucciok=1\n", true}});
+    ASSERT_TRUE(Start());
+    BeginLeague(LEAGUE_MODE_LOOP, 0);
+    ASSERT_TRUE(WaitFor([&] { return m_ui.nLeagueResultShown > 0; }));
+    CLeague* pLeague = theApp.m_pLeague;
+    ASSERT_EQ(pLeague->GetGameCount(), 2);
+    for (int i = 0; i < pLeague->GetGameCount(); ++i) {
+        const CGameResult result = pLeague->GetGame(i)->GetGameResult();
+        const auto* pRed = dynamic_cast<CAIPlayer*>(pLeague->GetGame(i)->GetPlayer(true));
+        const bool bQuitterRed = pRed->GetEngine()->GetParam().m_strPath.endsWith("/quitter");
+        EXPECT_EQ(result.GetReason(), REASON_ENGINE_FAILURE) << i;
+        EXPECT_EQ(result.GetResult(), bQuitterRed ? RESULT_BLACK_WINS : RESULT_RED_WINS) << i;
+    }
 }
 
 TEST_F(GameTest, RepliesToStopsThatCameAfterTheirSearchesEndedAreNoAnswers) {

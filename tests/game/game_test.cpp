@@ -786,6 +786,45 @@ TEST_F(GameTest, RemovingTheEngineInUseLeavesNothingPointingAtIt) {
     EXPECT_TRUE(Received("beta").contains("go time 1000"));
 }
 
+TEST_F(GameTest, AnEngineDeletedWhileItPlaysInALeagueLosesThatGameAndTheLeagueGoesOn) {
+    // The slow engine thinks on the first move of the first game when it is deleted; the other two
+    // have no move, so that each of their games ends at once.
+    WriteEngineList({{"slow", "moves=h2e2\nthink_ms=60000\n", true}, {"a", "moves=\n", true}, {"b", "moves=\n", true}});
+    ASSERT_TRUE(Start());
+    BeginLeague(LEAGUE_MODE_LOOP, 0);
+    ASSERT_TRUE(WaitFor([&] { return Received("slow").contains("go time 1000"); }));
+    CLeague* pLeague = theApp.m_pLeague;
+    ASSERT_EQ(pLeague->GetGameCount(), 6);
+    const CEngineParam a = theEngineManager.GetEngine(1)->GetParam();
+    const CEngineParam b = theEngineManager.GetEngine(2)->GetParam();
+    // What the engine management dialog's OK does.
+    ASSERT_TRUE(theEngineManager.UpdateFrom({a, b}));
+    ASSERT_TRUE(WaitFor([&] { return m_ui.nLeagueResultShown > 0; }));
+    EXPECT_TRUE(pLeague->IsOver());
+    // The game in play, and the two games of the engines that stay; the slow one's others are not played.
+    ASSERT_EQ(pLeague->GetGameCount(), 3);
+    EXPECT_EQ(pLeague->GetGame(0)->GetGameResult().GetReason(), REASON_ENGINE_FAILURE);
+    EXPECT_EQ(pLeague->GetGame(0)->GetGameResult().GetResult(), RESULT_BLACK_WINS);
+    for (int i = 1; i < pLeague->GetGameCount(); ++i) {
+        EXPECT_NE(pLeague->GetGame(i)->GetGameResult().GetResult(), RESULT_UNKNOWN) << i;
+    }
+    EXPECT_EQ(theApp.m_gameState, GAME_STATE_OVER);
+}
+
+TEST_F(GameTest, ALeagueNamesEachEngineAsItNamesItself) {
+    // The list calls them alpha and beta; they call themselves Scripted, as the title does.
+    WriteEngineList({{"alpha", "moves=\n", true}, {"beta", "moves=\n", true}});
+    ASSERT_TRUE(Start());
+    BeginLeague(LEAGUE_MODE_LOOP, 0);
+    ASSERT_TRUE(WaitFor([&] { return m_ui.nLeagueResultShown > 0; }));
+    CLeague* pLeague = theApp.m_pLeague;
+    for (int i = 0; i < pLeague->GetGameCount(); ++i) {
+        for (const bool bRed : {true, false}) {
+            EXPECT_EQ(pLeague->GetGame(i)->GetPlayer(bRed)->GetName(), "Scripted") << i << bRed;
+        }
+    }
+}
+
 TEST_F(GameTest, EnginesThatQuitBecauseTheProgramClosesHaveNotFailed) {
     WriteEngineList({{"alpha", "moves=h9g7\nthink_ms=60000\n"}});
     ASSERT_TRUE(Start());

@@ -186,7 +186,8 @@ void CMoravelApp::OnEngineListChanging() {
 }
 
 void CMoravelApp::OnEngineRemoving(CEngine* pEngine) {
-    const bool bPlaying = pEngine == m_pRedEngine || pEngine == m_pBlackEngine;
+    const bool bRed = pEngine == m_pRedEngine;
+    const bool bPlaying = bRed || pEngine == m_pBlackEngine;
     if (m_pRedEngine == pEngine) {
         m_pRedEngine = nullptr;
     }
@@ -202,10 +203,11 @@ void CMoravelApp::OnEngineRemoving(CEngine* pEngine) {
     if (m_pLeague != nullptr) {
         m_pLeague->ForgetEngine(pEngine);
     }
-    // A league game whose engine has gone cannot go on; answers still on their way are dropped.
+    // A league game whose engine has gone cannot go on: the side of that engine loses it, once the
+    // list has been changed (OnEngineListChanged), and the league goes on.
     if (bPlaying && theSettings.gameType == GAME_TYPE_LEAGUE && m_gameState == GAME_STATE_PLAYING) {
-        m_gameState = GAME_STATE_OVER;
-        StopClocks();
+        m_nLeavingSide = bRed ? SIDE_RED : SIDE_BLACK;
+        NewPosition();
         DropOwedAnswer();
     }
     // What the engine owed stays owed, by nobody: the engine that takes its place is asked again.
@@ -218,5 +220,12 @@ void CMoravelApp::OnEngineListChanged() {
     if (m_nListHolds > 0) {
         --m_nListHolds;
         m_reader.Release();
+    }
+    if (m_nLeavingSide >= 0) {
+        const int nLoser = m_nLeavingSide;
+        m_nLeavingSide = -1;
+        if (m_gameState == GAME_STATE_PLAYING) {
+            GameOver(REASON_ENGINE_FAILURE, nLoser);
+        }
     }
 }

@@ -318,7 +318,8 @@ private:
     CChessManualData* m_pGameRecord = nullptr;
     CChessManualData m_overflowRecord;  // the running game's record when the record list is full
     QString m_strGamePath;
-    int m_nListHolds = 0;  // the engine list is being changed (the reader held meanwhile)
+    int m_nListHolds = 0;     // the engine list is being changed (the reader held meanwhile)
+    int m_nLeavingSide = -1;  // the side whose league engine left the list in the game in play
 };
 
 extern CMoravelApp theApp;

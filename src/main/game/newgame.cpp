@@ -196,15 +196,18 @@ void CMoravelApp::StartNewGame(int nGameType) {
         auto* pBlack = dynamic_cast<CAIPlayer*>(pGame->GetPlayer(false));
         pGame->SetDate(QDateTime::currentDateTime());
         m_strGamePath.clear();
-        if (m_pUi != nullptr) {
-            m_pUi->ReloadLeagueGames();
-        }
         m_pRedEngine = pRed != nullptr ? pRed->GetEngine() : nullptr;
         m_pBlackEngine = pBlack != nullptr ? pBlack->GetEngine() : nullptr;
-        for (CEngine* pEngine : {m_pRedEngine, m_pBlackEngine}) {
-            if (pEngine != nullptr) {
-                pEngine->Init();
+        // Each player takes the name its engine gives itself in the handshake, as the title and the
+        // statistics do, so that the players pane, the results and the record say the same.
+        for (CAIPlayer* pPlayer : {pRed, pBlack}) {
+            if (pPlayer != nullptr && pPlayer->GetEngine() != nullptr) {
+                pPlayer->GetEngine()->Init();
+                pPlayer->SetEngine(pPlayer->GetEngine());
             }
+        }
+        if (m_pUi != nullptr) {
+            m_pUi->ReloadLeagueGames();
         }
     }
 

@@ -47,7 +47,7 @@ TEST_F(GameTest, StartsWithItsEngineAndLeavesNoEngineRunning) {
     ASSERT_NE(theApp.GetGameRecord(), nullptr);
     EXPECT_TRUE(IsEngineRunning("alpha"));
     // The user plays red: nobody asks the engine for a move.
-    Pump(100);
+    ASSERT_TRUE(EngineCaughtUp(theApp.m_pDefaultEngine));
     EXPECT_FALSE(Received("alpha").join('\n').contains("go"));
 
     Stop();
@@ -586,7 +586,8 @@ TEST_F(GameTest, OpeningARecordSetsTheRunningGameAsideWhenTheUserAgrees) {
     EXPECT_EQ(theManualList.GetLast()->GetMoveCount(), 2);
     EXPECT_EQ(theApp.m_gameState, GAME_STATE_OVER);
     EXPECT_FALSE(theApp.CanHumanMove());
-    gametest::Pump(300);
+    // The stopped search's answer has come and gone once the engine is ready again.
+    ASSERT_TRUE(WaitFor([] { return theApp.m_pDefaultEngine->IsIdle(); }));
     EXPECT_EQ(pRecord->GetMoveCount(), 3);
     EXPECT_EQ(g_position.GetMoveCount(), 3);
     EXPECT_EQ(theApp.GetGameRecord(), pRecord);
@@ -718,7 +719,7 @@ TEST_F(GameTest, FloodingAndNoisyEnginesNeitherCrashNorFreezeTheProgram) {
     ASSERT_TRUE(Start());
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(CEngine::HANDSHAKE_LIMIT_MS + 3000));
     ASSERT_TRUE(UserMove("h2e2"));
-    Pump(200);
+    ASSERT_TRUE(EngineCaughtUp(theApp.m_pDefaultEngine));
     EXPECT_EQ(g_position.GetMoveCount(), 1);
     EXPECT_EQ(theApp.m_gameState, GAME_STATE_PLAYING);
     theApp.OnFirstMove();

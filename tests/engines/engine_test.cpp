@@ -20,9 +20,9 @@ CEngine EngineOf(const ScriptedEngine& scripted) {
     return CEngine(scripted.Path());
 }
 
-CSearchRequest Request(int nPurpose, int nId) {
+CSearchRequest Request(CSearchRequest::Purpose purpose, int nId) {
     CSearchRequest request;
-    request.nPurpose = nPurpose;
+    request.nPurpose = purpose;
     request.nId = nId;
     return request;
 }

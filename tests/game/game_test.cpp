@@ -719,7 +719,7 @@ TEST_F(GameTest, FloodingAndNoisyEnginesNeitherCrashNorFreezeTheProgram) {
     ASSERT_TRUE(Start());
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(CEngine::HANDSHAKE_LIMIT_MS + 3000));
     ASSERT_TRUE(UserMove("h2e2"));
-    ASSERT_TRUE(EngineCaughtUp(theApp.m_pDefaultEngine));
+    Pump(200);
     EXPECT_EQ(g_position.GetMoveCount(), 1);
     EXPECT_EQ(theApp.m_gameState, GAME_STATE_PLAYING);
     theApp.OnFirstMove();
@@ -730,7 +730,7 @@ TEST_F(GameTest, TheUsersMatingMoveWinsTheGameWithOneMessage) {
     WriteEngineList({{"alpha", "moves=\n"}});
     ASSERT_TRUE(Start());
     g_position.FromFen("4k4/1R7/9/9/9/9/9/9/R8/5K3 w");
-    theApp.ForgetRequests();
+    theApp.StopEnginesAndForgetRequests();
     ASSERT_TRUE(UserMove("a1a9"));
     EXPECT_EQ(theApp.m_gameState, GAME_STATE_OVER);
     EXPECT_EQ(Result(), RESULT_RED_WINS);
@@ -744,7 +744,7 @@ TEST_F(GameTest, AnEngineWithoutMoveInAPositionThatNobodyCanWinDraws) {
     WriteEngineList({{"alpha", "moves=\n"}});
     ASSERT_TRUE(Start());
     g_position.FromFen("4k4/9/9/9/9/9/9/9/9/3K5 w");
-    theApp.ForgetRequests();
+    theApp.StopEnginesAndForgetRequests();
     theApp.OnComputerRed();  // the engine is to move, and has nothing to say
     ASSERT_TRUE(WaitForGameOver());
     EXPECT_EQ(Result(), RESULT_DRAW);

@@ -16,7 +16,7 @@ struct CSearchRequest {
         SEARCH_DRAW_OFFER = 4,  // the user offered a draw; the answer accepts or ignores it
     };
 
-    int nPurpose = SEARCH_NONE;
+    Purpose nPurpose = SEARCH_NONE;
     int nId = 0;            // the controller's number of the request; 0 for none
     int nPosition = 0;      // the controller's number of the game's position and sides when it was asked
     QString strFen;         // the position searched

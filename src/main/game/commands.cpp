@@ -72,7 +72,7 @@ void CMoravelApp::OnOpenManual() {
 void CMoravelApp::SetGameAside() {
     NewPosition();
     DropOwedAnswer();
-    LeaveOpenQuestions();
+    EndAnalysisAndDrawWait();
     StopEngines();
     StopClocks();
     m_gameState = GAME_STATE_OVER;
@@ -287,7 +287,7 @@ void CMoravelApp::OnAnalysisMode() {
     if (theSettings.analysis != 0) {
         OnLastMove();
         StopSearch(pEngine);
-        SendSearch(pEngine, g_position.ToFen(), "go infinite", CSearchRequest::SEARCH_ANALYSIS);
+        SendSearchOrEndGame(pEngine, g_position.ToFen(), "go infinite", CSearchRequest::SEARCH_ANALYSIS);
     } else {
         StopSearch(pEngine);
     }
@@ -314,7 +314,7 @@ void CMoravelApp::OnDrawOffer() {
     CMyPosition offered = g_position;
     offered.ChangeSide();
     const CSearchRequest request = MakeRequest(CSearchRequest::SEARCH_DRAW_OFFER, offered.ToFen());
-    if (BeginRequest(pEngine, request)) {
+    if (BeginRequestOrEndGame(pEngine, request)) {
         pEngine->OfferDraw(request, MakeGoCommand(offered.GetSide()));
     }
 }
@@ -384,7 +384,7 @@ void CMoravelApp::OnUndo() {
     // Answers to requests about the positions taken back are stale.
     NewPosition();
     DropOwedAnswer();
-    LeaveOpenQuestions();
+    EndAnalysisAndDrawWait();
     StopEngines();
     for (int i = 0; i < PLIES_PER_MOVE; ++i) {
         g_position.UndoMove();
@@ -407,10 +407,10 @@ void CMoravelApp::OnUndo() {
     NextTurn();
 }
 
-void CMoravelApp::ForgetRequests() {
+void CMoravelApp::StopEnginesAndForgetRequests() {
     NewPosition();
     DropOwedAnswer();
-    LeaveOpenQuestions();
+    EndAnalysisAndDrawWait();
     StopEngines();
 }
 

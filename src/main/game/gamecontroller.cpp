@@ -27,10 +27,6 @@ constexpr int kLeastSearchMs = 100;  // a side over its time still gets a search
 // to the millisecond, and none should lose a game for that.
 constexpr int kSearchMarginMs = 2000;
 
-// What TryMove reports beyond the position's own verdict.
-constexpr int kStatusCheck = 2;
-constexpr int kStatusMate = 4;
-
 const char* const kForegroundKind = "前台";
 const char* const kBackgroundKind = "后台";
 
@@ -109,9 +105,9 @@ QByteArray CMoravelApp::MakeGoCommand(int nSide) const {
 
 // --- Requests --------------------------------------------------------------------------------------
 
-CSearchRequest CMoravelApp::MakeRequest(int nPurpose, const QString& strFen) {
+CSearchRequest CMoravelApp::MakeRequest(CSearchRequest::Purpose purpose, const QString& strFen) {
     CSearchRequest request;
-    request.nPurpose = nPurpose;
+    request.nPurpose = purpose;
     request.nId = ++m_nLastRequestId;
     request.nPosition = m_nPosition;
     request.strFen = strFen;
@@ -127,9 +123,9 @@ bool CMoravelApp::ReadyEngine(CEngine* pEngine) {
     return pEngine->IsOpen();
 }
 
-bool CMoravelApp::BeginRequest(CEngine* pEngine, const CSearchRequest& request) {
+bool CMoravelApp::BeginRequestOrEndGame(CEngine* pEngine, const CSearchRequest& request) {
     if (!ReadyEngine(pEngine)) {
-        GiveUpRequest(request);
+        GiveUpRequestOrEndGame(request);
         return false;
     }
     if (request.nPurpose != CSearchRequest::SEARCH_PONDER) {
@@ -138,11 +134,11 @@ bool CMoravelApp::BeginRequest(CEngine* pEngine, const CSearchRequest& request) 
     return true;
 }
 
-void CMoravelApp::SendSearch(CEngine* pEngine, const QString& strFen, const QByteArray& goLine, int nPurpose,
-                             int nLimitMs) {
-    CSearchRequest request = MakeRequest(nPurpose, strFen);
+void CMoravelApp::SendSearchOrEndGame(CEngine* pEngine, const QString& strFen, const QByteArray& goLine,
+                                      CSearchRequest::Purpose purpose, int nLimitMs) {
+    CSearchRequest request = MakeRequest(purpose, strFen);
     request.nLimitMs = nLimitMs;
-    if (BeginRequest(pEngine, request)) {
+    if (BeginRequestOrEndGame(pEngine, request)) {
         pEngine->Search(request, MakePositionCommand(strFen), goLine);
     }
 }
@@ -172,7 +168,7 @@ int CMoravelApp::SideOf(const CSearchRequest& request) {
 }
 
 // The request is a copy: it may be the owed one, which is dropped here.
-void CMoravelApp::GiveUpRequest(CSearchRequest request) {
+void CMoravelApp::GiveUpRequestOrEndGame(CSearchRequest request) {
     if (request.nId == m_owed.request.nId) {
         DropOwedAnswer();
     }
@@ -184,7 +180,7 @@ void CMoravelApp::GiveUpRequest(CSearchRequest request) {
             break;
         case CSearchRequest::SEARCH_ANALYSIS:
         case CSearchRequest::SEARCH_DRAW_OFFER:
-            LeaveOpenQuestions();
+            EndAnalysisAndDrawWait();
             break;
         default:
             break;  // a ponder search is never waited for
@@ -215,8 +211,8 @@ void CMoravelApp::EngineGo() {
     // Pondering on this very engine ends first; its answer is known as a ponder answer and dropped.
     StopSearch(pEngine);
     const QByteArray goLimit = MakeGoCommand(nSide);
-    SendSearch(pEngine, g_position.ToFen(), QByteArray("go ").append(goLimit), CSearchRequest::SEARCH_MOVE,
-               LeagueSearchLimit(goLimit));
+    SendSearchOrEndGame(pEngine, g_position.ToFen(), QByteArray("go ").append(goLimit), CSearchRequest::SEARCH_MOVE,
+                        LeagueSearchLimit(goLimit));
 }
 
 void CMoravelApp::NextTurn() {
@@ -249,7 +245,7 @@ void CMoravelApp::StartPondering(CEngine* pEngine) {
     }
     const QString strFen = g_position.ToFen();
     const CSearchRequest request = MakeRequest(CSearchRequest::SEARCH_PONDER, strFen);
-    if (BeginRequest(pEngine, request)) {
+    if (BeginRequestOrEndGame(pEngine, request)) {
         pEngine->Search(request, MakePositionCommand(strFen).append(" moves ").append(best.GetPonderMove()),
                         "go ponder");
     }
@@ -290,12 +286,14 @@ void CMoravelApp::PlaySound(int nSoundEvent) {
     }
 }
 
-bool CMoravelApp::TryMove(int nFrom, int nTo, int& nStatus) {
-    const bool bMade = g_position.TryMove(nFrom, nTo, nStatus);
+bool CMoravelApp::TryMove(int nFrom, int nTo, MoveVerdict& verdict) {
+    int nReason = TRY_MOVE_OK;
+    const bool bMade = g_position.TryMove(nFrom, nTo, nReason);
     const int nResultCode = g_position.GetStatus();
-    theLogWriter.Write(LOG_DEBUG, "TryMove nPosFrom = %d, nPosTo = %d, nStatus = %d\n", nFrom, nTo, nStatus);
+    theLogWriter.Write(LOG_DEBUG, "TryMove nPosFrom = %d, nPosTo = %d, nStatus = %d\n", nFrom, nTo, nReason);
     theLogWriter.Write(LOG_DEBUG, "TryMove bTryMoveSuccess = %d\n", bMade ? 1 : 0);
     if (!bMade) {
+        verdict = nReason == TRY_MOVE_LEAVES_CHECK ? MoveVerdict::LeavesCheck : MoveVerdict::AgainstRules;
         if (nResultCode != MOVE_SAME_SQUARE) {
             PlaySound(SOUND_ILLEGAL);
         }
@@ -305,12 +303,13 @@ bool CMoravelApp::TryMove(int nFrom, int nTo, int& nStatus) {
         m_pUi->RedrawBoard();
     }
     if (g_position.IsMate()) {
-        nStatus = kStatusMate;
+        verdict = MoveVerdict::Mate;
         PlaySound(SOUND_LOSS);
     } else if (g_position.IsInCheck()) {
-        nStatus = kStatusCheck;
+        verdict = MoveVerdict::Check;
         PlaySound(nResultCode == MOVE_MADE_CAPTURE ? SOUND_CHECK_KILL : SOUND_CHECK_MOVE);
     } else {
+        verdict = MoveVerdict::Made;
         PlaySound(GetMoveSound(nResultCode));
     }
     return true;
@@ -355,14 +354,14 @@ bool CMoravelApp::OnUserMove(int nFrom, int nTo) {
         return false;
     }
     const QString strText = g_position.GetMoveText(nFrom, nTo, theSettings.ICCS != 0);
-    int nStatus = 0;
-    if (!TryMove(nFrom, nTo, nStatus)) {
+    MoveVerdict verdict = MoveVerdict::Made;
+    if (!TryMove(nFrom, nTo, verdict)) {
         return false;
     }
     // Whatever an engine was asked before this move belongs to another position now.
     NewPosition();
     DropOwedAnswer();
-    LeaveOpenQuestions();
+    EndAnalysisAndDrawWait();
     m_gameState = GAME_STATE_PLAYING;
     RecordMove(strText, nullptr);
     if (m_pUi != nullptr) {
@@ -467,7 +466,7 @@ int CMoravelApp::OnEngineOutput(CEngine* pEngine, const char* pszLine, const CSe
 
 // The analysis or the draw offer of a position that has left the board gets no answer any more:
 // neither goes on waiting for one.
-void CMoravelApp::LeaveOpenQuestions() {
+void CMoravelApp::EndAnalysisAndDrawWait() {
     if (theSettings.analysis != 0 || m_pendingAction == ACTION_ANALYSIS) {
         theSettings.analysis = 0;
         m_pendingAction = ACTION_NONE;
@@ -542,8 +541,8 @@ void CMoravelApp::HandleMessageBestmove() {
     }
     // The text names the piece on its square, so it is made before the move.
     const QString strText = g_position.GetMoveText(nFrom, nTo, theSettings.ICCS != 0);
-    int nStatus = 0;
-    if (!TryMove(nFrom, nTo, nStatus)) {
+    MoveVerdict verdict = MoveVerdict::Made;
+    if (!TryMove(nFrom, nTo, verdict)) {
         // A game that has filled its record ends drawn; any other refusal is the engine's fault.
         GameOver(g_position.GetStatus() == MOVE_HISTORY_FULL ? REASON_UNKNOWN : REASON_ILLEGAL_MOVE);
         return;
@@ -615,7 +614,7 @@ void CMoravelApp::OnEngineEnded(CEngine* pEngine) {
         DropOwedAnswer();
         EngineGo();
     } else if (bOwed) {
-        GiveUpRequest(m_owed.request);
+        GiveUpRequestOrEndGame(m_owed.request);
     }
 }
 

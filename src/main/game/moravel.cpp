@@ -165,7 +165,7 @@ void CMoravelApp::UpdateDefaultEngine() {
         if (owed.nPurpose == CSearchRequest::SEARCH_MOVE && m_gameState != GAME_STATE_OVER) {
             EngineGo();
         } else {
-            LeaveOpenQuestions();
+            EndAnalysisAndDrawWait();
         }
     }
 }

@@ -71,8 +71,8 @@ void CMoravelApp::OnOpenManual() {
 
 void CMoravelApp::SetGameAside() {
     NewPosition();
-    DropOwedAnswer();
     EndAnalysisAndDrawWait();
+    DropOwedAnswer();
     StopEngines();
     StopClocks();
     m_gameState = GAME_STATE_OVER;
@@ -237,7 +237,6 @@ void CMoravelApp::ToggleComputer(int nSide) {
         return;
     }
     const bool bRed = nSide == SIDE_RED;
-    m_pendingAction = bRed ? ACTION_COMPUTER_RED : ACTION_COMPUTER_BLACK;
     int& nComputer = bRed ? theSettings.redComputer : theSettings.blackComputer;
     nComputer = nComputer != 0 ? 0 : 1;
     if (m_gameState == GAME_STATE_OVER) {
@@ -278,7 +277,6 @@ void CMoravelApp::OnMoveNow() {
 }
 
 void CMoravelApp::OnAnalysisMode() {
-    m_pendingAction = ACTION_ANALYSIS;
     theSettings.analysis = theSettings.analysis != 0 ? 0 : 1;
     CEngine* pEngine = GetEngineToMove();
     if (pEngine == nullptr) {
@@ -298,8 +296,6 @@ void CMoravelApp::OnPonder() {
 }
 
 void CMoravelApp::OnDrawOffer() {
-    m_pendingAction = ACTION_DRAW_OFFERED;
-    ShowWaitingDlg(IDS_WAITING_CLEANUP, true);
     if (theSettings.gameType != GAME_TYPE_SINGLE) {
         return;
     }
@@ -315,6 +311,8 @@ void CMoravelApp::OnDrawOffer() {
     offered.ChangeSide();
     const CSearchRequest request = MakeRequest(CSearchRequest::SEARCH_DRAW_OFFER, offered.ToFen());
     if (BeginRequestOrEndGame(pEngine, request)) {
+        // The user waits for the answer; a move of the user's own ends the wait.
+        ShowWaitingDlg(IDS_WAITING_CLEANUP, true);
         pEngine->OfferDraw(request, MakeGoCommand(offered.GetSide()));
     }
 }
@@ -323,7 +321,6 @@ void CMoravelApp::OnResign() {
     if (AskYesNo(QStringLiteral("Are you sure to resign?")) != Answer::Yes) {
         return;
     }
-    m_pendingAction = ACTION_RESIGN;
     // The game ends now, whether or not the engine answers its "stop"; it is the user who resigns.
     int nLoser = GetGameSide();
     if (IsComputerSide(SIDE_RED) != IsComputerSide(SIDE_BLACK)) {
@@ -383,8 +380,8 @@ void CMoravelApp::OnUndo() {
     }
     // Answers to requests about the positions taken back are stale.
     NewPosition();
-    DropOwedAnswer();
     EndAnalysisAndDrawWait();
+    DropOwedAnswer();
     StopEngines();
     for (int i = 0; i < PLIES_PER_MOVE; ++i) {
         g_position.UndoMove();
@@ -409,8 +406,8 @@ void CMoravelApp::OnUndo() {
 
 void CMoravelApp::StopEnginesAndForgetRequests() {
     NewPosition();
-    DropOwedAnswer();
     EndAnalysisAndDrawWait();
+    DropOwedAnswer();
     StopEngines();
 }
 

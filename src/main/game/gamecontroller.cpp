@@ -169,21 +169,17 @@ int CMoravelApp::SideOf(const CSearchRequest& request) {
 
 // The request is a copy: it may be the owed one, which is dropped here.
 void CMoravelApp::GiveUpRequestOrEndGame(CSearchRequest request) {
+    const bool bQuestion =
+        request.nPurpose == CSearchRequest::SEARCH_ANALYSIS || request.nPurpose == CSearchRequest::SEARCH_DRAW_OFFER;
+    if (bQuestion) {
+        EndAnalysisAndDrawWait();  // while the question is still the one waited for
+    }
     if (request.nId == m_owed.request.nId) {
         DropOwedAnswer();
     }
-    switch (request.nPurpose) {
-        case CSearchRequest::SEARCH_MOVE:
-            if (m_gameState != GAME_STATE_OVER) {
-                GameOver(REASON_ENGINE_FAILURE, SideOf(request));
-            }
-            break;
-        case CSearchRequest::SEARCH_ANALYSIS:
-        case CSearchRequest::SEARCH_DRAW_OFFER:
-            EndAnalysisAndDrawWait();
-            break;
-        default:
-            break;  // a ponder search is never waited for
+    // A ponder search is never waited for.
+    if (request.nPurpose == CSearchRequest::SEARCH_MOVE && m_gameState != GAME_STATE_OVER) {
+        GameOver(REASON_ENGINE_FAILURE, SideOf(request));
     }
 }
 
@@ -360,8 +356,8 @@ bool CMoravelApp::OnUserMove(int nFrom, int nTo) {
     }
     // Whatever an engine was asked before this move belongs to another position now.
     NewPosition();
-    DropOwedAnswer();
     EndAnalysisAndDrawWait();
+    DropOwedAnswer();
     m_gameState = GAME_STATE_PLAYING;
     RecordMove(strText, nullptr);
     if (m_pUi != nullptr) {
@@ -379,7 +375,6 @@ bool CMoravelApp::OnUserMove(int nFrom, int nTo) {
         // The engine now to move may be pondering, or still thinking on a move the user made for it.
         StopSearch(GetEngineToMove());
     }
-    m_pendingAction = ACTION_USER_MOVED;
     NextTurn();
     return true;
 }
@@ -402,7 +397,7 @@ bool CMoravelApp::IsAnswerCurrent(const CSearchRequest& request) const {
 }
 
 int CMoravelApp::OnEngineOutput(CEngine* pEngine, const char* pszLine, const CSearchRequest* pRequest) {
-    if (pEngine == nullptr || pszLine == nullptr || pszLine[0] == '\0' || m_pendingAction == ACTION_CLOSING) {
+    if (pEngine == nullptr || pszLine == nullptr || pszLine[0] == '\0' || m_bClosing) {
         return 0;
     }
     if (theSettings.engine.usingLog != 0) {
@@ -467,15 +462,9 @@ int CMoravelApp::OnEngineOutput(CEngine* pEngine, const char* pszLine, const CSe
 // The analysis or the draw offer of a position that has left the board gets no answer any more:
 // neither goes on waiting for one.
 void CMoravelApp::EndAnalysisAndDrawWait() {
-    if (theSettings.analysis != 0 || m_pendingAction == ACTION_ANALYSIS) {
-        theSettings.analysis = 0;
-        m_pendingAction = ACTION_NONE;
-    }
-    if (m_pendingAction == ACTION_DRAW_OFFERED) {
-        m_pendingAction = ACTION_NONE;
-        if (m_pUi != nullptr) {
-            m_pUi->ShowWaiting(QString(), false);
-        }
+    theSettings.analysis = 0;
+    if (m_owed.request.nPurpose == CSearchRequest::SEARCH_DRAW_OFFER && m_pUi != nullptr) {
+        m_pUi->ShowWaiting(QString(), false);
     }
 }
 
@@ -499,7 +488,6 @@ void CMoravelApp::HandleAnalysisAnswer(int nKind, const CSearchRequest& request)
         ShowMessage(QStringLiteral("Sorry, best move not found"), Icon::Warning);
     }
     theSettings.analysis = 0;
-    m_pendingAction = ACTION_NONE;
 }
 
 void CMoravelApp::HandleDrawAnswer(int nKind) {
@@ -507,7 +495,6 @@ void CMoravelApp::HandleDrawAnswer(int nKind) {
     if (m_pUi != nullptr) {
         m_pUi->ShowWaiting(QString(), false);
     }
-    m_pendingAction = ACTION_NONE;
     if (nKind == CEngineReply::REPLY_BESTMOVE && m_engineReply.GetBestMove().IsDraw()) {
         GameOver(REASON_AGREED_DRAW);
         return;
@@ -517,10 +504,6 @@ void CMoravelApp::HandleDrawAnswer(int nKind) {
 }
 
 void CMoravelApp::HandleMessageBestmove() {
-    if (m_pendingAction == ACTION_RESIGN) {
-        GameOver(REASON_RESIGNATION);
-        return;
-    }
     const CBestMove best = m_engineReply.GetBestMove();
     m_lastBestMove = best;
     if (best.IsDraw()) {
@@ -582,9 +565,7 @@ void CMoravelApp::HandleMessageNoBestmove() {
     theLogWriter.WriteLine(LOG_DEBUG, "HandleMessageNoBestmove");
     // The verdict is on the position searched, the game's last, whatever ply the board shows.
     OnLastMove();
-    if (m_pendingAction == ACTION_RESIGN) {
-        GameOver(REASON_RESIGNATION);
-    } else if (g_position.IsMate()) {
+    if (g_position.IsMate()) {
         GameOver(REASON_CHECKMATE);
     } else if (!HasAttackingPieces()) {
         // Nobody can win: the engine says so by having no move.
@@ -599,7 +580,7 @@ void CMoravelApp::HandleMessageNoBestmove() {
 
 void CMoravelApp::OnEngineEnded(CEngine* pEngine) {
     // Engines told to quit because the program closes end, as they should.
-    if (pEngine == nullptr || m_pendingAction == ACTION_CLOSING) {
+    if (pEngine == nullptr || m_bClosing) {
         return;
     }
     theLogWriter.Write(LOG_DEBUG, "engine ended: %s\n", pEngine->GetParam().m_strName.toUtf8().constData());

@@ -45,6 +45,7 @@ bool CMoravelApp::BindPipeLibrary() {
 
 bool CMoravelApp::InitInstance(CMoravelUi& ui) {
     m_pUi = &ui;
+    m_bClosing = false;
     // 1. The pipe library, from the program folder.
     if (!BindPipeLibrary()) {
         return false;
@@ -122,7 +123,7 @@ void CMoravelApp::ExitInstance() {
 }
 
 void CMoravelApp::QuitEngines() {
-    m_pendingAction = ACTION_CLOSING;
+    m_bClosing = true;
     for (CEngine* pEngine : {m_pRedEngine, m_pBlackEngine}) {
         // A closed engine is left alone: a line would start its program again.
         if (pEngine != nullptr && pEngine->IsOpen()) {
@@ -160,12 +161,13 @@ void CMoravelApp::UpdateDefaultEngine() {
     hold.Release();
     // What the engine that was replaced owed, the new one is asked for.
     if (m_owed.request.nId != 0 && m_owed.pEngine != m_pDefaultEngine) {
-        const CSearchRequest owed = m_owed.request;
-        DropOwedAnswer();
-        if (owed.nPurpose == CSearchRequest::SEARCH_MOVE && m_gameState != GAME_STATE_OVER) {
-            EngineGo();
-        } else {
+        const bool bMove = m_owed.request.nPurpose == CSearchRequest::SEARCH_MOVE;
+        if (!bMove) {
             EndAnalysisAndDrawWait();
+        }
+        DropOwedAnswer();
+        if (bMove && m_gameState != GAME_STATE_OVER) {
+            EngineGo();
         }
     }
 }

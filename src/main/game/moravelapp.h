@@ -50,20 +50,6 @@ enum class MoveVerdict {
 // A move of each side: what an undo takes back, and the unit the natural limit counts in.
 inline constexpr int PLIES_PER_MOVE = 2;
 
-// What the user last asked for; read when an engine answers.
-enum PendingAction {
-    ACTION_NONE = 0,
-    ACTION_NEW_GAME = 1,
-    ACTION_COMPUTER_RED = 2,
-    ACTION_COMPUTER_BLACK = 3,
-    ACTION_ANALYSIS = 4,
-    ACTION_USER_MOVED = 5,
-    ACTION_DRAW_OFFERED = 6,
-    ACTION_RESIGN = 7,
-    ACTION_NEW_GAME_DIALOG = 8,
-    ACTION_CLOSING = 9,  // the main window closes: every engine line is ignored
-};
-
 class CMoravelApp : public CEngineListObserver {
 public:
     CMoravelApp();
@@ -84,6 +70,7 @@ public:
     void ExitInstance();
     // The user confirmed closing: "quit" to the red and the black engine, every later line ignored.
     void QuitEngines();
+    bool IsClosing() const { return m_bClosing; }
     // The engine list's default engine becomes the engine of both sides (and of the AI player). In a
     // league the pairing keeps its engines, and the new default plays from the next single game on.
     void UpdateDefaultEngine();
@@ -221,7 +208,6 @@ public:
 
     // --- State that the windows read --------------------------------------------------------------
 
-    int m_pendingAction = ACTION_NONE;
     GameState m_gameState = GAME_STATE_NONE;
     CEngine* m_pRedEngine = nullptr;
     CEngine* m_pBlackEngine = nullptr;
@@ -333,8 +319,10 @@ private:
     CChessManualData* m_pGameRecord = nullptr;
     CChessManualData m_overflowRecord;  // the running game's record when the record list is full
     QString m_strGamePath;
-    int m_nListHolds = 0;     // the engine list is being changed (the reader held meanwhile)
-    int m_nLeavingSide = -1;  // the side whose league engine left the list in the game in play
+    int m_nListHolds = 0;  // the engine list is being changed (the reader held meanwhile)
+    int m_nLeavingSide = -1;
+    bool m_bClosing = false;  // the main window closes: every engine line is ignored  // the side whose league engine
+                              // left the list in the game in play
 };
 
 extern CMoravelApp theApp;

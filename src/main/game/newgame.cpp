@@ -115,7 +115,6 @@ void CMoravelApp::NewGameFlow(int nPreselectedType) {
         }
         SaveGameAs(GetCurrentGame());
         ShowWaitingDlg(IDS_WAITING_CLEANUP, true);
-        m_pendingAction = ACTION_NEW_GAME_DIALOG;
         StopEngines();
         // The stopped engines answer; their answers, and anything else they say meanwhile, are dropped.
         QElapsedTimer pause;
@@ -226,7 +225,6 @@ void CMoravelApp::StartNewGame(int nGameType) {
         m_pUi->ShowWaiting(QString(), false);
         m_pUi->OnRefreshPlayers();
     }
-    m_pendingAction = ACTION_NEW_GAME;
     m_gameState = GAME_STATE_PLAYING;
     if (nGameType != GAME_TYPE_LAN) {
         hold.Release();

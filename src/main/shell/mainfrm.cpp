@@ -559,9 +559,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    theApp.m_pendingAction = ACTION_NEW_GAME_DIALOG;
     theApp.QuitEngines();
-    theApp.m_pendingAction = ACTION_CLOSING;
     m_bClosing = true;
     if (m_bFullScreen) {
         EndFullScreen();

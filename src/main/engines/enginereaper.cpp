@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-CEngineReaper theEngineReaper;
+CEngineReaper& theEngineReaper = *new CEngineReaper;
 
 namespace {
 

@@ -50,4 +50,5 @@ private:
     bool m_bStop = false;
 };
 
-extern CEngineReaper theEngineReaper;
+// Never destroyed: engines still open when the program's objects are destroyed close through it.
+extern CEngineReaper& theEngineReaper;

@@ -104,6 +104,13 @@ TEST_F(LeagueTest, AChallengerThatDoesNotTakePartStillChallenges) {
     league.Schedule();
     EXPECT_EQ(Pairings(league), (std::vector<std::pair<int, int>>{{2, 0}, {0, 2}, {2, 1}, {1, 2}}));
 
+    // A loop league is of the engines that take part alone, the marked one among them or not.
+    theSettings.leagueMode = LEAGUE_MODE_LOOP;
+    league.Setup(m_manager);
+    league.Schedule();
+    EXPECT_EQ(Pairings(league), (std::vector<std::pair<int, int>>{{0, 1}, {1, 0}}));
+    theSettings.leagueMode = LEAGUE_MODE_CHALLENGE;
+
     // Without a challenger a challenge league has no game.
     m_manager.SetChallengerIndex(-1);
     league.Setup(m_manager);

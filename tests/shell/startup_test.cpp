@@ -158,12 +158,12 @@ TEST_F(ShellTest, TheQuitQuestionTakesAltYInEveryLanguage) {
         ASSERT_EQ(answerer.Texts().size(), 1);
         EXPECT_EQ(answerer.Texts().front(), theLanguageLibrary.LoadOwnString(IDS_QUIT_QUESTION));
         EXPECT_TRUE(Frame().isVisible());
-        EXPECT_NE(theApp.m_pendingAction, ACTION_CLOSING);
+        EXPECT_FALSE(theApp.IsClosing());
     }
     CBoxAnswerer answerer(Qt::Key_Y, Qt::AltModifier);
     Frame().close();
     EXPECT_FALSE(Frame().isVisible());
-    EXPECT_EQ(theApp.m_pendingAction, ACTION_CLOSING);
+    EXPECT_TRUE(theApp.IsClosing());
 }
 
 // The menu's Exit closes the window as its close box does, after the same question.
@@ -174,7 +174,7 @@ TEST_F(ShellTest, TheExitCommandClosesTheWindowAfterTheQuitQuestion) {
     ASSERT_EQ(answerer.Texts().size(), 1);
     EXPECT_EQ(answerer.Texts().front(), theLanguageLibrary.LoadOwnString(IDS_QUIT_QUESTION));
     EXPECT_FALSE(Frame().isVisible());
-    EXPECT_EQ(theApp.m_pendingAction, ACTION_CLOSING);
+    EXPECT_TRUE(theApp.IsClosing());
 }
 
 // The four windows that stay open are made on first use, once, and the application knows which exist.

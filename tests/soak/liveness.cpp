@@ -75,8 +75,8 @@ std::optional<CAnswerWatch::Owed> CAnswerWatch::OwedNow() {
     const int nType = theSettings.gameType;
     // An analysis searches without end and owes no move; nor does a game that has ended or a window
     // that closes.
-    if (theApp.m_gameState != GAME_STATE_PLAYING || theApp.m_pendingAction == ACTION_CLOSING ||
-        theSettings.analysis != 0 || (nType != GAME_TYPE_SINGLE && nType != GAME_TYPE_LEAGUE)) {
+    if (theApp.m_gameState != GAME_STATE_PLAYING || theApp.IsClosing() || theSettings.analysis != 0 ||
+        (nType != GAME_TYPE_SINGLE && nType != GAME_TYPE_LEAGUE)) {
         return std::nullopt;
     }
     const int nSide = SideAtEnd();

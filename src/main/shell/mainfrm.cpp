@@ -577,9 +577,7 @@ void CMainFrame::PrepareToClose() {
     if (m_bClosing) {
         return;
     }
-    theApp.m_pendingAction = ACTION_NEW_GAME_DIALOG;
     theApp.QuitEngines();
-    theApp.m_pendingAction = ACTION_CLOSING;
     m_bClosing = true;
     if (m_bFullScreen) {
         EndFullScreen();

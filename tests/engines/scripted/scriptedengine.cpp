@@ -9,7 +9,8 @@
 //   noucciok=1       greets without ever saying "ucciok"
 //   garbage=1        answers every command with noise
 //   options=1        answers each "setoption" with "No such option: <name>"
-//   moves=a,b,...    the best moves of the searches, one a search; "(none)" says it has none
+//   moves=a,b,...    the best moves of the searches, one a search; "(none)" says it has none as
+//                    "bestmove (none)", "-" says so as "nobestmove"
 //   ponder=x         " ponder x" after each best move
 //   suffix=draw      appended to each best move line
 //   info=<line>      printed before each best move; without it no info line is printed
@@ -22,7 +23,8 @@
 //   long_line=1      each search prints one info line of 4095 characters before its answer
 //   idle_stop=1      a "stop" while idle gets "nobestmove", as our own engine answers it
 //   capitals=1       writes its reply keywords in capitals: UCCIOK, READYOK, BESTMOVE, NOBESTMOVE, INFO
-//   stop_late_ms=N   answers a "stop" only after N ms, reading and answering other commands meanwhile
+//   stop_late_ms=N   answers a "stop" only after N ms, or at the next "go", answering other commands
+//                    meanwhile (an "isready" at once, as engines that read their input on a thread do)
 //   silent_after_go=1   takes each "go" and never answers it, neither by itself nor on "stop"
 //   silent_after_stop=1 never answers a "stop"
 //   ignore_quit=1    ignores "quit" and the end of its input, and runs on until it is killed
@@ -99,6 +101,10 @@ void Answer() {
         bInfoSaid = true;
     }
     const std::string move = g_nextMove < g_moves.size() ? g_moves[g_nextMove++] : "(none)";
+    if (move == "-") {
+        Say("nobestmove");
+        return;
+    }
     std::ostringstream line;
     line << "bestmove " << move;
     if (move != "(none)" && !Get("ponder").empty()) {
@@ -220,6 +226,11 @@ int main(int /*argc*/, char** argv) {
         } else if (line == "isready") {
             Say("readyok");
         } else if (line.rfind("go", 0) == 0) {
+            // Commands are taken in turn: the stopped search has its answer before a new one starts.
+            if (search == Search::Stopping) {
+                search = Search::None;
+                stopped();
+            }
             if (On("die_on_go")) {
                 return 1;
             }

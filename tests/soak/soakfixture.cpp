@@ -1,5 +1,7 @@
 #include "soakfixture.h"
 
+#include "datafolder.h"
+
 #include "base/settings.h"
 #include "base/utils.h"
 #include "board/moravelview.h"
@@ -48,7 +50,11 @@ QTemporaryDir& Home() {
 class SoakEnvironment : public testing::Environment {
 public:
     void SetUp() override {
-        testsupport::UseScratchHome(Home().path());
+        // A second copy runs on the first copy's folders, save the run-time one that it is given.
+        if (!IsSecondCopy()) {
+            TakeOwnMountTable();
+            testsupport::UseScratchHome(Home().path());
+        }
         static int argc = 1;
         static char name[] = "soak_tests";
         static char* argv[] = {name, nullptr};
@@ -73,7 +79,8 @@ bool IsEngineProgram(const QString& strName) {
     return s_programNames.contains(strName);
 }
 
-// The file's path typed into the chooser's name box, as a person types it.
+}  // namespace
+
 void TypeFileName(QFileDialog& dialog, const QString& strPath) {
     if (auto* pName = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
         pName->setText(strPath);
@@ -82,7 +89,9 @@ void TypeFileName(QFileDialog& dialog, const QString& strPath) {
     }
 }
 
-}  // namespace
+QString HomeFolder() {
+    return Home().path();
+}
 
 long long SoakSetting(const char* pszName, long long nFallback) {
     bool bOk = false;
@@ -121,6 +130,11 @@ std::vector<int> EngineProcesses() {
         [](const QString& strFile) { return IsEngineProgram(QFileInfo(strFile).fileName()); });
     std::sort(pids.begin(), pids.end());
     return pids;
+}
+
+std::set<int> RunningEngines() {
+    const std::vector<int> pids = EngineProcesses();
+    return {pids.begin(), pids.end()};
 }
 
 bool KillEngine(std::mt19937& dice) {

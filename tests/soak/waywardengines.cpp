@@ -1,0 +1,75 @@
+#include "waywardengines.h"
+
+#include "soakfixture.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// The knight's trips out and back, and then no move at all: a "bestmove (none)" that the game must end
+// on as well.
+constexpr int kKnightTrips = 15;
+
+QByteArray KnightMoves() {
+    QByteArray moves = "moves=";
+    for (int i = 0; i < kKnightTrips; ++i) {
+        moves += i == 0 ? "h9g7,g7h9" : ",h9g7,g7h9";
+    }
+    return moves + '\n';
+}
+
+struct Kind {
+    Wayward kind;
+    const char* pszProgram;
+    const char* pszScript;  // beside the moves and the reply it expects
+};
+
+constexpr Kind kKinds[] = {
+    {Wayward::EarlyReady, "EarlyReady", "readyok=1\n"},
+    {Wayward::Capitals, "Capitals", "capitals=1\n"},
+    {Wayward::LateStop, "LateStop", "stop_late_ms=1500\n"},
+    {Wayward::SilentAfterGo, "SilentAfterGo", "silent_after_go=1\n"},
+    {Wayward::SilentAfterStop, "SilentAfterStop", "silent_after_stop=1\n"},
+    {Wayward::IgnoresQuit, "IgnoresQuit", "ignore_quit=1\n"},
+};
+static_assert(std::size(kKinds) == WAYWARD_KINDS);
+
+}  // namespace
+
+const char* WaywardName(Wayward kind) {
+    switch (kind) {
+        case Wayward::EarlyReady:
+            return "an engine that says \"readyok\" early";
+        case Wayward::Capitals:
+            return "an engine that writes in capitals";
+        case Wayward::LateStop:
+            return "an engine that answers \"stop\" late";
+        case Wayward::SilentAfterGo:
+            return "an engine that never answers a search";
+        case Wayward::SilentAfterStop:
+            return "an engine that never answers \"stop\"";
+        case Wayward::IgnoresQuit:
+            return "an engine that ignores \"quit\"";
+    }
+    return "";
+}
+
+std::vector<WaywardEngine> InstallWaywardEngines() {
+    std::vector<WaywardEngine> engines;
+    for (const Kind& kind : kKinds) {
+        const QString strName = QString::fromLatin1(kind.pszProgram);
+        const QByteArray script = QByteArray(kind.pszScript) + KnightMoves() + "ponder=h0g2\n";
+        engines.push_back({kind.kind, QStringLiteral("Walk ") + strName, InstallScriptedEngine(strName, script)});
+    }
+    return engines;
+}
+
+const WaywardEngine* FindWayward(const std::vector<WaywardEngine>& engines, const QString& strProgram) {
+    const QString strTarget = QFileInfo(strProgram).canonicalFilePath();
+    for (const WaywardEngine& engine : engines) {
+        if (!strTarget.isEmpty() && QFileInfo(engine.strPath).canonicalFilePath() == strTarget) {
+            return &engine;
+        }
+    }
+    return nullptr;
+}

@@ -18,8 +18,10 @@
 //   MORAVEL_SOAK_SEED      the seed (a fixed one when unset, so that the suite walks the same way each run)
 //   MORAVEL_SOAK_STEPS     the number of steps
 //   MORAVEL_SOAK_LEAVE_OUT what the walk leaves out, by names separated by commas: "wayward" (the
-//                          wayward engines), "league-deletion", "full-disk", "second-copy", "settings"
-//                          (the edits of settings.xml) and "records" (the records annotated)
+//                          wayward engines), or one kind of them ("early-ready", "capitals", "late-stop",
+//                          "silent-after-go", "silent-after-stop", "ignores-quit"), "league-deletion",
+//                          "full-disk", "second-copy", "settings" (the edits of settings.xml) and
+//                          "records" (the records annotated)
 
 #include "agreement.h"
 #include "datafolder.h"
@@ -714,7 +716,7 @@ TEST_F(RandomWalk, BoardRecordAndMoveListAgreeAndTheGameLivesAfterEveryStep) {
     QFile::link(strOrlo, strOrloAgain);
     const EnginePrograms programs{strOrlo, strOrloAgain, strQuitter, WriteStaleProgram(strFolder)};
     const std::vector<WaywardEngine> wayward =
-        IsLeftOut("wayward") ? std::vector<WaywardEngine>() : InstallWaywardEngines();
+        InstallWaywardEngines([](const char* pszKind) { return IsLeftOut("wayward") || IsLeftOut(pszKind); });
     std::vector<HandWrittenEntry> guests;
     for (const WaywardEngine& engine : wayward) {
         guests.push_back({engine.strName, engine.strPath});

@@ -21,16 +21,17 @@ QByteArray KnightMoves() {
 struct Kind {
     Wayward kind;
     const char* pszProgram;
+    const char* pszKey;     // the name that leaves it out
     const char* pszScript;  // beside the moves and the reply it expects
 };
 
 constexpr Kind kKinds[] = {
-    {Wayward::EarlyReady, "EarlyReady", "readyok=1\n"},
-    {Wayward::Capitals, "Capitals", "capitals=1\n"},
-    {Wayward::LateStop, "LateStop", "stop_late_ms=1500\n"},
-    {Wayward::SilentAfterGo, "SilentAfterGo", "silent_after_go=1\n"},
-    {Wayward::SilentAfterStop, "SilentAfterStop", "silent_after_stop=1\n"},
-    {Wayward::IgnoresQuit, "IgnoresQuit", "ignore_quit=1\n"},
+    {Wayward::EarlyReady, "EarlyReady", "early-ready", "readyok=1\n"},
+    {Wayward::Capitals, "Capitals", "capitals", "capitals=1\n"},
+    {Wayward::LateStop, "LateStop", "late-stop", "stop_late_ms=1500\n"},
+    {Wayward::SilentAfterGo, "SilentAfterGo", "silent-after-go", "silent_after_go=1\n"},
+    {Wayward::SilentAfterStop, "SilentAfterStop", "silent-after-stop", "silent_after_stop=1\n"},
+    {Wayward::IgnoresQuit, "IgnoresQuit", "ignores-quit", "ignore_quit=1\n"},
 };
 static_assert(std::size(kKinds) == WAYWARD_KINDS);
 
@@ -54,9 +55,12 @@ const char* WaywardName(Wayward kind) {
     return "";
 }
 
-std::vector<WaywardEngine> InstallWaywardEngines() {
+std::vector<WaywardEngine> InstallWaywardEngines(const std::function<bool(const char*)>& isLeftOut) {
     std::vector<WaywardEngine> engines;
     for (const Kind& kind : kKinds) {
+        if (isLeftOut(kind.pszKey)) {
+            continue;
+        }
         const QString strName = QString::fromLatin1(kind.pszProgram);
         const QByteArray script = QByteArray(kind.pszScript) + KnightMoves() + "ponder=h0g2\n";
         engines.push_back({kind.kind, QStringLiteral("Walk ") + strName, InstallScriptedEngine(strName, script)});

@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 enum class Wayward {
@@ -28,8 +29,8 @@ struct WaywardEngine {
 
 inline constexpr int WAYWARD_KINDS = 6;
 
-// Installs one engine of each kind in the scratch home.
-std::vector<WaywardEngine> InstallWaywardEngines();
+// Installs one engine of each kind in the scratch home, but those whose names leave them out.
+std::vector<WaywardEngine> InstallWaywardEngines(const std::function<bool(const char*)>& isLeftOut);
 // The kind of the engine whose program this is, or none.
 const WaywardEngine* FindWayward(const std::vector<WaywardEngine>& engines, const QString& strProgram);
 const char* WaywardName(Wayward kind);

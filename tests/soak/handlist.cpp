@@ -57,7 +57,7 @@ const char* EditName(HandEdit edit) {
 }
 
 HandWrittenList WriteHandWrittenList(HandEdit edit, std::mt19937& dice, const EnginePrograms& programs,
-                                     const std::vector<HandWrittenEntry>& guests) {
+                                     const std::vector<HandWrittenEntry>& guests, const QString& strDefault) {
     HandWrittenList list;
     list.edit = edit;
     std::vector<HandWrittenEntry> entries = {{QStringLiteral("Walk Orlo 1"), programs.strOrlo},
@@ -73,7 +73,12 @@ HandWrittenList WriteHandWrittenList(HandEdit edit, std::mt19937& dice, const En
          list.edit == HandEdit::PastTheLimit && nEntry <= kPastTheLimitEntries; ++nEntry) {
         entries.push_back({QStringLiteral("Walk Orlo %1").arg(nEntry), programs.strOrlo});
     }
-    const int nDefault = std::uniform_int_distribution<int>(0, static_cast<int>(entries.size()) - 1)(dice);
+    int nDefault = std::uniform_int_distribution<int>(0, static_cast<int>(entries.size()) - 1)(dice);
+    const auto named = std::find_if(entries.begin(), entries.end(),
+                                    [&](const HandWrittenEntry& entry) { return entry.strPath == strDefault; });
+    if (named != entries.end()) {
+        nDefault = static_cast<int>(named - entries.begin());
+    }
     list.text = "<engines>\n  <default>" + QByteArray::number(nDefault) + "</default>\n";
     for (const HandWrittenEntry& entry : entries) {
         list.text += EntryText(dice, entry);

@@ -41,9 +41,9 @@ struct HandWrittenList {
 inline constexpr int HAND_EDITS = 4;
 
 // Writes the list with the edit where the program looks for it, the guests after the four engines; the
-// dice lay it out.
+// dice lay it out, and choose the default unless the program of one entry is named for it.
 HandWrittenList WriteHandWrittenList(HandEdit edit, std::mt19937& dice, const EnginePrograms& programs,
-                                     const std::vector<HandWrittenEntry>& guests);
+                                     const std::vector<HandWrittenEntry>& guests, const QString& strDefault);
 // The user has deleted the entry of this program in the engine management dialog: it is not lost.
 void ForgetEntry(HandWrittenList& list, const QString& strProgram);
 // What the run has lost of the list, in words; the empty string when nothing.

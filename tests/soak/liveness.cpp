@@ -143,11 +143,12 @@ QString CAnswerWatch::Await() {
         return QString();
     }
     if (m_owed->bMayWait) {
-        // The user, tired of waiting, presses Move Now: the engine that keeps silent is stopped, and
-        // ended when it keeps silent after that too.
-        if (!m_moveNow || !m_moveNow()) {
+        // The user, tired of waiting, presses Move Now, once a game: the engine that keeps silent is
+        // stopped, and ended when it keeps silent after that too.
+        if (m_owed->pRecord == m_pProddedRecord || !m_moveNow || !m_moveNow()) {
             return QString();
         }
+        m_pProddedRecord = m_owed->pRecord;
         ++m_nMoveNowsOnSilence;
         m_bMoveNow = true;
         const std::set<int> engines = m_engines;

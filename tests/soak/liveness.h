@@ -39,7 +39,8 @@ public:
     QString Check(const std::set<int>& engines);
     // Turns the loop until the owed answer comes or its limit passes; the fault in that case. Nothing to
     // wait for when nothing is owed. An engine that never answers, in a single game, gets Move Now
-    // first, and then it must be answered, restarted or the game ended within the limit of a stop.
+    // first, once a game, and then it must be answered, restarted or the game ended within the limit
+    // of a stop; after that the user waits.
     QString Await();
     bool IsOwed() const { return m_owed.has_value(); }
     // The user has pressed Move Now.
@@ -72,7 +73,8 @@ private:
     std::optional<Owed> m_owed;
     std::set<int> m_engines;
     std::chrono::steady_clock::time_point m_since;
-    bool m_bMoveNow = false;  // since the answer was owed
+    bool m_bMoveNow = false;                 // since the answer was owed
+    const void* m_pProddedRecord = nullptr;  // the game whose silent engine had its Move Now
     int m_nMoveNowsOnSilence = 0;
 };
 

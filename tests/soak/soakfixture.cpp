@@ -137,6 +137,15 @@ std::set<int> RunningEngines() {
     return {pids.begin(), pids.end()};
 }
 
+QString DescribeProcesses(const std::vector<int>& pids) {
+    QStringList described;
+    for (const int nPid : pids) {
+        described << QStringLiteral("%1 (%2)").arg(nPid).arg(
+            QFileInfo(QFileInfo(QStringLiteral("/proc/%1/exe").arg(nPid)).symLinkTarget()).fileName());
+    }
+    return described.join(QStringLiteral(", "));
+}
+
 bool KillEngine(std::mt19937& dice) {
     const std::vector<int> pids = EngineProcesses();
     if (pids.empty()) {

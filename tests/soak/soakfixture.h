@@ -36,6 +36,8 @@ void SetWaitPulse(std::function<void()> pulse);
 std::vector<int> EngineProcesses();
 // The same, as a set.
 std::set<int> RunningEngines();
+// The processes by their numbers and program names, for a report.
+QString DescribeProcesses(const std::vector<int>& pids);
 // The scripted engine of the tests, copied under the name into a folder of the scratch home with its
 // script ("key=value" lines); its path.
 QString InstallScriptedEngine(const QString& strName, const QByteArray& script);

@@ -434,7 +434,9 @@ private:
         });
         const QString strOpen = RunCommand(ID_GAME_OPEN);
         const CChessManualData* pRecord = theManualList.GetAt(g_nCurrentManual);
-        if (messages.contains(theApp.LoadString(IDS_PGN_READ_FAILED))) {
+        if (std::any_of(messages.begin(), messages.end(), [](const QString& strMessage) {
+                return strMessage.contains(theApp.LoadString(IDS_PGN_READ_FAILED));
+            })) {
             m_strFault = QStringLiteral("a record that the program saved does not open again: ") + strPath;
             return strOpen;
         }
@@ -471,9 +473,12 @@ private:
         }
         const QString strSave = RunCommand(ID_GAME_SAVE);
         m_disk.Free();
+        // A message may say why beneath its words.
         const auto said = [&messages](std::initializer_list<QString> texts) {
-            return std::any_of(texts.begin(), texts.end(),
-                               [&](const QString& strText) { return messages.contains(strText); });
+            return std::any_of(messages.begin(), messages.end(), [&](const QString& strMessage) {
+                return std::any_of(texts.begin(), texts.end(),
+                                   [&](const QString& strText) { return strMessage.contains(strText); });
+            });
         };
         const bool bSaidSaved =
             said({theApp.LoadString(IDS_PGN_SAVED), QStringLiteral("Pgn file was saved successfully.")});
@@ -545,7 +550,7 @@ private:
     // ends and the league goes on. With no league playing, one is started for the next such step.
     QString DeleteLeagueEngine() {
         if (!m_bMayEditEngines) {
-            return QStringLiteral("no deletion in a run whose engine list the program cannot use whole");
+            return QStringLiteral("no deletion on this engine list");
         }
         CLeague* pLeague = theApp.m_pLeague;
         if (theSettings.gameType != GAME_TYPE_LEAGUE || pLeague == nullptr || pLeague->IsOver() ||
@@ -767,9 +772,16 @@ TEST_F(RandomWalk, BoardRecordAndMoveListAgreeAndTheGameLivesAfterEveryStep) {
     clock.start();
     for (long long nStep = 0; nStep < nSteps;) {
         ++nRuns;
+        // Every other run begins with a wayward engine, in turn, as the default.
+        const WaywardEngine* pDefault =
+            wayward.empty() || nRuns % 2 == 0 ? nullptr : &wayward[static_cast<size_t>(nRuns / 2) % wayward.size()];
         HandWrittenList list =
-            WriteHandWrittenList(static_cast<HandEdit>((nFirstEdit + nRuns) % HAND_EDITS), dice, programs, guests);
+            WriteHandWrittenList(static_cast<HandEdit>((nFirstEdit + nRuns) % HAND_EDITS), dice, programs, guests,
+                                 pDefault != nullptr ? pDefault->strPath : QString());
         recent.push_back(QStringLiteral("run %1, on an engine list with %2").arg(nRuns).arg(EditName(list.edit)));
+        if (pDefault != nullptr) {
+            recent.back() += QStringLiteral(", %1 as the default").arg(QLatin1String(WaywardName(pDefault->kind)));
+        }
         std::optional<HandWrittenSettings> settings;
         if (!IsLeftOut("settings")) {
             settings = WriteHandWrittenSettings(
@@ -882,8 +894,8 @@ TEST_F(RandomWalk, BoardRecordAndMoveListAgreeAndTheGameLivesAfterEveryStep) {
         }
         // No engine outlives the program that started it, not even one that ignores "quit".
         const bool bEnded = WaitFor([] { return EngineProcesses().empty(); }, kEnginesEndMs);
-        EXPECT_TRUE(bEnded) << strRun << ": " << EngineProcesses().size()
-                            << " engine processes run on after the program has ended";
+        EXPECT_TRUE(bEnded) << strRun << ": engines run on after the program has ended: "
+                            << DescribeProcesses(EngineProcesses()).toStdString();
         nEnginesEndedByHand += KillEngines();
     }
     const StepFigures& figures = walk.Figures();
@@ -896,9 +908,13 @@ TEST_F(RandomWalk, BoardRecordAndMoveListAgreeAndTheGameLivesAfterEveryStep) {
               << nFullQuits << " quits on a full disk, " << figures.nSecondCopiesRefused << " of "
               << figures.nSecondCopies << " second copies refused, " << figures.nLeagueDeletions
               << " engines deleted from a running league (" << figures.nLeagues << " leagues started), "
-              << answers.MoveNowsOnSilence() << " Move Now on an engine that never answers, " << wayward.size()
-              << " wayward engines in each list, " << nEnginesEndedByHand
+              << answers.MoveNowsOnSilence() << " Move Now on an engine that never answers, " << nEnginesEndedByHand
               << " engines ended by the walk after their program" << std::endl;
+    std::cout << "random walk: searches asked of the wayward engines:";
+    for (const WaywardEngine& engine : wayward) {
+        std::cout << " " << engine.strName.toStdString() << " " << SearchesAsked(engine);
+    }
+    std::cout << std::endl;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "soakfixture.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -66,6 +67,18 @@ std::vector<WaywardEngine> InstallWaywardEngines(const std::function<bool(const 
         engines.push_back({kind.kind, QStringLiteral("Walk ") + strName, InstallScriptedEngine(strName, script)});
     }
     return engines;
+}
+
+int SearchesAsked(const WaywardEngine& engine) {
+    QFile log(engine.strPath + QStringLiteral(".log"));
+    if (!log.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    int nSearches = 0;
+    for (const QByteArray& line : log.readAll().split('\n')) {
+        nSearches += line.startsWith("go") ? 1 : 0;
+    }
+    return nSearches;
 }
 
 const WaywardEngine* FindWayward(const std::vector<WaywardEngine>& engines, const QString& strProgram) {

@@ -34,3 +34,5 @@ std::vector<WaywardEngine> InstallWaywardEngines(const std::function<bool(const 
 // The kind of the engine whose program this is, or none.
 const WaywardEngine* FindWayward(const std::vector<WaywardEngine>& engines, const QString& strProgram);
 const char* WaywardName(Wayward kind);
+// The searches that the engine has been asked so far, as its log of what it read holds them.
+int SearchesAsked(const WaywardEngine& engine);

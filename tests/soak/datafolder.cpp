@@ -24,7 +24,7 @@ constexpr char kSecondCopyMark[] = "MORAVEL_SOAK_SECOND_COPY";
 // The mark that every process a test program starts carries, with the program's process number.
 constexpr char kOwnerMarkName[] = "MORAVEL_TEST_OWNER";
 // Room enough for a walk's records and logs, and quick to fill.
-constexpr char kDiskOptions[] = "size=32m,mode=0700";
+constexpr char kDiskOptions[] = "size=64m,mode=0700";
 constexpr char kFillerName[] = "walk filler";
 constexpr char kLogFolder[] = "Log/";
 // A second copy that is refused ends at once; one that is not runs a whole start and quit.

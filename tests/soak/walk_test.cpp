@@ -570,6 +570,8 @@ private:
         const QString strProgram = gone.GetParam().m_strPath;
         const QString strName = gone.GetParam().m_strName;
         const int nGame = pLeague->GetCurrentIndex();
+        const int nGames = pLeague->GetGameCount();
+        const CGame* pGame = theApp.GetCurrentGame();
         bool bDeleted = false;
         {
             const CStepFill fill(*this, [&](QDialog& dialog) {
@@ -598,17 +600,25 @@ private:
         const QString strDone = QStringLiteral("engine \"%1\" (%2), playing game %3 of %4 of the league, deleted")
                                     .arg(strName, QFileInfo(strProgram).fileName())
                                     .arg(nGame + 1)
-                                    .arg(pLeague->GetGameCount());
+                                    .arg(nGames);
+        // The league goes on: the next of its games is played, or the league is over, its games scored.
         const bool bGoesOn = WaitFor(
             [&] {
-                return theSettings.gameType != GAME_TYPE_LEAGUE || theApp.m_pLeague != pLeague || pLeague->IsOver() ||
-                       pLeague->GetCurrentIndex() != nGame;
+                if (theApp.m_pLeague != pLeague || pLeague->GetGameCount() == 0) {
+                    return false;
+                }
+                return pLeague->IsOver() ||
+                       (theSettings.gameType == GAME_TYPE_LEAGUE && theApp.m_gameState == GAME_STATE_PLAYING &&
+                        theApp.GetCurrentGame() != pGame);
             },
             CAnswerWatch::LimitMs());
         if (!bGoesOn) {
             m_strFault = strDone + QStringLiteral(
-                                       ": the league stops without a word, its game neither ended nor followed "
-                                       "by the next");
+                                       ": the league stops without a word: game state %1, the league at game %2 of "
+                                       "%3")
+                                       .arg(theApp.m_gameState)
+                                       .arg(pLeague->GetCurrentIndex() + 1)
+                                       .arg(pLeague->GetGameCount());
         }
         return strDone;
     }

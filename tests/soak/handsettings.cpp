@@ -22,14 +22,6 @@ QByteArray ReadAll(const QString& strPath) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The file the program writes for these settings.
-QByteArray TextOf(CSettings settings) {
-    const QTemporaryDir folder;
-    const QString strPath = folder.filePath(QStringLiteral("settings.xml"));
-    settings.SaveFile(strPath);
-    return ReadAll(strPath);
-}
-
 // What a start sets by itself, and what a stray byte makes unreadable, taken as read.
 void TakeUncompared(CSettings& expected, const CSettings& read, SettingsEdit edit) {
     expected.redComputer = read.redComputer;
@@ -39,6 +31,28 @@ void TakeUncompared(CSettings& expected, const CSettings& read, SettingsEdit edi
     if (edit == SettingsEdit::StrayByte) {
         expected.other.soundBackgndPath = read.other.soundBackgndPath;
     }
+}
+
+// The settings that the walk and the hand change, named one by one: a writer that left one of them out
+// would leave it out of both texts that are compared.
+QString KeySettings(const CSettings& settings) {
+    return QStringLiteral(
+               "nickname \"%1\", sound %2, automatic new game %3, language %4, coordinates %5, move style %6, "
+               "animation %7, pictures %8 %9 %10, book %11, time-out loses %12, rule %13, natural limit %14")
+        .arg(settings.general.playerNickname)
+        .arg(settings.other.soundEffect)
+        .arg(settings.other.autoNewgame)
+        .arg(settings.language)
+        .arg(settings.ICCS)
+        .arg(settings.piece.pieceMoveStyle)
+        .arg(settings.piece.picecMoveAnimate)
+        .arg(settings.resBackgroundId)
+        .arg(settings.resChessboardId)
+        .arg(settings.resPiecesId)
+        .arg(settings.engine.usingOpenbook)
+        .arg(settings.general.timeoutLose)
+        .arg(settings.general.gameRule)
+        .arg(settings.general.naturalLimit);
 }
 
 // The lines of two files that differ, as "wanted -> found".
@@ -90,6 +104,14 @@ QByteArray WithRawValue(QByteArray text, const char* pszChild, const QByteArray&
 
 }  // namespace
 
+QByteArray SettingsText(const CSettings& settings) {
+    CSettings copy = settings;
+    const QTemporaryDir folder;
+    const QString strPath = folder.filePath(QStringLiteral("settings.xml"));
+    copy.SaveFile(strPath);
+    return ReadAll(strPath);
+}
+
 const char* SettingsEditName(SettingsEdit edit) {
     switch (edit) {
         case SettingsEdit::Indented:
@@ -112,7 +134,7 @@ HandWrittenSettings WriteHandWrittenSettings(SettingsEdit edit, const CSettings&
     written.expected = left;
     written.expected.general.playerNickname = kNickname;
     written.expected.other.soundEffect = left.other.soundEffect != 0 ? 0 : 1;
-    QByteArray text = TextOf(written.expected);
+    QByteArray text = SettingsText(written.expected);
     switch (edit) {
         case SettingsEdit::Indented:
             text = Indented(text);
@@ -147,8 +169,12 @@ QString FindMisreadSettings(const HandWrittenSettings& written) {
     }
     CSettings expected = written.expected;
     TakeUncompared(expected, theSettings, written.edit);
-    const QByteArray wanted = TextOf(expected);
-    const QByteArray read = TextOf(theSettings);
+    if (KeySettings(expected) != KeySettings(theSettings)) {
+        return QStringLiteral("the start did not read %1 as written: written %2; read %3")
+            .arg(QLatin1String(SettingsEditName(written.edit)), KeySettings(expected), KeySettings(theSettings));
+    }
+    const QByteArray wanted = SettingsText(expected);
+    const QByteArray read = SettingsText(theSettings);
     if (wanted == read) {
         return QString();
     }
@@ -158,7 +184,7 @@ QString FindMisreadSettings(const HandWrittenSettings& written) {
 
 QString FindLostSettings(const HandWrittenSettings& written, const CSettings& atQuit, bool bDiskFull) {
     const QByteArray saved = ReadAll(theUtils.GetSettingsXmlPath());
-    const QByteArray left = TextOf(atQuit);
+    const QByteArray left = SettingsText(atQuit);
     QString strFault;
     if (bDiskFull && saved != written.text) {
         strFault =

@@ -36,3 +36,5 @@ QString FindMisreadSettings(const HandWrittenSettings& written);
 // a full disk it must be the one written by hand. A file that did not parse must be kept whole too.
 QString FindLostSettings(const HandWrittenSettings& written, const CSettings& atQuit, bool bDiskFull);
 const char* SettingsEditName(SettingsEdit edit);
+// The file that the program writes for these settings.
+QByteArray SettingsText(const CSettings& settings);

@@ -57,6 +57,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTreeWidget>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <deque>
@@ -121,6 +122,11 @@ bool IsLeftOut(const char* pszName) {
     return qEnvironmentVariable("MORAVEL_SOAK_LEAVE_OUT")
         .split(QLatin1Char(','), Qt::SkipEmptyParts)
         .contains(QLatin1String(pszName));
+}
+
+QByteArray ReadAll(const QString& strPath) {
+    QFile file(strPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The button of a message box that says yes, or its first.
@@ -647,6 +653,30 @@ QString WriteStaleProgram(const QString& strFolder) {
     return strPath;
 }
 
+// Of the files that a quit on a full disk changed, those that are not the new file whole: settings.xml
+// must then hold the settings the run ended with, engines.xml be a whole document. (One file's room
+// given back lets the next one be written.)
+QStringList FindTornFiles(const QStringList& changed, const CSettings& atQuit) {
+    QStringList torn;
+    for (const QString& strChange : changed) {
+        if (strChange == QStringLiteral("settings.xml (changed)") &&
+            ReadAll(theUtils.GetSettingsXmlPath()) == SettingsText(atQuit)) {
+            continue;
+        }
+        if (strChange == QStringLiteral("engines.xml (changed)")) {
+            QXmlStreamReader reader(ReadAll(theUtils.GetEnginesXmlPath()));
+            while (!reader.atEnd()) {
+                reader.readNext();
+            }
+            if (!reader.hasError()) {
+                continue;
+            }
+        }
+        torn << strChange;
+    }
+    return torn;
+}
+
 // The last steps, for a report.
 QStringList Listed(const std::deque<QString>& steps) {
     return {steps.begin(), steps.end()};
@@ -892,8 +922,9 @@ TEST_F(RandomWalk, BoardRecordAndMoveListAgreeAndTheGameLivesAfterEveryStep) {
         const std::string strRun = "seed " + std::to_string(nSeed) + ", run " + std::to_string(nRuns) + " (to step " +
                                    std::to_string(nStep) + ")";
         if (bFullQuit) {
-            const QStringList torn = ChangedFiles(beforeQuit, TakeSnapshot(theUtils.GetDataDir()));
-            EXPECT_TRUE(torn.isEmpty()) << strRun << ": a quit on a full disk changed "
+            const QStringList torn =
+                FindTornFiles(ChangedFiles(beforeQuit, TakeSnapshot(theUtils.GetDataDir())), atQuit);
+            EXPECT_TRUE(torn.isEmpty()) << strRun << ": a quit on a full disk left "
                                         << torn.join(QStringLiteral(", ")).toStdString();
         }
         const QString strLost = FindLostEntries(list);

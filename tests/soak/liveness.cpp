@@ -119,9 +119,9 @@ QString CAnswerWatch::FindTimeOut(const std::set<int>& engines) const {
         return QString();
     }
     return QStringLiteral(
-               "a single game ended by itself, after %1, on engine \"%2\" that never answers: in a single "
-               "game an engine is waited for until the user presses Move Now")
-        .arg(Seconds(MsSince(m_since)), m_owed->pEngine->GetParam().m_strName);
+               "a single game ended by itself on engine \"%1\" that never answers: in a single game an engine "
+               "is waited for until the user presses Move Now")
+        .arg(m_owed->pEngine->GetParam().m_strName);
 }
 
 QString CAnswerWatch::Check(const std::set<int>& engines) {

@@ -27,6 +27,8 @@ constexpr char kOwnerMarkName[] = "MORAVEL_TEST_OWNER";
 constexpr char kDiskOptions[] = "size=64m,mode=0700";
 constexpr char kFillerName[] = "walk filler";
 constexpr char kLogFolder[] = "Log/";
+// The lock that a running copy of the program holds.
+constexpr char kLockSuffix[] = ".lock";
 // A second copy that is refused ends at once; one that is not runs a whole start and quit.
 constexpr int kSecondCopyLimitMs = 120000;
 // The lines of a second copy's output that a fault shows.
@@ -70,11 +72,10 @@ void TakeOwnMountTable() {
 // The small disk
 // ---------------------------------------------------------------------------------------------
 
+// The file system stays mounted to the end of the test program, whose mount table goes with it: the
+// program may still be running on it.
 CSmallDisk::~CSmallDisk() {
     Free();
-    if (IsMounted()) {
-        umount2(QFile::encodeName(m_strFolder).constData(), MNT_DETACH);
-    }
 }
 
 QString CSmallDisk::Mount(const QString& strFolder) {
@@ -126,7 +127,8 @@ FolderSnapshot TakeSnapshot(const QString& strFolder) {
     while (files.hasNext()) {
         const QString strPath = files.next();
         const QString strName = folder.relativeFilePath(strPath);
-        if (strName.startsWith(QLatin1String(kLogFolder)) || strName == QLatin1String(kFillerName)) {
+        if (strName.startsWith(QLatin1String(kLogFolder)) || strName == QLatin1String(kFillerName) ||
+            strName.endsWith(QLatin1String(kLockSuffix))) {
             continue;
         }
         QFile file(strPath);

@@ -13,7 +13,7 @@
 // walk is never left behind. Called once, before any thread starts.
 void TakeOwnMountTable();
 
-// A small file system mounted over a folder for the life of the object.
+// A small file system mounted over a folder, to the end of the test program.
 class CSmallDisk {
 public:
     CSmallDisk() = default;
@@ -36,7 +36,7 @@ private:
 };
 
 // Every file below the folder, by its path, with what it holds; the logs, which the running program
-// writes on its own, are left out.
+// writes on its own, and its lock are left out.
 using FolderSnapshot = std::map<QString, QByteArray>;
 FolderSnapshot TakeSnapshot(const QString& strFolder);
 // The files that differ between two snapshots: changed, new or gone.

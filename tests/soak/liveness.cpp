@@ -126,6 +126,16 @@ QString CAnswerWatch::FindTimeOut(const std::set<int>& engines) const {
 
 QString CAnswerWatch::Check(const std::set<int>& engines) {
     const std::optional<Owed> owed = OwedNow();
+    // A Move Now given to an engine that keeps silent has reached it once the answer is no longer owed
+    // or the engine has been started again.
+    if (m_prodSince && (owed != m_owed || engines != m_engines)) {
+        m_prodSince.reset();
+    } else if (m_prodSince && MsSince(*m_prodSince) > kUnansweredMs + CEngine::HANDSHAKE_LIMIT_MS + kMarginMs) {
+        const QString strFault =
+            QStringLiteral("Move Now did not reach an engine that never answers: ") + Fault(MsSince(*m_prodSince));
+        m_prodSince.reset();
+        return strFault;
+    }
     if (owed != m_owed || engines != m_engines) {
         QString strFault = FindTimeOut(engines);
         m_owed = owed;
@@ -143,21 +153,15 @@ QString CAnswerWatch::Await() {
         return QString();
     }
     if (m_owed->bMayWait) {
-        // The user, tired of waiting, presses Move Now, once a game: the engine that keeps silent is
-        // stopped, and ended when it keeps silent after that too.
-        if (m_owed->pRecord == m_pProddedRecord || !m_moveNow || !m_moveNow()) {
-            return QString();
+        // The user, tired of waiting, presses Move Now, once a run, and goes on with other things: the
+        // engine that keeps silent is stopped, and ended when it keeps silent after that too.
+        if (!m_bProdded && m_moveNow && m_moveNow()) {
+            m_bProdded = true;
+            m_bMoveNow = true;
+            m_prodSince = Clock::now();
+            ++m_nMoveNowsOnSilence;
         }
-        m_pProddedRecord = m_owed->pRecord;
-        ++m_nMoveNowsOnSilence;
-        m_bMoveNow = true;
-        const std::set<int> engines = m_engines;
-        const auto since = Clock::now();
-        if (WaitFor([&] { return OwedNow() != m_owed || RunningEngines() != engines; },
-                    kUnansweredMs + CEngine::HANDSHAKE_LIMIT_MS + kMarginMs)) {
-            return QString();
-        }
-        return QStringLiteral("Move Now did not reach an engine that never answers: ") + Fault(MsSince(since));
+        return QString();
     }
     const long long nLeftMs = std::max<long long>(LimitMs() - MsSince(m_since), 0);
     if (WaitFor([this] { return OwedNow() != m_owed; }, static_cast<int>(nLeftMs))) {

@@ -34,17 +34,20 @@ public:
     CAnswerWatch(std::function<bool(const CEngine&)> neverAnswers, std::function<bool()> moveNow);
 
     // After each step, with the engines running now: the fault when one and the same answer has been
-    // owed beyond its limit, or a single game ended by itself on an engine that never answered, else
-    // the empty string. A new engine process starts the wait again, as it has a handshake to make first.
+    // owed beyond its limit, a Move Now did not reach an engine that never answers, or a single game
+    // ended by itself on such an engine, else the empty string. A new engine process starts the wait again, as it has a
+    // handshake to make first.
     QString Check(const std::set<int>& engines);
     // Turns the loop until the owed answer comes or its limit passes; the fault in that case. Nothing to
     // wait for when nothing is owed. An engine that never answers, in a single game, gets Move Now
-    // first, once a game, and then it must be answered, restarted or the game ended within the limit
-    // of a stop; after that the user waits.
+    // instead, once a run; the checks after the steps that follow see that it is answered, started
+    // again or the game ended within the limit of a stop. After that the user waits.
     QString Await();
     bool IsOwed() const { return m_owed.has_value(); }
     // The user has pressed Move Now.
     void NoteMoveNow() { m_bMoveNow = true; }
+    // A new run of the program begins.
+    void BeginRun() { m_bProdded = false; }
     int MoveNowsOnSilence() const { return m_nMoveNowsOnSilence; }
     // How long an answer may be owed in the running game.
     static int LimitMs();
@@ -73,8 +76,9 @@ private:
     std::optional<Owed> m_owed;
     std::set<int> m_engines;
     std::chrono::steady_clock::time_point m_since;
-    bool m_bMoveNow = false;                 // since the answer was owed
-    const void* m_pProddedRecord = nullptr;  // the game whose silent engine had its Move Now
+    bool m_bMoveNow = false;  // since the answer was owed
+    bool m_bProdded = false;  // a silent engine has had its Move Now in this run
+    std::optional<std::chrono::steady_clock::time_point> m_prodSince;  // that Move Now, until it reached
     int m_nMoveNowsOnSilence = 0;
 };
 

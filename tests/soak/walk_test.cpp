@@ -695,13 +695,16 @@ void ChooseAnotherDefault(CEngineManageDlg& dialog, std::mt19937& dice) {
 }
 
 // The game on show ended on a move our engine made that the program refused: the move it read was not
-// the one the engine printed. The wayward engines play whatever their script says, and lose by it.
-QString FindRefusedMove(const EnginePrograms& programs) {
+// the one the engine printed. The wayward engines play whatever their script says, and lose by it. A
+// game is judged once, when its end is first seen, by the engine that played its side then: a default
+// changed afterwards did not make the move.
+QString FindRefusedMove(const EnginePrograms& programs, const void*& pJudged) {
     const CGame* pGame = theApp.GetCurrentGame();
     if (pGame == nullptr || theApp.m_gameState != GAME_STATE_OVER ||
-        pGame->GetGameResult().GetReason() != REASON_ILLEGAL_MOVE) {
+        pGame->GetGameResult().GetReason() != REASON_ILLEGAL_MOVE || theApp.GetGameRecord() == pJudged) {
         return QString();
     }
+    pJudged = theApp.GetGameRecord();
     const CEngine* pEngine = SideAtEnd() == SIDE_RED ? theApp.m_pRedEngine : theApp.m_pBlackEngine;
     if (pEngine == nullptr ||
         (pEngine->GetParam().m_strPath != programs.strOrlo && pEngine->GetParam().m_strPath != programs.strOrloAgain)) {
@@ -800,6 +803,7 @@ TEST_F(RandomWalk, BoardRecordAndMoveListAgreeAndTheGameLivesAfterEveryStep) {
     // The runs take the edits of the lists in turn, so that a short walk meets most of them.
     const int nFirstEdit = std::uniform_int_distribution<int>(0, HAND_EDITS - 1)(dice);
     const int nFirstSettingsEdit = std::uniform_int_distribution<int>(0, SETTINGS_EDITS - 1)(dice);
+    const int nFirstWayward = std::uniform_int_distribution<int>(0, WAYWARD_KINDS - 1)(dice);
     int nAnswered = 0;
     int nFullQuits = 0;
     int nEnginesEndedByHand = 0;
@@ -812,9 +816,9 @@ TEST_F(RandomWalk, BoardRecordAndMoveListAgreeAndTheGameLivesAfterEveryStep) {
     clock.start();
     for (long long nStep = 0; nStep < nSteps;) {
         ++nRuns;
-        // Every other run begins with a wayward engine, in turn, as the default.
+        // Each run begins with a wayward engine, in turn, as the default.
         const WaywardEngine* pDefault =
-            wayward.empty() || nRuns % 2 == 0 ? nullptr : &wayward[static_cast<size_t>(nRuns / 2) % wayward.size()];
+            wayward.empty() ? nullptr : &wayward[static_cast<size_t>(nFirstWayward + nRuns) % wayward.size()];
         HandWrittenList list =
             WriteHandWrittenList(static_cast<HandEdit>((nFirstEdit + nRuns) % HAND_EDITS), dice, programs, guests,
                                  pDefault != nullptr ? pDefault->strPath : QString());
@@ -878,6 +882,8 @@ TEST_F(RandomWalk, BoardRecordAndMoveListAgreeAndTheGameLivesAfterEveryStep) {
                         [&list](const QString& strProgram) { ForgetEntry(list, strProgram); });
 
             std::set<int> engines = RunningEngines();
+            const void* pJudgedGame = nullptr;
+            answers.BeginRun();
             for (const long long nRunEnd = std::min(nStep + kStepsPerRun, nSteps); nStep < nRunEnd; ++nStep) {
                 QCoreApplication::processEvents();
                 holds.BeginStep(nStep, Listed(recent), engines);
@@ -894,7 +900,7 @@ TEST_F(RandomWalk, BoardRecordAndMoveListAgreeAndTheGameLivesAfterEveryStep) {
                 for (const auto& find : std::initializer_list<std::function<QString()>>{
                          [&] { return holds.TakeFault(); }, [&] { return walk.TakeFault(); },
                          [&] { return answers.Check(engines); }, [&] { return FindRepeatedLoss(nEngineLosses); },
-                         [&] { return FindRefusedMove(programs); }}) {
+                         [&] { return FindRefusedMove(programs, pJudgedGame); }}) {
                     if (strFault.isEmpty()) {
                         strFault = find();
                     }

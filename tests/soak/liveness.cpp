@@ -108,9 +108,9 @@ int CAnswerWatch::LimitMs() {
     return MoveTimeMs() + kUnansweredMs + CEngine::HANDSHAKE_LIMIT_MS + kMarginMs;
 }
 
-QString CAnswerWatch::FindTimeOut(const std::set<int>& engines) const {
+QString CAnswerWatch::FindTimeOut(const std::set<int>& engines, bool bUserActed) const {
     const CGame* pGame = theApp.GetCurrentGame();
-    if (!m_owed || !m_owed->bMayWait || m_bMoveNow || engines != m_engines || pGame == nullptr ||
+    if (!m_owed || !m_owed->bMayWait || bUserActed || engines != m_engines || pGame == nullptr ||
         theApp.m_gameState != GAME_STATE_OVER || theSettings.gameType != GAME_TYPE_SINGLE) {
         return QString();
     }
@@ -126,24 +126,16 @@ QString CAnswerWatch::FindTimeOut(const std::set<int>& engines) const {
 
 QString CAnswerWatch::Check(const std::set<int>& engines) {
     const std::optional<Owed> owed = OwedNow();
-    // A Move Now given to an engine that keeps silent has reached it once the answer is no longer owed
-    // or the engine has been started again.
-    if (m_prodSince && (owed != m_owed || engines != m_engines)) {
-        m_prodSince.reset();
-    } else if (m_prodSince && MsSince(*m_prodSince) > kUnansweredMs + CEngine::HANDSHAKE_LIMIT_MS + kMarginMs) {
-        const QString strFault =
-            QStringLiteral("Move Now did not reach an engine that never answers: ") + Fault(MsSince(*m_prodSince));
-        m_prodSince.reset();
-        return strFault;
-    }
+    const bool bActed = std::exchange(m_bActedInStep, false);
     if (owed != m_owed || engines != m_engines) {
-        QString strFault = FindTimeOut(engines);
+        QString strFault = FindTimeOut(engines, m_bUserActed || bActed);
         m_owed = owed;
         m_engines = engines;
         m_since = Clock::now();
-        m_bMoveNow = false;
+        m_bUserActed = bActed;
         return strFault;
     }
+    m_bUserActed = m_bUserActed || bActed;
     const long long nOwedMs = MsSince(m_since);
     return m_owed && !m_owed->bMayWait && nOwedMs > LimitMs() ? Fault(nOwedMs) : QString();
 }
@@ -153,15 +145,22 @@ QString CAnswerWatch::Await() {
         return QString();
     }
     if (m_owed->bMayWait) {
-        // The user, tired of waiting, presses Move Now, once a run, and goes on with other things: the
-        // engine that keeps silent is stopped, and ended when it keeps silent after that too.
-        if (!m_bProdded && m_moveNow && m_moveNow()) {
-            m_bProdded = true;
-            m_bMoveNow = true;
-            m_prodSince = Clock::now();
-            ++m_nMoveNowsOnSilence;
+        // The user, tired of waiting, presses Move Now (now and then, since the wait is the program's
+        // limit of a stop): the engine that keeps silent is stopped, and ended when it keeps silent
+        // after that too.
+        if (m_nRun - m_nProddedRun < kRunsBetweenMoveNows || !m_moveNow || !m_moveNow()) {
+            return QString();
         }
-        return QString();
+        m_nProddedRun = m_nRun;
+        m_bUserActed = true;
+        ++m_nMoveNowsOnSilence;
+        const std::set<int> engines = m_engines;
+        const auto since = Clock::now();
+        if (WaitFor([&] { return OwedNow() != m_owed || RunningEngines() != engines; },
+                    kUnansweredMs + CEngine::HANDSHAKE_LIMIT_MS + kMarginMs)) {
+            return QString();
+        }
+        return QStringLiteral("Move Now did not reach an engine that never answers: ") + Fault(MsSince(since));
     }
     const long long nLeftMs = std::max<long long>(LimitMs() - MsSince(m_since), 0);
     if (WaitFor([this] { return OwedNow() != m_owed; }, static_cast<int>(nLeftMs))) {

@@ -34,20 +34,20 @@ public:
     CAnswerWatch(std::function<bool(const CEngine&)> neverAnswers, std::function<bool()> moveNow);
 
     // After each step, with the engines running now: the fault when one and the same answer has been
-    // owed beyond its limit, a Move Now did not reach an engine that never answers, or a single game
-    // ended by itself on such an engine, else the empty string. A new engine process starts the wait again, as it has a
+    // owed beyond its limit, or a single game ended by itself on an engine that never answers, else
+    // the empty string. A new engine process starts the wait again, as it has a
     // handshake to make first.
     QString Check(const std::set<int>& engines);
     // Turns the loop until the owed answer comes or its limit passes; the fault in that case. Nothing to
     // wait for when nothing is owed. An engine that never answers, in a single game, gets Move Now
-    // instead, once a run; the checks after the steps that follow see that it is answered, started
-    // again or the game ended within the limit of a stop. After that the user waits.
+    // instead, in one run of ten at most, and then it must be answered, started again or the game
+    // ended within the limit of a stop; otherwise the user waits.
     QString Await();
     bool IsOwed() const { return m_owed.has_value(); }
-    // The user has pressed Move Now.
-    void NoteMoveNow() { m_bMoveNow = true; }
+    // The user has pressed Move Now, or killed an engine, in the step that is taking place.
+    void NoteUserAction() { m_bActedInStep = true; }
     // A new run of the program begins.
-    void BeginRun() { m_bProdded = false; }
+    void BeginRun() { ++m_nRun; }
     int MoveNowsOnSilence() const { return m_nMoveNowsOnSilence; }
     // How long an answer may be owed in the running game.
     static int LimitMs();
@@ -68,17 +68,20 @@ private:
     std::optional<Owed> OwedNow() const;
     QString Fault(long long nOwedMs) const;
     // The owed answer has gone: the fault when a single game ended by itself on an engine that never
-    // answered, while the user did nothing and the engine ran on.
-    QString FindTimeOut(const std::set<int>& engines) const;
+    // answered, while the user did nothing to it and the engine ran on.
+    QString FindTimeOut(const std::set<int>& engines, bool bUserActed) const;
 
     std::function<bool(const CEngine&)> m_neverAnswers;
     std::function<bool()> m_moveNow;
     std::optional<Owed> m_owed;
     std::set<int> m_engines;
     std::chrono::steady_clock::time_point m_since;
-    bool m_bMoveNow = false;  // since the answer was owed
-    bool m_bProdded = false;  // a silent engine has had its Move Now in this run
-    std::optional<std::chrono::steady_clock::time_point> m_prodSince;  // that Move Now, until it reached
+    bool m_bUserActed = false;    // Move Now or a kill since the answer was owed
+    bool m_bActedInStep = false;  // the same in the step that is taking place
+    // A silent engine gets Move Now in one run of so many at most.
+    static constexpr int kRunsBetweenMoveNows = 10;
+    int m_nRun = 0;
+    int m_nProddedRun = -kRunsBetweenMoveNows;  // the last run in which a silent engine had its Move Now
     int m_nMoveNowsOnSilence = 0;
 };
 

@@ -193,6 +193,7 @@ public:
                 return AwaitEngine();
             case StepKind::KillEngine:
                 ++m_nKills;
+                m_answers.NoteUserAction();
                 return KillEngine(m_dice) ? QStringLiteral("engine killed") : QStringLiteral("no engine to kill");
             case StepKind::ComputerSide:
                 return RunCommand(std::bernoulli_distribution(0.5)(m_dice) ? ID_ENGINE_COMPUTER_RED
@@ -281,7 +282,7 @@ private:
         const int nId = pChosen->data().toInt();
         ++m_commandsRun[nId];
         if (nId == ID_ENGINE_MOVE_NOW) {
-            m_answers.NoteMoveNow();
+            m_answers.NoteUserAction();
         }
         pChosen->trigger();
         return QStringLiteral("command %1").arg(nId);
@@ -381,6 +382,7 @@ private:
             return strNewGame + QStringLiteral(", no new game");
         }
         m_nKills += KillEngines();
+        m_answers.NoteUserAction();
         return strNewGame + QStringLiteral(", every engine killed before the first move");
     }
 

@@ -7,15 +7,20 @@
 
 namespace {
 
-// The knight's trips out and back, and then no move at all: a "bestmove (none)" that the game must end
-// on as well.
-constexpr int kKnightTrips = 15;
+// The knight's trips out and back, then "nobestmove" (written "-"), which ends the game unless the side
+// is mated; so again for the next games, and then "bestmove (none)" for ever.
+constexpr int kKnightTrips = 3;
+constexpr int kGamesPlayed = 4;
 
 QByteArray KnightMoves() {
     QByteArray moves = "moves=";
-    for (int i = 0; i < kKnightTrips; ++i) {
-        moves += i == 0 ? "h9g7,g7h9" : ",h9g7,g7h9";
+    for (int nGame = 0; nGame < kGamesPlayed; ++nGame) {
+        for (int i = 0; i < kKnightTrips; ++i) {
+            moves += "h9g7,g7h9,";
+        }
+        moves += "-,";
     }
+    moves.chop(1);
     return moves + '\n';
 }
 

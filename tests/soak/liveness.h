@@ -35,8 +35,8 @@ public:
 
     // After each step, with the engines running now: the fault when one and the same answer has been
     // owed beyond its limit, or a single game ended by itself on an engine that never answers, else
-    // the empty string. A new engine process starts the wait again, as it has a
-    // handshake to make first.
+    // the empty string. A new engine process starts the wait again, as it has a handshake to make
+    // first.
     QString Check(const std::set<int>& engines);
     // Turns the loop until the owed answer comes or its limit passes; the fault in that case. Nothing to
     // wait for when nothing is owed. An engine that never answers, in a single game, gets Move Now

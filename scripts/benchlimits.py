@@ -26,6 +26,13 @@ LIMITS = [
      "Orlo answers \"ucciok\" after its start", AT_MOST, 50),
     ("engine_bench", "ProgramAnswers", "memory_beyond_hash_kb", " KB",
      "Orlo's memory beyond its hash", AT_MOST, 8 * 1024),
+    # A timed answer reaches the caller before its clock runs out: 200 searches from 20 ms to 1 s each.
+    ("engine_bench", "BareTimeAnswers", "worst_share", " of the time",
+     "Orlo's latest answer to \"go time T\"", AT_MOST, 1),
+    ("engine_bench", "MovesToGoAnswers", "worst_share", " of the time",
+     "Orlo's latest answer to \"go time T movestogo 2\"", AT_MOST, 1),
+    ("engine_bench", "IncrementAnswers", "worst_share", " of the time",
+     "Orlo's latest answer to \"go time T increment T/10\"", AT_MOST, 1),
     ("window_bench", "BM_StartToPlayableBoard", "ms", " ms",
      "Moravel from its start to a playable board (median)", AT_MOST, 500),
     ("window_bench", "BM_RepaintWhileDragging1080p", "real_time", " ms",

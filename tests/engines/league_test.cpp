@@ -160,6 +160,25 @@ TEST(LeagueStatisticsTest, UnfinishedGamesGiveRowsAndPercentagesTruncate) {
     EXPECT_TRUE(statistics.GetReport().contains("A long eng: Score:  2, Total:   3, Win   1(33%)"));
 }
 
+// The names' column is ten wide in a face of one width, where a Chinese character takes two.
+TEST(LeagueStatisticsTest, NamesFillTheirColumnByTheWidthTheyShowIn) {
+    const struct {
+        const char* name;
+        const char* shown;
+    } cases[] = {
+        {"象棋大师", "  象棋大师"},
+        {"超级象棋大师赛", "超级象棋大"},
+        {"Orlo 象棋", " Orlo 象棋"},
+        {"将棋エンジン", "将棋エンジ"},
+    };
+    for (const auto& c : cases) {
+        CLeagueStatistics statistics;
+        statistics.AddGame(Engine(QString::fromUtf8(c.name)), Engine("B"), Result(RESULT_DRAW));
+        const QString strFirst = statistics.GetReport().section(QLatin1Char('\n'), 1, 1);
+        EXPECT_EQ(strFirst.section(QStringLiteral(": Score"), 0, 0), QString::fromUtf8(c.shown)) << c.name;
+    }
+}
+
 TEST(LeagueStatisticsTest, EveryGameCountsAlsoWithSixteenEngines) {
     CLeagueStatistics statistics;
     for (int i = 0; i < 16; ++i) {

@@ -1,6 +1,7 @@
 #include "base/xmlfile.h"
 
-#include <QFile>
+#include "base/userfile.h"
+
 #include <QStringDecoder>
 #include <QUtf8StringView>
 
@@ -16,11 +17,10 @@ constexpr qsizetype MAX_TAG_COUNT = 4096;
 }  // namespace
 
 bool LoadXmlFile(const QString& strPath, TiXmlDocument& document) {
-    QFile file(strPath);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MAX_FILE_BYTES) {
+    QByteArray bytes;
+    if (!ReadUserFile(strPath, MAX_FILE_BYTES, bytes)) {
         return false;
     }
-    QByteArray bytes = file.read(file.size());
     // The library steps over a character by the length its first byte announces: a sequence cut short
     // at the end of the text would take it past the end. Whatever is not UTF-8 is made UTF-8 first.
     if (!QUtf8StringView(bytes).isValidUtf8()) {

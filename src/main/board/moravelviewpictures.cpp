@@ -4,10 +4,12 @@
 
 #include "base/resourceids.h"
 #include "base/settings.h"
+#include "base/userfile.h"
 #include "base/utils.h"
 #include "board/picturecache.h"
 #include "game/moravelapp.h"
 
+#include <QBuffer>
 #include <QFileDialog>
 #include <QImageWriter>
 
@@ -97,8 +99,11 @@ void CMoravelView::SetCustomBoard(const QString& strPath) {
 QString CMoravelView::SaveBoardPicture(const QString& strFolder) {
     const QImage image = RenderScene();
     const QString strPath = strFolder + QLatin1Char('/') + theUtils.GetScreenShotFileName() + QStringLiteral(".jpg");
-    QImageWriter writer(strPath, "jpg");
-    return writer.write(image) ? strPath : QString();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpg");
+    return writer.write(image) && WriteUserFile(strPath, bytes) ? strPath : QString();
 }
 
 void CMoravelView::OnCopyPicture() {

@@ -36,6 +36,8 @@ constexpr int kMarkLengthDivisor = 5;
 // The coordinates fill this part of their band, and are never smaller than this.
 constexpr double kLabelSizePart = 0.75;
 constexpr int kSmallestLabel = 8;
+// The coordinates are written in the plain text colour, black, on every board.
+const QColor kLabelColour(Qt::black);
 // A piece covers this part of its cell, so that neighbours stand apart.
 constexpr double kPieceFill = 0.94;
 // The last-move arrow: a = cell / 14; its outline is black and two pixels wide.
@@ -485,7 +487,8 @@ void CViewDrawer::DrawCoordinates(QPainter& painter, const CBoardGeometry& geo, 
     font.setPixelSize(std::max(kSmallestLabel, static_cast<int>(band * kLabelSizePart)));
     painter.save();
     painter.setFont(font);
-    painter.setPen(GetIndexedQColor(theSettings.chessboard.boardLineColor));
+    // The labels are text, not lines: they keep the text's own colour whatever colour the lines take.
+    painter.setPen(kLabelColour);
     const QFontMetricsF metrics(font);
 
     // One label string along one of the four bands round the cells, character i on line i.

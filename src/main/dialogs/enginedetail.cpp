@@ -1,6 +1,7 @@
 #include "dialogs/enginedetail.h"
 
 #include "base/resourceids.h"
+#include "base/userfile.h"
 #include "base/utils.h"
 #include "dialogs/dialogtext.h"
 
@@ -76,8 +77,7 @@ void CEngineDetail::ShowPreset() {
 
 void CEngineDetail::ShowFile(const QString& strPath) {
     auto* pPicture = Control<QLabel>(IDC_AVATAR);
-    QImage picture;
-    if (theUtils.FileExists(strPath) && picture.load(strPath)) {
+    if (const QImage picture = ReadUserPicture(strPath); !picture.isNull()) {
         ShowPicture(pPicture, picture);
     } else {
         pPicture->setPixmap(QPixmap());

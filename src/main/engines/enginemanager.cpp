@@ -1,13 +1,13 @@
 #include "engines/enginemanager.h"
 
 #include "base/logwriter.h"
+#include "base/userfile.h"
 #include "base/utils.h"
 #include "base/xmlfile.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <tinyxml.h>
 
@@ -75,6 +75,10 @@ CEngineParam BuiltInEngine(const QString& strPath) {
 // A file that does not parse may hold the user's engines after the point where the parse stopped;
 // the copy keeps them before the save at exit writes the list anew.
 void SetAside(const QString& strPath) {
+    // A name that leads to a device or a pipe holds no list to keep, and copying it would never end.
+    if (!QFileInfo(strPath).isFile()) {
+        return;
+    }
     const QString strCopy =
         strPath + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
     if (QFile::copy(strPath, strCopy)) {
@@ -279,16 +283,9 @@ bool CEngineManager::SaveToFile(const QString& strPath) const {
 
     theUtils.CreateDirPath(QFileInfo(strPath).absolutePath());
     // The new file replaces the old one only once it is whole on disk.
-    QSaveFile file(strPath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        theLogWriter.Write(LOG_DEBUG, "engine config file cannot be written: %s\n",
-                           file.errorString().toUtf8().constData());
-        return false;
-    }
-    const auto nSize = static_cast<qint64>(printer.Size());
-    if (file.write(printer.CStr(), nSize) != nSize || !file.commit()) {
-        theLogWriter.Write(LOG_DEBUG, "engine config file cannot be written: %s\n",
-                           file.errorString().toUtf8().constData());
+    QString strWhy;
+    if (!WriteUserFile(strPath, QByteArray(printer.CStr(), static_cast<qsizetype>(printer.Size())), &strWhy)) {
+        theLogWriter.Write(LOG_DEBUG, "engine config file cannot be written: %s\n", strWhy.toUtf8().constData());
         return false;
     }
     return true;

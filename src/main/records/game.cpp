@@ -1,9 +1,8 @@
 #include "records/game.h"
 
-#include <QSaveFile>
-
 #include "base/logwriter.h"
 #include "base/timecontrol.h"
+#include "base/userfile.h"
 #include "records/chessmanuallist.h"
 #include "records/pgnwriter.h"
 
@@ -35,13 +34,7 @@ bool CGame::SavePgn(const QString& strPath) const {
 // The new file replaces the old one only once it is whole on disk.
 bool CGame::SavePgn(const QString& strPath, const CChessManualData& record) const {
     theLogWriter.WriteLine(LOG_DEBUG, QStringLiteral("save filename = ") + strPath);
-    QSaveFile file(strPath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        theLogWriter.Write(LOG_DEBUG, "save open failed.\n");
-        return false;
-    }
-    const QByteArray bytes = WritePgn(*this, record);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!WriteUserFile(strPath, WritePgn(*this, record))) {
         theLogWriter.Write(LOG_DEBUG, "save write failed.\n");
         return false;
     }

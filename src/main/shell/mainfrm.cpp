@@ -4,6 +4,7 @@
 #include "base/picturelibrary.h"
 #include "base/resourceids.h"
 #include "base/settings.h"
+#include "base/userfile.h"
 #include "base/utils.h"
 #include "board/moravelview.h"
 #include "controls/commandactions.h"
@@ -22,7 +23,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -119,7 +119,10 @@ bool IsLookCommand(int nCommandId) {
 CMainFrame::CMainFrame() {
     setObjectName(QStringLiteral("MainFrame"));
     setWindowTitle(QStringLiteral("Moravel"));
-    setWindowIcon(thePictureLibrary.Icon(IDI_MAINFRAME));
+    // Every window of the program shows the program's picture in its title bar, also one made
+    // without a parent.
+    QApplication::setWindowIcon(thePictureLibrary.Icon(IDI_MAINFRAME));
+    setWindowIcon(QApplication::windowIcon());
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks | QMainWindow::AllowNestedDocks);
     setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
     setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
@@ -345,11 +348,7 @@ bool CMainFrame::LoadUserImages(const QString& strPath) {
     if (!m_UserImages.empty()) {
         return true;
     }
-    const QFileInfo file(strPath);
-    if (!file.isFile() || file.size() > kUserImagesMostBytes) {
-        return false;
-    }
-    const QImage strip(strPath);
+    const QImage strip = ReadUserPicture(strPath, kUserImagesMostBytes);
     if (strip.isNull()) {
         return false;
     }
@@ -559,6 +558,14 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    PrepareToClose();
+    event->accept();
+}
+
+void CMainFrame::PrepareToClose() {
+    if (m_bClosing) {
+        return;
+    }
     theApp.m_pendingAction = ACTION_NEW_GAME_DIALOG;
     theApp.QuitEngines();
     theApp.m_pendingAction = ACTION_CLOSING;
@@ -567,5 +574,9 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         EndFullScreen();
     }
     SaveLayout();
-    event->accept();
+}
+
+void CMainFrame::CloseWithoutQuestion() {
+    PrepareToClose();
+    close();
 }

@@ -8,14 +8,8 @@
 #include <QFile>
 #include <QProcess>
 
-#include <fcntl.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <unistd.h>
-#include <cerrno>
 #include <csignal>
-#include <cstring>
-#include <vector>
 
 namespace {
 
@@ -23,9 +17,8 @@ namespace {
 constexpr char kSecondCopyMark[] = "MORAVEL_SOAK_SECOND_COPY";
 // The mark that every process a test program starts carries, with the program's process number.
 constexpr char kOwnerMarkName[] = "MORAVEL_TEST_OWNER";
-// Room enough for a walk's records and logs, and quick to fill.
-constexpr char kDiskOptions[] = "size=64m,mode=0700";
-constexpr char kFillerName[] = "walk filler";
+// The file with which the small file system fills itself.
+constexpr char kFillerName[] = ".filler";
 constexpr char kLogFolder[] = "Log/";
 // The lock that a running copy of the program holds.
 constexpr char kLockSuffix[] = ".lock";
@@ -33,12 +26,6 @@ constexpr char kLockSuffix[] = ".lock";
 constexpr int kSecondCopyLimitMs = 120000;
 // The lines of a second copy's output that a fault shows.
 constexpr int kOutputLinesShown = 30;
-
-QString s_strMountRefusal = QStringLiteral("the mount table was never made the test program's own");
-
-QString Reason(const char* pszWhat) {
-    return QStringLiteral("%1: %2").arg(QLatin1String(pszWhat), QString::fromLocal8Bit(std::strerror(errno)));
-}
 
 // Ends every process that carries the mark of the program with this process number, as a crash would.
 void KillMarkedBy(qint64 nOwner) {
@@ -54,67 +41,6 @@ void KillMarkedBy(qint64 nOwner) {
 }
 
 }  // namespace
-
-void TakeOwnMountTable() {
-    if (unshare(CLONE_NEWNS) != 0) {
-        s_strMountRefusal = Reason("the test program may not have a table of mounts of its own");
-        return;
-    }
-    // What is mounted from now on stays in this program's table.
-    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
-        s_strMountRefusal = Reason("the mounts may not be made private");
-        return;
-    }
-    s_strMountRefusal.clear();
-}
-
-// ---------------------------------------------------------------------------------------------
-// The small disk
-// ---------------------------------------------------------------------------------------------
-
-// The file system stays mounted to the end of the test program, whose mount table goes with it: the
-// program may still be running on it.
-CSmallDisk::~CSmallDisk() {
-    Free();
-}
-
-QString CSmallDisk::Mount(const QString& strFolder) {
-    if (!s_strMountRefusal.isEmpty()) {
-        return s_strMountRefusal;
-    }
-    QDir().mkpath(strFolder);
-    if (mount("walk", QFile::encodeName(strFolder).constData(), "tmpfs", MS_NOSUID | MS_NODEV, kDiskOptions) != 0) {
-        return Reason("a small file system may not be mounted over the data folder");
-    }
-    m_strFolder = strFolder;
-    return QString();
-}
-
-void CSmallDisk::Fill() {
-    if (!IsMounted() || IsFull()) {
-        return;
-    }
-    m_nFiller = open(QFile::encodeName(QDir(m_strFolder).filePath(QLatin1String(kFillerName))).constData(),
-                     O_CREAT | O_WRONLY | O_TRUNC | O_CLOEXEC, 0600);
-    if (m_nFiller < 0) {
-        return;
-    }
-    // Big blocks while they fit, then ever smaller ones, to the last byte.
-    const std::vector<char> block(1 << 20, 'x');
-    for (size_t nSize = block.size(); nSize > 0; nSize /= 2) {
-        while (write(m_nFiller, block.data(), nSize) == static_cast<ssize_t>(nSize)) {
-        }
-    }
-}
-
-void CSmallDisk::Free() {
-    if (!IsFull()) {
-        return;
-    }
-    close(m_nFiller);
-    m_nFiller = -1;
-    QFile::remove(QDir(m_strFolder).filePath(QLatin1String(kFillerName)));
-}
 
 // ---------------------------------------------------------------------------------------------
 // Snapshots

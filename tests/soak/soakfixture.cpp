@@ -11,6 +11,7 @@
 #include "scratchhome.h"
 #include "shell/mainfrm.h"
 #include "shell/moravel.h"
+#include "smallfilesystem.h"
 
 #include <QAbstractButton>
 #include <QAbstractPrintDialog>
@@ -52,7 +53,9 @@ public:
     void SetUp() override {
         // A second copy runs on the first copy's folders, save the run-time one that it is given.
         if (!IsSecondCopy()) {
-            TakeOwnMountTable();
+            // The walk's small file system is seen by every thread of the program, so the mounts are
+            // made the test program's own before any thread starts.
+            testsupport::UsePrivateMounts();
             testsupport::UseScratchHome(Home().path());
         }
         static int argc = 1;

@@ -31,6 +31,8 @@
 #include "soakfixture.h"
 #include "waywardengines.h"
 
+#include "smallfilesystem.h"
+
 #include "base/resourceids.h"
 #include "base/settings.h"
 #include "base/utils.h"
@@ -80,6 +82,8 @@ constexpr int kEngineWaitMs = 10000;
 constexpr size_t kStepsShown = 25;
 // One run in this many quits on a full disk, where the walk has a small disk to fill.
 constexpr int kFullQuitEvery = 3;
+// The small disk: room enough for a walk's records and logs, and quick to fill.
+constexpr qint64 kDiskBytes = qint64{64} * 1024 * 1024;
 // How long the engines of a run may take to end once the program has: "quit", a short grace, and the
 // end of an engine that ignores it.
 constexpr int kEnginesEndMs = 15000;
@@ -161,8 +165,9 @@ QPoint PointOf(CMoravelView& view, int nSquare) {
 
 class CWalk {
 public:
-    CWalk(std::mt19937& dice, CAnswerWatch& answers, CSmallDisk& disk)
-        : m_dice(dice), m_answers(answers), m_disk(disk) {}
+    // The disk is none where the walk may not mount one.
+    CWalk(std::mt19937& dice, CAnswerWatch& answers, testsupport::SmallFileSystem* pDisk)
+        : m_dice(dice), m_answers(answers), m_pDisk(pDisk) {}
 
     // The window of the run that the steps take place in; whether the run may change the engines, and
     // what to tell when the user deletes one.
@@ -208,8 +213,7 @@ public:
             case StepKind::RecordNote:
                 return IsLeftOut("records") ? QStringLiteral("records left out") : AnnotateRecord(false);
             case StepKind::FullDiskSave:
-                return IsLeftOut("full-disk") || !m_disk.IsMounted() ? QStringLiteral("no disk to fill")
-                                                                     : AnnotateRecord(true);
+                return m_pDisk == nullptr ? QStringLiteral("no disk to fill") : AnnotateRecord(true);
             case StepKind::SecondCopy:
                 return IsLeftOut("second-copy") ? QStringLiteral("second copies left out") : StartSecondCopy();
             case StepKind::LeagueDelete:
@@ -477,10 +481,12 @@ private:
         messages.clear();
         const FolderSnapshot before = TakeSnapshot(theUtils.GetDataDir());
         if (bFullDisk) {
-            m_disk.Fill();
+            m_pDisk->Fill();
         }
         const QString strSave = RunCommand(ID_GAME_SAVE);
-        m_disk.Free();
+        if (bFullDisk) {
+            m_pDisk->Empty();
+        }
         // A message may say why beneath its words.
         const auto said = [&messages](std::initializer_list<QString> texts) {
             return std::any_of(messages.begin(), messages.end(), [&](const QString& strMessage) {
@@ -634,7 +640,7 @@ private:
     CMainFrame* m_pFrame = nullptr;
     std::mt19937& m_dice;
     CAnswerWatch& m_answers;
-    CSmallDisk& m_disk;
+    testsupport::SmallFileSystem* m_pDisk;
     bool m_bMayEditEngines = false;
     std::function<void(const QString&)> m_deleted;
     std::function<bool(QDialog&)> m_stepFill;
@@ -747,7 +753,10 @@ struct PulseScope {
     PulseScope& operator=(const PulseScope&) = delete;
 };
 
-class RandomWalk : public SoakTest {};
+class RandomWalk : public SoakTest {
+protected:
+    std::unique_ptr<testsupport::SmallFileSystem> m_disk;
+};
 
 TEST_F(RandomWalk, BoardRecordAndMoveListAgreeAndTheGameLivesAfterEveryStep) {
     const auto nSeed = static_cast<unsigned>(SoakSetting("MORAVEL_SOAK_SEED", kDefaultSeed));
@@ -772,12 +781,18 @@ TEST_F(RandomWalk, BoardRecordAndMoveListAgreeAndTheGameLivesAfterEveryStep) {
         guests.push_back({engine.strName, engine.strPath});
     }
 
-    // The data folder on a disk of its own, which steps fill up.
-    CSmallDisk disk;
-    const QString strNoDisk = IsLeftOut("full-disk") ? QStringLiteral("left out") : disk.Mount(theUtils.GetDataDir());
-    if (!strNoDisk.isEmpty()) {
-        std::cout << "random walk: no saves on a full disk: " << strNoDisk.toStdString() << std::endl;
+    // The data folder on a disk of its own, which steps fill up. It stays mounted until the fixture has
+    // ended the program, also after a failed step.
+    if (IsLeftOut("full-disk")) {
+        std::cout << "random walk: no saves on a full disk: left out" << std::endl;
+    } else {
+        m_disk = std::make_unique<testsupport::SmallFileSystem>(theUtils.GetDataDir(), kDiskBytes);
+        if (!m_disk->IsMounted()) {
+            std::cout << "random walk: no saves on a full disk: " << m_disk->Failure().toStdString() << std::endl;
+            m_disk.reset();
+        }
     }
+    testsupport::SmallFileSystem* pDisk = m_disk.get();
 
     std::mt19937 dice(nSeed);
     // The dialogs take their answers from dice of their own, so that how many open does not change
@@ -798,7 +813,7 @@ TEST_F(RandomWalk, BoardRecordAndMoveListAgreeAndTheGameLivesAfterEveryStep) {
             pMoveNow->trigger();
             return true;
         });
-    CWalk walk(dice, answers, disk);
+    CWalk walk(dice, answers, pDisk);
     std::deque<QString> recent;
     int nEngineLosses = 0;
     int nRuns = 0;
@@ -834,7 +849,7 @@ TEST_F(RandomWalk, BoardRecordAndMoveListAgreeAndTheGameLivesAfterEveryStep) {
                 static_cast<SettingsEdit>((nFirstSettingsEdit + nRuns) % SETTINGS_EDITS), left);
             recent.back() += QStringLiteral(" and ") + SettingsEditName(settings->edit);
         }
-        const bool bFullQuit = disk.IsMounted() && nRuns % kFullQuitEvery == 0;
+        const bool bFullQuit = pDisk != nullptr && nRuns % kFullQuitEvery == 0;
         {
             CDialogAnswerer answerer(answerDice);
             answerer.SetSaveFolder(theUtils.GetManualsDir());
@@ -923,10 +938,12 @@ TEST_F(RandomWalk, BoardRecordAndMoveListAgreeAndTheGameLivesAfterEveryStep) {
         const FolderSnapshot beforeQuit = TakeSnapshot(theUtils.GetDataDir());
         if (bFullQuit) {
             ++nFullQuits;
-            disk.Fill();
+            pDisk->Fill();
         }
         Quit();
-        disk.Free();
+        if (bFullQuit) {
+            pDisk->Empty();
+        }
         const std::string strRun = "seed " + std::to_string(nSeed) + ", run " + std::to_string(nRuns) + " (to step " +
                                    std::to_string(nStep) + ")";
         if (bFullQuit) {

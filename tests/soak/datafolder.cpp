@@ -2,21 +2,20 @@
 
 #include "soakfixture.h"
 
+#include "programprocesses.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 
-#include <unistd.h>
 #include <csignal>
 
 namespace {
 
 // Set in the environment of the second copy.
 constexpr char kSecondCopyMark[] = "MORAVEL_SOAK_SECOND_COPY";
-// The mark that every process a test program starts carries, with the program's process number.
-constexpr char kOwnerMarkName[] = "MORAVEL_TEST_OWNER";
 // The file with which the small file system fills itself.
 constexpr char kFillerName[] = ".filler";
 constexpr char kLogFolder[] = "Log/";
@@ -29,7 +28,7 @@ constexpr int kOutputLinesShown = 30;
 
 // Ends every process that carries the mark of the program with this process number, as a crash would.
 void KillMarkedBy(qint64 nOwner) {
-    const QByteArray mark = QByteArray(kOwnerMarkName) + '=' + QByteArray::number(nOwner);
+    const QByteArray mark = QByteArray(testsupport::kOwnerMarkName) + '=' + QByteArray::number(nOwner);
     for (const QString& strPid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         bool bNumber = false;
         const int nPid = strPid.toInt(&bNumber);

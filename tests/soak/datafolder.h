@@ -16,8 +16,7 @@ FolderSnapshot TakeSnapshot(const QString& strFolder);
 // The files that differ between two snapshots: changed, new or gone.
 QStringList ChangedFiles(const FolderSnapshot& before, const FolderSnapshot& after);
 
-// Whether this test program was started as the second copy of another; the second copy's run of the
-// program.
+// Whether this test program was started by another as its second copy.
 bool IsSecondCopy();
 // Starts this test program as a second copy of the program on the same data folder, with a run-time
 // folder of its own, and waits for its end; the empty string when it was refused as it should be, else

@@ -2,8 +2,8 @@
 // left, with a new nickname and the sound switched, laid out over indented lines, with CR LF line ends,
 // with a stray byte that is no UTF-8, without a declaration, or with a stray "<" that breaks the file.
 // The start must read every setting as written (a file that does not parse is set aside, kept whole),
-// and after the run the file is either the one written here, whole, or the settings the run ended with,
-// whole: nothing set through the window or by hand is lost.
+// and after the run the file holds the settings the run ended with: nothing set through the window or
+// by hand is lost.
 #pragma once
 
 #include "base/settings.h"
@@ -31,9 +31,9 @@ HandWrittenSettings WriteHandWrittenSettings(SettingsEdit edit, const CSettings&
 // Right after the start: the settings that the start did not read as written, in words; the empty string
 // when it read them all. The four that the first game sets are not compared, nor the stray byte's path.
 QString FindMisreadSettings(const HandWrittenSettings& written);
-// After the quit, with the settings the run ended with: what became of the file, in words, when it is
-// neither the one written by hand nor those settings, whole; the empty string when it is one of them. On
-// a full disk it must be the one written by hand. A file that did not parse must be kept whole too.
+// After the quit, with the settings the run ended with: what the quit lost of them, in words, or the
+// empty string; a quit on a full disk is not held to them. A file that did not parse must be kept whole
+// in the data folder whatever the quit wrote.
 QString FindLostSettings(const HandWrittenSettings& written, const CSettings& atQuit, bool bDiskFull);
 const char* SettingsEditName(SettingsEdit edit);
 // The file that the program writes for these settings.

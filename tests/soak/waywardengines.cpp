@@ -34,7 +34,7 @@ struct Kind {
 constexpr Kind kKinds[] = {
     {Wayward::EarlyReady, "EarlyReady", "early-ready", "readyok=1\n"},
     {Wayward::Capitals, "Capitals", "capitals", "capitals=1\n"},
-    {Wayward::LateStop, "LateStop", "late-stop", "stop_late_ms=1500\n"},
+    {Wayward::LateStop, "LateStop", "late-stop", "stop_late_ms=800\n"},
     {Wayward::SilentAfterGo, "SilentAfterGo", "silent-after-go", "silent_after_go=1\n"},
     {Wayward::SilentAfterStop, "SilentAfterStop", "silent-after-stop", "silent_after_stop=1\n"},
     {Wayward::IgnoresQuit, "IgnoresQuit", "ignores-quit", "ignore_quit=1\n"},

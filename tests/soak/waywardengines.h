@@ -15,7 +15,7 @@
 enum class Wayward {
     EarlyReady,       // "readyok" before the stopped search's best move
     Capitals,         // "BESTMOVE", "READYOK", "INFO"
-    LateStop,         // answers a "stop" a second and a half late
+    LateStop,         // answers a "stop" most of a second late
     SilentAfterGo,    // takes each "go" and never answers it, not even after "stop"
     SilentAfterStop,  // answers its searches, but never a "stop"
     IgnoresQuit,      // runs on after "quit" and the end of its input, until it is killed

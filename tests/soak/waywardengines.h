@@ -1,10 +1,10 @@
-// Engines that keep the letter of the protocol but not its manners, as real engines of other makers do:
-// one says "readyok" before the answer of the search it was told to stop, one writes its keywords in
-// capitals, one answers "stop" late, one never answers a search, one never answers a stop, and one
-// ignores "quit" and runs on. Each is the tests' scripted engine under a name of its own, so that the
-// walk knows it by its program. They play the black knight out and back a few times and then say they
-// have no move, since they do not follow the game: as red, or on a board where the knight cannot go,
-// their move is refused and the game is theirs to lose.
+// Engines that keep the letter of the protocol but not its manners: one says "readyok" before the
+// answer of the search it was told to stop, one writes its keywords in capitals, one answers "stop"
+// late, one never answers a search, one never answers a stop, and one ignores "quit" and runs on. Each
+// is the tests' scripted engine under a name of its own, so that the walk knows it by its program. They
+// play the black knight out and back a few times and then say they have no move, since they do not
+// follow the game: as red, or on a board where the knight cannot go, their move is refused and the
+// game is theirs to lose.
 #pragma once
 
 #include <QString>

@@ -755,6 +755,13 @@ struct PulseScope {
 
 class RandomWalk : public SoakTest {
 protected:
+    // A walk that failed within a run ends the program here; an engine that outlives it (whose fault the
+    // end of each run reports) must not outlive the test program too.
+    void TearDown() override {
+        SoakTest::TearDown();
+        KillEngines();
+    }
+
     std::unique_ptr<testsupport::SmallFileSystem> m_disk;
 };
 

@@ -44,6 +44,9 @@ LIMITS = [
     # Not starved: 99 mouse events in 100 wait less than one frame at 60 Hz.
     ("window_bench", "BM_MouseDuringInfoFlood", "p99_ms", " ms",
      "the mouse's wait while an engine floods info lines (99th percentile)", AT_MOST, 16),
+    # Well under a second: the window answers again soon after a record of the largest comments opens.
+    ("window_bench", "BM_ShowLongComment", "real_time", " ms",
+     "a record with a comment of 2,000,000 letters without a blank opens and the window answers", AT_MOST, 400),
 ]
 
 

@@ -393,4 +393,54 @@ TEST_F(WholeProgram, QuickPressesOfF11EndInTheStateOfTheLast) {
     }
 }
 
+// A new game while one is played asks, offers to save the game, and then waits for the engines: the window
+// that says so shows its picture and its words at once, although the program is busy until the wait is over.
+TEST_F(WholeProgram, TheWaitingWindowShowsItsPictureAndWordsWhileTheProgramIsBusy) {
+    QString strMain;
+    QProcess* program = Start(strMain);
+    ASSERT_FALSE(strMain.isEmpty()) << "no main window";
+    ASSERT_TRUE(PlayCannonMove()) << "the board was not found on the screen";
+    m_session.Activate(strMain);
+    m_session.Keys({QStringLiteral("ctrl+n")});
+    ASSERT_TRUE(Answer(program, strMain, {QStringLiteral("Return")})) << "no new-game dialog";
+    ASSERT_TRUE(Answer(program, strMain, {QStringLiteral("alt+y")})) << "no question about the game played";
+    ASSERT_TRUE(Answer(program, strMain, {QStringLiteral("Escape")})) << "no file dialog for the game played";
+
+    // A picture of the window as the screen shows it, in the portable pixel map's form: a header of the
+    // kind, the width, the height and the largest value, then three bytes a pixel.
+    QByteArray picture;
+    const bool bSeen = WaitFor(
+        [&] {
+            for (const QString& window : m_session.VisibleWindows(program)) {
+                if (m_session.WindowName(window) == QString::fromUtf8("请稍等...")) {
+                    picture = m_session.Tool(QStringLiteral("import"),
+                                             {QStringLiteral("-window"), window, QStringLiteral("-depth"),
+                                              QStringLiteral("8"), QStringLiteral("ppm:-")});
+                    return !picture.isEmpty();
+                }
+            }
+            return false;
+        },
+        10s);
+    ASSERT_TRUE(bSeen) << m_session.Describe(program);
+    const QList<QByteArray> header = picture.left(64).split('\n');
+    ASSERT_GE(header.size(), 3);
+    const qsizetype nStart = header[0].size() + header[1].size() + header[2].size() + 3;
+    const QList<QByteArray> size = header[1].split(' ');
+    ASSERT_EQ(size.size(), 2);
+    const int nPixels = size[0].toInt() * size[1].toInt();
+    ASSERT_EQ(picture.size() - nStart, 3 * nPixels);
+    // The information picture is blue, the words dark on the dialog's light ground.
+    int nBlue = 0;
+    int nDark = 0;
+    for (int i = 0; i < nPixels; ++i) {
+        const auto* pPixel = reinterpret_cast<const unsigned char*>(picture.constData() + nStart + 3 * i);
+        nBlue += pPixel[2] > pPixel[0] + 60 ? 1 : 0;
+        nDark += pPixel[0] + pPixel[1] + pPixel[2] < 240 ? 1 : 0;
+    }
+    EXPECT_GT(nBlue, 40);
+    EXPECT_GT(nDark, 100);
+    EXPECT_LT(nDark, nPixels / 4);
+}
+
 }  // namespace

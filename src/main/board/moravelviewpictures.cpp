@@ -7,10 +7,10 @@
 #include "base/userfile.h"
 #include "base/utils.h"
 #include "board/picturecache.h"
+#include "controls/filedialogs.h"
 #include "game/moravelapp.h"
 
 #include <QBuffer>
-#include <QFileDialog>
 #include <QImageWriter>
 
 void CMoravelView::SetBackground(int nId) {
@@ -52,9 +52,8 @@ void CMoravelView::OnRandomBackground() {
 
 namespace {
 QString AskPictureFile(QWidget* parent) {
-    return QFileDialog::getOpenFileName(
-        parent, QString(), QString(),
-        QStringLiteral("JPEG文件(*.jpg *.jpeg);;GIF文件(*.gif);;bmp文件(*.bmp);;PNG (*.png)"));
+    return AskOpenFile(parent, QString(), QString(),
+                       QStringLiteral("JPEG文件(*.jpg *.jpeg);;GIF文件(*.gif);;bmp文件(*.bmp);;PNG (*.png)"));
 }
 }  // namespace
 

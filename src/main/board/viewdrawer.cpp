@@ -50,9 +50,22 @@ constexpr int kMaxRandomAttempts = 8;
 const char kIccsLetters[] = "ABCDEFGHI";
 const char kIccsDigits[] = "9876543210";
 
-// The painter's device pixels per drawn pixel, so that pictures are scaled for the screen they land on.
+// Pictures on paper are no finer than this: more only makes the page slower to print.
+constexpr int kPrintedDotsPerInch = 300;
+
+// The painter's device pixels per drawn pixel, so that pictures are scaled for the screen or the page
+// they land on.
 double PixelRatio(const QPainter& painter) {
-    return painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
+    const QPaintDevice* pDevice = painter.device();
+    if (pDevice == nullptr) {
+        return 1.0;
+    }
+    const double dScale = std::sqrt(std::abs(painter.combinedTransform().determinant()));
+    double dRatio = pDevice->devicePixelRatioF() * dScale;
+    if (pDevice->devType() == QInternal::Printer && pDevice->logicalDpiX() > kPrintedDotsPerInch) {
+        dRatio *= kPrintedDotsPerInch / static_cast<double>(pDevice->logicalDpiX());
+    }
+    return dRatio > 0 ? dRatio : 1.0;
 }
 
 // A picture `size` drawn pixels large, at the device's resolution.
@@ -84,7 +97,9 @@ Qt::PenStyle PenStyleOf(int nStyle) {
 }
 
 QPen LinePen(int nColorIndex, double width, int nStyle) {
-    QPen pen(GetIndexedQColor(nColorIndex), width, PenStyleOf(nStyle));
+    // A one-pixel line is one device pixel at any scale, so that the board drawn small, as in the print
+    // preview, loses none of its lines.
+    QPen pen(GetIndexedQColor(nColorIndex), width <= 1 ? 0 : width, PenStyleOf(nStyle));
     pen.setCapStyle(Qt::FlatCap);
     return pen;
 }

@@ -97,26 +97,30 @@ void CPageBoard::SetUpControls() {
 
 bool CPageBoard::InitPage() {
     TRecordPage::InitPage();
-    SetControlTexts(this, {{IDC_DISPLAY_FRAME, IDS_BOARD_DISPLAY},
-                           {IDC_TILE, IDS_BOARD_TILE},
-                           {IDC_STRETCH, IDS_BOARD_STRETCH},
-                           {IDC_CENTRE, IDS_BOARD_CENTRE},
-                           {IDC_TRANSPARENCY_LABEL, IDS_BOARD_TRANSPARENCY},
-                           {IDC_BORDER_FRAME, IDS_BOARD_BORDER},
-                           {IDC_BORDER_SOLID, IDS_BOARD_BORDER_SOLID},
-                           {IDC_BORDER_PICTURE, IDS_BOARD_BORDER_FRAME},
-                           {IDC_BORDER_STYLE_LABEL, IDS_LINE_TYPE},
-                           {IDC_BORDER_WIDTH_LABEL, IDS_LINE_THICKNESS},
-                           {IDC_LINES_FRAME, IDS_BOARD_LINES},
-                           {IDC_LINE_COLOUR_LABEL, IDS_COLOUR},
-                           {IDC_LINE_STYLE_LABEL, IDS_LINE_TYPE},
-                           {IDC_RIVER_FRAME, IDS_BOARD_RIVER},
-                           {IDC_RIVER_COMMON, IDS_RIVER_COMMON},
-                           {IDC_RIVER_PICTURE, IDS_RIVER_PICTURE},
-                           {IDC_RIVER_CUSTOM, IDS_CUSTOM},
-                           {IDC_RIVER_COLOUR_LABEL, IDS_COLOUR},
-                           {DefaultsButtonId(), IDS_DEFAULTS}});
+    SetPageTexts(*this);
     return true;
+}
+
+void CPageBoard::SetPageTexts(QWidget& root) const {
+    SetControlTexts(&root, {{IDC_DISPLAY_FRAME, IDS_BOARD_DISPLAY},
+                            {IDC_TILE, IDS_BOARD_TILE},
+                            {IDC_STRETCH, IDS_BOARD_STRETCH},
+                            {IDC_CENTRE, IDS_BOARD_CENTRE},
+                            {IDC_TRANSPARENCY_LABEL, IDS_BOARD_TRANSPARENCY},
+                            {IDC_BORDER_FRAME, IDS_BOARD_BORDER},
+                            {IDC_BORDER_SOLID, IDS_BOARD_BORDER_SOLID},
+                            {IDC_BORDER_PICTURE, IDS_BOARD_BORDER_FRAME},
+                            {IDC_BORDER_STYLE_LABEL, IDS_LINE_TYPE},
+                            {IDC_BORDER_WIDTH_LABEL, IDS_LINE_THICKNESS},
+                            {IDC_LINES_FRAME, IDS_BOARD_LINES},
+                            {IDC_LINE_COLOUR_LABEL, IDS_COLOUR},
+                            {IDC_LINE_STYLE_LABEL, IDS_LINE_TYPE},
+                            {IDC_RIVER_FRAME, IDS_BOARD_RIVER},
+                            {IDC_RIVER_COMMON, IDS_RIVER_COMMON},
+                            {IDC_RIVER_PICTURE, IDS_RIVER_PICTURE},
+                            {IDC_RIVER_CUSTOM, IDS_CUSTOM},
+                            {IDC_RIVER_COLOUR_LABEL, IDS_COLOUR},
+                            {DefaultsButtonId(), IDS_DEFAULTS}});
 }
 
 TBindings<BoardValues> CPageBoard::MakeBindings() {

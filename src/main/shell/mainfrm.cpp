@@ -8,6 +8,7 @@
 #include "base/utils.h"
 #include "board/moravelview.h"
 #include "controls/commandactions.h"
+#include "controls/plainlabel.h"
 #include "game/moravelapp.h"
 #include "panes/chessmanualwnd.h"
 #include "panes/openbookinfownd.h"
@@ -172,7 +173,9 @@ CMainFrame::~CMainFrame() = default;
 
 void CMainFrame::CreateStatusBar() {
     for (int i = 0; i < PaneCount; ++i) {
-        auto* pane = new QLabel(this);
+        // The message pane shows the move an engine names, in the engine's own words: as they stand, cut where
+        // the pane ends.
+        auto* pane = new CPlainLabel(this);
         pane->setMinimumWidth(kStatusWidths[i]);
         if (i == PaneMessage) {
             pane->setText(theLanguageLibrary.LoadOwnString(IDS_IDLE_MESSAGE));
@@ -230,10 +233,13 @@ void CMainFrame::DockPanes() {
 
 void CMainFrame::SetFirstStartPaneSizes() {
     const int nWidth = width();
+    // The right-hand panes are wide enough for every column of the move list and the first moves of the
+    // thinking pane's principal variation.
+    const int nRight =
+        std::max({kSmallestRightPane, static_cast<int>(nWidth * kRightPanePart),
+                  m_wndChessManual->GetWidthShowingColumns(), m_wndThinkDetail->GetWidthShowingColumns()});
     resizeDocks({m_wndPlayerTime, m_wndChessManual},
-                {std::max(kSmallestLeftPane, static_cast<int>(nWidth * kLeftPanePart)),
-                 std::max(kSmallestRightPane, static_cast<int>(nWidth * kRightPanePart))},
-                Qt::Horizontal);
+                {std::max(kSmallestLeftPane, static_cast<int>(nWidth * kLeftPanePart)), nRight}, Qt::Horizontal);
 }
 
 void CMainFrame::RestoreLayout() {
@@ -528,6 +534,11 @@ void CMainFrame::UpdateAction(int nCommandId, QAction* pAction) {
 }
 
 QMenu* CMainFrame::createPopupMenu() {
+    // A toolbar the user named shows its name as typed: an "&" in it is a letter, not a shortcut's mark.
+    for (QToolBar* pBar : UserToolBars()) {
+        QString strName = pBar->windowTitle();
+        pBar->toggleViewAction()->setText(strName.replace(QLatin1Char('&'), QLatin1String("&&")));
+    }
     QMenu* pMenu = QMainWindow::createPopupMenu();
     if (pMenu != nullptr) {
         pMenu->addSeparator();

@@ -30,6 +30,8 @@ constexpr double kFirstStartPart = 0.9;
 
 void ShowStartMessage(const QString& strText, bool bWarning) {
     QMessageBox box(bWarning ? QMessageBox::Warning : QMessageBox::Critical, theUtils.GetAppTitle(), strText);
+    // The text names the program's folder and files, which may hold anything.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

@@ -43,6 +43,7 @@
 #include "engines/league.h"
 #include "game/moravelapp.h"
 #include "panes/chessmanualwnd.h"
+#include "panes/commentedit.h"
 #include "records/chessmanuallist.h"
 #include "records/game.h"
 #include "records/pgnfile.h"

@@ -417,16 +417,19 @@ TEST_F(GameTest, AnEngineThatFailsLosesOneGameAndNoneStartsByItselfAfterIt) {
         if (!c.bRunnable) {
             QFile(EngineFolder("alpha") + "/alpha").setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         }
+        // Whatever became of the engine has been handled once it is closed with no program left: its end is
+        // the one thing that could still speak.
+        const auto engineGone = [&] { return !theApp.m_pDefaultEngine->IsOpen() && !IsEngineRunning("alpha"); };
         ASSERT_TRUE(Start()) << c.pszWhat;
         theApp.OnNewGame();
-        Pump(500);
+        ASSERT_TRUE(WaitFor(engineGone)) << c.pszWhat;
         EXPECT_EQ(theApp.m_gameState, GAME_STATE_PLAYING) << c.pszWhat;
         EXPECT_TRUE(m_ui.messages.empty()) << c.pszWhat;
 
         const int nRecords = theManualList.GetCount();
         ASSERT_TRUE(UserMove("h2e2")) << c.pszWhat;
         ASSERT_TRUE(WaitForGameOver()) << c.pszWhat;
-        Pump(500);
+        ASSERT_TRUE(WaitFor(engineGone)) << c.pszWhat;
         EXPECT_EQ(Reason(), REASON_ENGINE_FAILURE) << c.pszWhat;
         EXPECT_EQ(Result(), RESULT_RED_WINS) << c.pszWhat;
         EXPECT_EQ(m_ui.messages.size(), 1U) << c.pszWhat;

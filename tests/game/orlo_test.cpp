@@ -107,8 +107,9 @@ TEST_F(OrloGameTest, AKilledEngineIsStartedAgainOrLosesOnlyTheGameItOwedAMove) {
         ASSERT_TRUE(testsupport::KillProgram(strProgram));
         ASSERT_TRUE(WaitFor([] { return !theApp.m_pDefaultEngine->IsOpen(); }, 5000)) << bThinking;
         if (bThinking) {
+            // The engine's end, handled as it closed, is the one thing that could still speak.
             ASSERT_TRUE(WaitForGameOver(5000));
-            gametest::Pump(500);
+            ASSERT_FALSE(theApp.m_pDefaultEngine->IsOpen());
             EXPECT_EQ(Reason(), REASON_ENGINE_FAILURE);
             EXPECT_EQ(Result(), RESULT_RED_WINS);
             EXPECT_EQ(m_ui.messages.size(), 1U);

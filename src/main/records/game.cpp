@@ -1,8 +1,5 @@
 #include "records/game.h"
 
-#include <QSaveFile>
-
-#include "base/logwriter.h"
 #include "base/timecontrol.h"
 #include "records/chessmanuallist.h"
 #include "records/pgnwriter.h"
@@ -32,18 +29,6 @@ bool CGame::SavePgn(const QString& strPath) const {
     return SavePgn(strPath, record != nullptr ? *record : CChessManualData{});
 }
 
-// The new file replaces the old one only once it is whole on disk.
 bool CGame::SavePgn(const QString& strPath, const CChessManualData& record) const {
-    theLogWriter.WriteLine(LOG_DEBUG, QStringLiteral("save filename = ") + strPath);
-    QSaveFile file(strPath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        theLogWriter.Write(LOG_DEBUG, "save open failed.\n");
-        return false;
-    }
-    const QByteArray bytes = WritePgn(*this, record);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        theLogWriter.Write(LOG_DEBUG, "save write failed.\n");
-        return false;
-    }
-    return true;
+    return SavePgnFile(strPath, WritePgn(*this, record));
 }

@@ -610,7 +610,8 @@ TEST(Settings, AHandEditedFileReadsAsItsTextsMean) {
 }
 
 // A byte that is not UTF-8 (a folder name typed on a Latin-1 system) is that one character; the rest of
-// the file reads as written. A declared encoding is the file's encoding.
+// the file reads as written, though the whole of it happens to be valid GB18030 as well. A declared
+// encoding is the file's encoding.
 TEST(Settings, TheFileIsReadInItsEncodingAndAStrayByteChangesNothingElse) {
     struct Case {
         const char* name;
@@ -627,11 +628,11 @@ TEST(Settings, TheFileIsReadInItsEncodingAndAStrayByteChangesNothingElse) {
         return declaration + QByteArray(body).replace("NAME", name).replace("PATH", logPath);
     };
     const Case cases[] = {
-        {"UTF-8 with one Latin-1 byte", file("", "张三", "/home/Jos\xE9/log"), QStringLiteral("张三"),
-         QStringLiteral("/home/José/log")},
+        {"UTF-8 with one Latin-1 byte", file("", "张三", "/home/No\xEBl/log"), QStringLiteral("张三"),
+         QStringLiteral("/home/Noël/log")},
         {"declared UTF-8 with one Latin-1 byte",
-         file("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", "张三", "/home/Jos\xE9/log"), QStringLiteral("张三"),
-         QStringLiteral("/home/José/log")},
+         file("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", "张三", "/home/No\xEBl/log"), QStringLiteral("张三"),
+         QStringLiteral("/home/Noël/log")},
         {"declared ISO-8859-1", file("<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\n", "Jos\xE9", "/\xC3\xA9"),
          QStringLiteral("José"), QStringLiteral("/Ã©")},
         {"declared GB18030", file("<?xml version='1.0' encoding='gb18030'?>", "\xD5\xC5\xC8\xFD", "/x"),

@@ -61,6 +61,21 @@ protected:
         typist.start(20);
         Frame().RunCommand(nCommand);
     }
+
+    // Runs the action and cancels any file dialog it opens; whether one opened.
+    static bool ClosesAnySaveDialog(const std::function<void()>& action) {
+        bool bAsked = false;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (auto* pDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); pDialog != nullptr) {
+                bAsked = true;
+                pDialog->reject();
+            }
+        });
+        closer.start(20);
+        action();
+        return bAsked;
+    }
 };
 
 // A name typed without an extension is saved as a record file, which the records folder's filter shows;
@@ -117,7 +132,8 @@ TEST_F(SaveGameTest, AnOpenedRecordAnnotatedIsSavedBackToItsOwnFile) {
 
     const QStringList records = QDir(theUtils.GetManualsDir()).entryList(QDir::Files);
     CBoxAnswerer answerer;
-    Frame().RunCommand(ID_GAME_SAVE);
+    const bool bAsked = ClosesAnySaveDialog([&] { Frame().RunCommand(ID_GAME_SAVE); });
+    EXPECT_FALSE(bAsked);  // the record has its file
     EXPECT_EQ(answerer.Texts(), QStringList{QStringLiteral("Pgn file was saved successfully.")});
     EXPECT_EQ(QDir(theUtils.GetManualsDir()).entryList(QDir::Files), records);
 
@@ -172,17 +188,7 @@ TEST_F(SaveGameTest, AGameSavedAfterTheNextOneBeganIsTheOneSaved) {
         QFile file(strSaved);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
-    bool bAsked = false;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* pDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); pDialog != nullptr) {
-            bAsked = true;
-            pDialog->reject();
-        }
-    });
-    closer.start(20);
-    Frame().RunCommand(ID_GAME_SAVE);
-    EXPECT_TRUE(bAsked);
+    EXPECT_TRUE(ClosesAnySaveDialog([&] { Frame().RunCommand(ID_GAME_SAVE); }));
     QFile file(strSaved);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), bytes);

@@ -607,6 +607,10 @@ TEST(Settings, AHandEditedFileReadsAsItsTextsMean) {
     EXPECT_TRUE(saved.contains("<playerNickname>Tom &amp; Jerry</playerNickname>")) << saved.constData();
     EXPECT_FALSE(saved.contains("&#x")) << saved.constData();
     EXPECT_EQ(Loaded(path).general.playerNickname, QStringLiteral("Tom & Jerry"));
+
+    // Only the blanks of XML are a hand edit's: an ideographic space typed at the end is the user's.
+    ScratchHome::WriteFile(path, HandEditedFile("\r\n      张三\xE3\x80\x80\r\n    ", "", "", ""));
+    EXPECT_EQ(Loaded(path).general.playerNickname, QStringLiteral("张三\u3000"));
 }
 
 // A byte that is not UTF-8 (a folder name typed on a Latin-1 system) is that one character; the rest of

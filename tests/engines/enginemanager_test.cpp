@@ -376,22 +376,25 @@ TEST_F(EngineManagerTest, UpdateFromGivesTheDefaultToTheEngineOfItsRow) {
     EXPECT_EQ(m_manager.GetDefaultEngine()->GetParam().m_strName, "B");
 }
 
-// A list that coverage-guided fuzzing found: a declaration inside a text, tags cut in two, a stray byte.
-// Saved, read and saved again, it is the same file.
-TEST_F(EngineManagerTest, ATornListReadsBackAsItWasSaved) {
-    QFile torn(QStringLiteral(MORAVEL_SOURCE_DIR "/fuzz/corpus/engines_fuzz/torn-declaration.xml"));
-    ASSERT_TRUE(torn.open(QIODevice::ReadOnly));
-    m_manager.LoadFromFile(Write(torn.readAll()));
-    ASSERT_GT(m_manager.GetCount(), 0);
-    const QString strFirst = m_dir.path() + QStringLiteral("/first.xml");
-    const QString strSecond = m_dir.path() + QStringLiteral("/second.xml");
-    ASSERT_TRUE(m_manager.SaveToFile(strFirst));
-    CEngineManager reread;
-    reread.LoadFromFile(strFirst);
-    EXPECT_EQ(reread.GetCount(), m_manager.GetCount());
-    ASSERT_TRUE(reread.SaveToFile(strSecond));
-    QFile first(strFirst);
-    QFile second(strSecond);
-    ASSERT_TRUE(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
-    EXPECT_EQ(first.readAll(), second.readAll());
+// Lists that coverage-guided fuzzing found: a declaration inside a text, tags cut in two, stray bytes, one
+// of them a no-break space alone between two elements. Saved, read and saved again, each is the same file.
+TEST_F(EngineManagerTest, TornListsReadBackAsTheyWereSaved) {
+    for (const char* pszCase : {"torn-declaration.xml", "no-break-space.xml"}) {
+        QFile torn(QStringLiteral(MORAVEL_SOURCE_DIR "/fuzz/corpus/engines_fuzz/") + QLatin1String(pszCase));
+        ASSERT_TRUE(torn.open(QIODevice::ReadOnly)) << pszCase;
+        CEngineManager manager;
+        manager.LoadFromFile(Write(torn.readAll()));
+        ASSERT_GT(manager.GetCount(), 0) << pszCase;
+        const QString strFirst = m_dir.path() + QStringLiteral("/first.xml");
+        const QString strSecond = m_dir.path() + QStringLiteral("/second.xml");
+        ASSERT_TRUE(manager.SaveToFile(strFirst));
+        CEngineManager reread;
+        reread.LoadFromFile(strFirst);
+        EXPECT_EQ(reread.GetCount(), manager.GetCount()) << pszCase;
+        ASSERT_TRUE(reread.SaveToFile(strSecond));
+        QFile first(strFirst);
+        QFile second(strSecond);
+        ASSERT_TRUE(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
+        EXPECT_EQ(first.readAll(), second.readAll()) << pszCase;
+    }
 }

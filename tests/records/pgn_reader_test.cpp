@@ -301,6 +301,8 @@ TEST(PgnReader, EachRecordIsReadInTheEncodingOfItsWholeText) {
          QStringLiteral("郑石"), 0},
         {"UTF-8 names of one other script", QStringLiteral("[Site \"Москва\"]\r\n[Red \"Иван\"]\r\n").toUtf8(),
          QStringLiteral("Москва"), QStringLiteral("Иван"), 0},
+        {"GB18030 whose byte pairs make valid UTF-8 pairs",
+         EncodeGb18030(QStringLiteral("[Site \"x\"]\r\n  1. 炮八进一 \r\n")), QStringLiteral("x"), QString(), 1},
         {"GB18030 names alone that are valid UTF-8",
          EncodeGb18030(QStringLiteral("[Site \"Chang'an\"]\r\n[Red \"郑石\"]\r\n[Black \"毛叶\"]\r\n")),
          QStringLiteral("Chang'an"), QStringLiteral("郑石"), 0},

@@ -114,6 +114,7 @@ Utf8Reading ReadUtf8(const QByteArray& bytes) {
         const qsizetype length = SequenceLength(p + i, size - i);
         if (length > 0) {
             reading.wideSequences += length > 1 ? 1 : 0;
+            reading.longSequences += length > 2 ? 1 : 0;
             i += length;
             continue;
         }

@@ -18,6 +18,7 @@ struct Utf8Reading {
     QString text;
     qsizetype strayBytes = 0;     // bytes that are no part of a valid sequence
     qsizetype wideSequences = 0;  // valid sequences of two bytes or more
+    qsizetype longSequences = 0;  // of three bytes or more, as every Chinese character is
 };
 Utf8Reading ReadUtf8(const QByteArray& bytes);
 

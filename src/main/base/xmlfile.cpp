@@ -102,7 +102,18 @@ QString XmlText(const char* pszText) {
     if (pszText == nullptr) {
         return {};
     }
-    QString text = QString::fromUtf8(pszText).trimmed();
+    // Only the blanks of XML itself: a no-break or ideographic space at an end is the user's.
+    const auto isXmlBlank = [](QChar ch) { return ch == u' ' || ch == u'\t' || ch == u'\n' || ch == u'\r'; };
+    QString text = QString::fromUtf8(pszText);
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && isXmlBlank(text[start])) {
+        ++start;
+    }
+    while (end > start && isXmlBlank(text[end - 1])) {
+        --end;
+    }
+    text = text.mid(start, end - start);
     for (QChar& ch : text) {
         if (const int index = ch.unicode() - FIRST_HELD_BLANK;
             index >= 0 && index < static_cast<int>(std::size(HELD_BLANKS)) - 1) {

@@ -133,9 +133,10 @@ QString DecodeRecordText(const QByteArray& bytes) {
         return ReadUtf8(bytes.mid(bom.size())).text;
     }
     Utf8Reading utf8 = ReadUtf8(bytes);
-    // A UTF-8 record with a stray byte or two holds far more valid sequences than strays; GB18030 and
-    // Big5 text is valid UTF-8 only here and there.
-    if (utf8.strayBytes > 0 && utf8.wideSequences > utf8.strayBytes) {
+    // A UTF-8 record with a stray byte or two holds more Chinese characters, three bytes each, than
+    // strays. The byte pairs of GB18030 and Big5 text make a valid two-byte sequence here and there,
+    // and a three-byte one hardly ever.
+    if (utf8.strayBytes > 0 && utf8.longSequences > utf8.strayBytes) {
         return std::move(utf8.text);
     }
     switch (Detected(bytes)) {

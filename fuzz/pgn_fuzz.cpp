@@ -35,6 +35,13 @@ public:
         }
         QString text = m_pool.mid(m_at, length);
         m_at += length;
+        // A cut between the halves of a character leaves half a character, which no text holds.
+        if (!text.isEmpty() && text.back().isHighSurrogate()) {
+            text.chop(1);
+        }
+        if (!text.isEmpty() && text.front().isLowSurrogate()) {
+            text.remove(0, 1);
+        }
         return text;
     }
 

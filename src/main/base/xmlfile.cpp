@@ -79,20 +79,28 @@ QByteArray HoldBlankReferences(const QByteArray& text) {
     if (!text.contains("&#")) {
         return text;
     }
-    QString source = QString::fromUtf8(text);
+    // Only in texts: an attribute's value is not trimmed, and its references stay as they are.
+    const QString source = QString::fromUtf8(text);
     QString held;
     held.reserve(source.size());
-    qsizetype done = 0;
-    for (QRegularExpressionMatchIterator it = blank.globalMatch(source); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        held += QStringView(source).mid(done, match.capturedStart() - done);
-        const QString code = match.captured(1).isEmpty() ? match.captured(2) : match.captured(1);
-        const int value = code.toInt(nullptr, match.captured(1).isEmpty() ? 10 : 16);
-        const qsizetype index = QStringView(HELD_BLANKS).indexOf(QChar(static_cast<char16_t>(value)));
-        held += QChar(static_cast<char16_t>(FIRST_HELD_BLANK + index));
-        done = match.capturedEnd();
+    bool bInTag = false;
+    for (qsizetype i = 0; i < source.size(); ++i) {
+        const QChar ch = source[i];
+        bInTag = ch == u'<' || (bInTag && ch != u'>');
+        if (!bInTag && ch == u'&') {
+            const QRegularExpressionMatch match =
+                blank.match(source, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+            if (match.hasMatch()) {
+                const bool bHex = !match.captured(1).isEmpty();
+                const int value = (bHex ? match.captured(1) : match.captured(2)).toInt(nullptr, bHex ? 16 : 10);
+                const qsizetype index = QStringView(HELD_BLANKS).indexOf(QChar(static_cast<char16_t>(value)));
+                held += QChar(static_cast<char16_t>(FIRST_HELD_BLANK + index));
+                i = match.capturedEnd() - 1;
+                continue;
+            }
+        }
+        held += ch;
     }
-    held += QStringView(source).mid(done);
     return held.toUtf8();
 }
 

@@ -110,8 +110,11 @@ QString XmlText(const char* pszText) {
     if (pszText == nullptr) {
         return {};
     }
-    // Only the blanks of XML itself: a no-break or ideographic space at an end is the user's.
-    const auto isXmlBlank = [](QChar ch) { return ch == u' ' || ch == u'\t' || ch == u'\n' || ch == u'\r'; };
+    // Only the blanks of XML itself, and the byte-order mark that the library passes over as one: a
+    // no-break or ideographic space at an end is the user's.
+    const auto isXmlBlank = [](QChar ch) {
+        return ch == u' ' || ch == u'\t' || ch == u'\n' || ch == u'\r' || ch == QChar::ByteOrderMark;
+    };
     QString text = QString::fromUtf8(pszText);
     qsizetype start = 0;
     qsizetype end = text.size();

@@ -608,6 +608,12 @@ TEST(Settings, AHandEditedFileReadsAsItsTextsMean) {
     EXPECT_FALSE(saved.contains("&#x")) << saved.constData();
     EXPECT_EQ(Loaded(path).general.playerNickname, QStringLiteral("Tom & Jerry"));
 
+    // A text that ends in blanks and a byte-order mark, which the XML library passes over, is written so
+    // that it reads back whole.
+    settings.general.playerCustomAvatar = QStringLiteral("\n \uFEFF");
+    ASSERT_TRUE(settings.SaveFile(path));
+    EXPECT_EQ(Loaded(path).general.playerCustomAvatar, QStringLiteral("\n \uFEFF"));
+
     // Only the blanks of XML are a hand edit's: an ideographic space typed at the end is the user's.
     ScratchHome::WriteFile(path, HandEditedFile("\r\n      张三\xE3\x80\x80\r\n    ", "", "", ""));
     EXPECT_EQ(Loaded(path).general.playerNickname, QStringLiteral("张三\u3000"));

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <string_view>
 
 namespace {
 
@@ -280,9 +281,16 @@ void AppendXmlText(std::string& out, const std::string& text) {
     std::copy_if(text.begin(), text.end(), std::back_inserter(kept), IsXmlCharacter);
     const std::size_t first = kept.find_first_not_of(" \t\r\n");
     const std::size_t last = kept.find_last_not_of(" \t\r\n");
+    constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
     for (std::size_t i = 0; i < kept.size(); ++i) {
         const char c = kept[i];
         const bool atAnEnd = first == std::string::npos || i < first || i > last;
+        // The XML library passes over a byte-order mark wherever it stands, as the reader does at a text's end.
+        if (std::string_view(kept).substr(i, BYTE_ORDER_MARK.size()) == BYTE_ORDER_MARK) {
+            out.append("&#xFEFF;");
+            i += BYTE_ORDER_MARK.size() - 1;
+            continue;
+        }
         switch (c) {
             case '&':
                 out.append("&amp;");

@@ -71,11 +71,12 @@ QByteArray EscapeLoneAmpersands(const QByteArray& text) {
 
 // Blanks written as references stand in the parsed text as characters that no text holds, so that
 // trimming leaves them; XmlText turns them back.
-constexpr char16_t HELD_BLANKS[] = u" \t\n\r";
+constexpr char16_t HELD_BLANKS[] = u" \t\n\r\uFEFF";
 constexpr char16_t FIRST_HELD_BLANK = 0xFDD0;  // noncharacters, free for a program's own use
 
 QByteArray HoldBlankReferences(const QByteArray& text) {
-    static const QRegularExpression blank(QStringLiteral("&#(?:[xX]0*(20|9|[aA]|[dD])|0*(32|9|10|13));"));
+    static const QRegularExpression blank(
+        QStringLiteral("&#(?:[xX]0*(20|9|[aA]|[dD]|[fF][eE][fF][fF])|0*(32|9|10|13|65279));"));
     if (!text.contains("&#")) {
         return text;
     }

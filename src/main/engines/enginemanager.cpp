@@ -81,8 +81,14 @@ std::unique_ptr<TiXmlElement> HeldCopy(const TiXmlElement* pEntry) {
         if (TiXmlText* pText = pNode->ToText(); pText != nullptr) {
             pText->SetValue(XmlText(pText->Value()).toUtf8().constData());
         }
-        for (TiXmlNode* pChild = pNode->FirstChild(); pChild != nullptr; pChild = pChild->NextSibling()) {
-            pending.push_back(pChild);
+        for (TiXmlNode* pChild = pNode->FirstChild(); pChild != nullptr;) {
+            TiXmlNode* pNext = pChild->NextSibling();
+            if (pChild->ToElement() != nullptr && *pChild->Value() == '\0') {
+                pNode->RemoveChild(pChild);  // a nameless element cannot be written back
+            } else {
+                pending.push_back(pChild);
+            }
+            pChild = pNext;
         }
     }
     return pCopy;
@@ -191,7 +197,9 @@ bool CEngineManager::LoadFromFile(const QString& strPath) {
                 m_nDefault = GetCount();
             }
             m_engineList.emplace_back(param);
-        } else {
+        } else if (*entries[i]->Value() != '\0') {
+            // An element without a name (the library makes one of a "<" before a byte-order mark)
+            // could not be written back; the file set aside keeps it.
             if (bDefault) {
                 m_nHeldDefault = static_cast<int>(m_heldEntries.size());
             }

@@ -26,18 +26,42 @@ macro(moravel_add_subfolders parent)
   endforeach()
 endmacro()
 
-# One static library a folder, made of every source in it. The folder's parent (src/ or src/main/)
-# is the include root, so headers are included as "rules/myposition.h".
+# Each floor sees only the folders at and below it. Its include root is a folder of the build's own,
+# floors/<name>/, that holds links to those folders alone, so headers are still included as
+# "rules/myposition.h" and an include of a floor above is not found: the build refuses it. SEES names
+# the floors it stands on; what they see, it sees too.
+#   moravel_floor_view(rules SEES base)
+function(moravel_floor_view name)
+  cmake_parse_arguments(ARG "" "" "SEES" ${ARGN})
+  set_property(GLOBAL PROPERTY MORAVEL_FOLDER_${name} ${CMAKE_CURRENT_SOURCE_DIR})
+  set(seen ${name})
+  foreach(floor ${ARG_SEES})
+    get_property(below GLOBAL PROPERTY MORAVEL_SEES_${floor})
+    list(APPEND seen ${below})
+  endforeach()
+  list(REMOVE_DUPLICATES seen)
+  set_property(GLOBAL PROPERTY MORAVEL_SEES_${name} ${seen})
+  set(view ${CMAKE_BINARY_DIR}/floors/${name})
+  file(REMOVE_RECURSE ${view})
+  file(MAKE_DIRECTORY ${view})
+  foreach(floor ${seen})
+    get_property(folder GLOBAL PROPERTY MORAVEL_FOLDER_${floor})
+    get_filename_component(leaf ${folder} NAME)
+    file(CREATE_LINK ${folder} ${view}/${leaf} SYMBOLIC)
+  endforeach()
+  target_include_directories(${name} PUBLIC ${view})
+endfunction()
+
+# One static library a folder, made of every source in it, linked to the floors of DEPS; HEADERS_OF
+# names floors whose headers it includes without linking them.
 #   moravel_folder_library(NAME rules DEPS base)
 function(moravel_folder_library)
-  cmake_parse_arguments(ARG "" "NAME" "DEPS;SYSTEM_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME" "DEPS;HEADERS_OF;SYSTEM_DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   if(NOT sources)
     return()  # a floor that has no code yet
   endif()
   add_library(${ARG_NAME} STATIC ${sources})
-  get_filename_component(root ${CMAKE_CURRENT_SOURCE_DIR} DIRECTORY)
-  target_include_directories(${ARG_NAME} PUBLIC ${root})
   # A floor below that has no code yet has no target; it is left out until it has.
   set(deps)
   foreach(dep ${ARG_DEPS})
@@ -45,6 +69,7 @@ function(moravel_folder_library)
       list(APPEND deps ${dep})
     endif()
   endforeach()
+  moravel_floor_view(${ARG_NAME} SEES ${deps} ${ARG_HEADERS_OF})
   target_link_libraries(${ARG_NAME} PUBLIC ${deps} ${ARG_SYSTEM_DEPS})
   moravel_warnings(${ARG_NAME})
 endfunction()

@@ -26,6 +26,13 @@ LIMITS = [
      "Orlo answers \"ucciok\" after its start", AT_MOST, 50),
     ("engine_bench", "ProgramAnswers", "memory_beyond_hash_kb", " KB",
      "Orlo's memory beyond its hash", AT_MOST, 8 * 1024),
+    # A timed answer reaches the caller before its clock runs out: 200 searches from 20 ms to 1 s each.
+    ("engine_bench", "BareTimeAnswers", "worst_share", " of the time",
+     "Orlo's latest answer to \"go time T\"", AT_MOST, 1),
+    ("engine_bench", "MovesToGoAnswers", "worst_share", " of the time",
+     "Orlo's latest answer to \"go time T movestogo 2\"", AT_MOST, 1),
+    ("engine_bench", "IncrementAnswers", "worst_share", " of the time",
+     "Orlo's latest answer to \"go time T increment T/10\"", AT_MOST, 1),
     ("window_bench", "BM_StartToPlayableBoard", "ms", " ms",
      "Moravel from its start to a playable board (median)", AT_MOST, 500),
     ("window_bench", "BM_RepaintWhileDragging1080p", "real_time", " ms",
@@ -37,6 +44,9 @@ LIMITS = [
     # Not starved: 99 mouse events in 100 wait less than one frame at 60 Hz.
     ("window_bench", "BM_MouseDuringInfoFlood", "p99_ms", " ms",
      "the mouse's wait while an engine floods info lines (99th percentile)", AT_MOST, 16),
+    # Well under a second: the window answers again soon after a record of the largest comments opens.
+    ("window_bench", "BM_ShowLongComment", "real_time", " ms",
+     "a record with a comment of 2,000,000 letters without a blank opens and the window answers", AT_MOST, 400),
 ]
 
 

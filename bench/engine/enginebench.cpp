@@ -1,16 +1,19 @@
 // How fast Orlo searches and answers: nodes a second over middle-game positions searched to a fixed
 // depth (with their total of nodes, which a change that only speeds the search up must leave alone),
-// the time the program takes to answer "ucci" and "stop", its memory beside the hash, and the
-// allocations a search makes.
+// the time the program takes to answer "ucci" and "stop", how timed searches keep to their clocks,
+// its memory beside the hash, and the allocations a search makes.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -213,6 +216,63 @@ void ProgramAnswers(benchmark::State& state) {
     state.counters["memory_beyond_hash_kb"] = static_cast<double>(extraKilobytes);
 }
 BENCHMARK(ProgramAnswers)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// How a timed search keeps to its clock: searches with clocks from 20 ms to 1 s, spread evenly on a
+// logarithmic scale, over the middle games in turn and each from a cleared table, timed from the "go"
+// sent to the "bestmove" read. The worst answer as a share of the clock's time, which must stay below
+// one, and the answers that came after it.
+constexpr int kTimedSearches = 200;
+constexpr double kLeastClockMs = 20;
+constexpr double kMostClockMs = 1000;
+
+void TimedAnswers(benchmark::State& state, const std::function<std::string(int)>& go) {
+    double worstShare = 0;
+    int late = 0;
+    while (state.KeepRunning()) {
+        Program program;
+        program.Send("ucci");
+        program.WaitFor("ucciok", program.Started());
+        program.Send("setoption usebook false");
+        program.Send("setoption usemillisec true");
+        for (int i = 0; i < kTimedSearches; ++i) {
+            const double step = static_cast<double>(i) / (kTimedSearches - 1);
+            const int clockMs =
+                static_cast<int>(std::lround(kLeastClockMs * std::pow(kMostClockMs / kLeastClockMs, step)));
+            program.Send("setoption newgame");
+            program.Send("position fen " + std::string(kMiddleGames[static_cast<size_t>(i) % std::size(kMiddleGames)]));
+            program.Send("isready");
+            program.WaitFor("readyok", std::chrono::steady_clock::now());
+            auto sent = std::chrono::steady_clock::now();
+            program.Send(go(clockMs));
+            const double answeredMs = program.WaitFor("bestmove", sent);
+            const double share = answeredMs < 0 ? 1e9 : answeredMs / clockMs;
+            worstShare = std::max(worstShare, share);
+            late += share > 1;
+        }
+    }
+    state.counters["worst_share"] = worstShare;
+    state.counters["late"] = late;
+}
+
+// The clock alone: the whole of it may be spent on this move.
+void BareTimeAnswers(benchmark::State& state) {
+    TimedAnswers(state, [](int clockMs) { return "go time " + std::to_string(clockMs); });
+}
+BENCHMARK(BareTimeAnswers)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Two moves to go: nine tenths of the clock at most.
+void MovesToGoAnswers(benchmark::State& state) {
+    TimedAnswers(state, [](int clockMs) { return "go time " + std::to_string(clockMs) + " movestogo 2"; });
+}
+BENCHMARK(MovesToGoAnswers)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// An increment of a tenth of the clock: half of the clock at most.
+void IncrementAnswers(benchmark::State& state) {
+    TimedAnswers(state, [](int clockMs) {
+        return "go time " + std::to_string(clockMs) + " increment " + std::to_string(clockMs / 10);
+    });
+}
+BENCHMARK(IncrementAnswers)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

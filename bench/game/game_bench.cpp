@@ -71,6 +71,71 @@ void BM_HandOverLines(benchmark::State& state) {
 }
 BENCHMARK(BM_HandOverLines)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The cost of the barrier: the time from the user's move, while the engine ponders, until the answer
+// of the search for the engine's move has reached the interface thread. The engine answers each
+// search at once, so what is measured is the stop, the ponder search's answer, "isready" and
+// "readyok", the new "position" and "go", and the answer, each through the engine-reader thread.
+void BM_MoveWhilePondering(benchmark::State& state) {
+    static int argc = 1;
+    static char name[] = "game_bench";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication application(argc, argv);
+    CPipeLibrary library;
+    if (!library.Load(QStringLiteral(MORAVEL_BIN_DIR))) {
+        state.SkipWithError("no pipe library");
+        return;
+    }
+    QTemporaryDir folder;
+    const QString strPath = folder.path() + QStringLiteral("/ponderer");
+    QFile::copy(QStringLiteral(SCRIPTED_ENGINE), strPath);
+    QFile(strPath).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile script(strPath + QStringLiteral(".script"));
+    script.open(QIODevice::WriteOnly);
+    script.write("think_ms=0\n");
+    script.close();
+    {
+        CEngine engine(strPath);
+        if (!engine.Init()) {
+            state.SkipWithError("the engine did not start");
+            return;
+        }
+        CEngine* pRed = &engine;
+        CEngine* pBlack = nullptr;
+        int nAnswered = 0;
+        CEngineReader reader;
+        reader.Start(
+            pRed, pBlack,
+            [&](CEngine*, const char* pszLine, const CSearchRequest* pRequest) {
+                if (CEngineReply::KindOf(pszLine) == CEngineReply::REPLY_BESTMOVE && pRequest != nullptr &&
+                    pRequest->nPurpose == CSearchRequest::SEARCH_MOVE) {
+                    nAnswered = pRequest->nId;
+                }
+            },
+            [](CEngine*) {});
+        const QByteArray position = "position fen rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR b";
+        CSearchRequest request;
+        for (auto _ : state) {
+            state.PauseTiming();
+            request.nPurpose = CSearchRequest::SEARCH_PONDER;
+            ++request.nId;
+            engine.Search(request, position, "go ponder");
+            while (!engine.IsPondering()) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            }
+            state.ResumeTiming();
+            request.nPurpose = CSearchRequest::SEARCH_MOVE;
+            ++request.nId;
+            engine.Search(request, position, "go time 1000");
+            while (nAnswered != request.nId) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            }
+        }
+        reader.Stop();
+    }
+    library.Unload();
+}
+BENCHMARK(BM_MoveWhilePondering)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -1,9 +1,11 @@
 // The window's figures: start to a playable board, a repaint at 1920 x 1080 while a piece is dragged,
 // the memory the running program holds, the processor it takes while nobody plays, how long one
-// engine line keeps the window from the mouse, and how long the mouse waits while an engine floods.
+// engine line keeps the window from the mouse, how long the mouse waits while an engine floods, and how
+// long a record with a comment of two million letters keeps the window from the mouse.
 #include "base/settings.h"
 #include "board/moravelview.h"
 #include "engines/engineinfo.h"
+#include "game/moravelapp.h"
 #include "infoflood.h"
 #include "rules/myposition.h"
 #include "scratchhome.h"
@@ -15,6 +17,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -203,6 +207,62 @@ void BM_MouseDuringInfoFlood(benchmark::State& state) {
     state.counters["lines/s"] = seconds > 0 ? static_cast<double>(flood.Lines()) / seconds : 0;
 }
 BENCHMARK(BM_MouseDuringInfoFlood)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+// A record whose last move carries a comment of 2,000,000 letters without a blank, opened as the user opens
+// it: from the Open of the file chooser until the window handles the mouse move made at that moment. The
+// record opens with its last move chosen, so its comment is shown.
+void BM_ShowLongComment(benchmark::State& state) {
+    BenchProgram& s = TheProgram();
+    CMoravelView& view = *s.program->GetMainFrame()->GetView();
+    const QString strRecord = s.home->filePath(QStringLiteral("long comment.pgn"));
+    QFile file(strRecord);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write("[Format \"ICCS\"]\n1. H2-E2 H9-G7 {" + QByteArray(2'000'000, 'a') + "} *\n") < 0) {
+        state.SkipWithError("the record could not be written");
+        return;
+    }
+    file.close();
+
+    testsupport::MouseMoveCount arrivals;
+    view.installEventFilter(&arrivals);
+    QElapsedTimer opened;
+    // The user's hand on the chooser: the record's name typed, and Open.
+    QTimer chooser;
+    QObject::connect(&chooser, &QTimer::timeout, [&] {
+        auto* pDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (pDialog == nullptr || !pDialog->isVisible() || pDialog->property("answered").toBool()) {
+            return;
+        }
+        pDialog->setProperty("answered", true);
+        if (auto* pName = pDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+            pName->setText(strRecord);
+        } else {
+            pDialog->selectFile(strRecord);
+        }
+        QTimer::singleShot(0, pDialog, [pDialog, &view, &opened] {
+            const QPointF pt(200, 300);
+            opened.start();
+            QCoreApplication::postEvent(&view, new QMouseEvent(QEvent::MouseMove, pt, view.mapToGlobal(pt),
+                                                               Qt::NoButton, Qt::NoButton, Qt::NoModifier));
+            static_cast<QDialog*>(pDialog)->accept();
+        });
+    });
+    chooser.start(5);
+    double worstMs = 0;
+    while (state.KeepRunning()) {
+        const int nBefore = arrivals.nArrived;
+        theApp.OnOpenManual();
+        while (arrivals.nArrived == nBefore) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        }
+        const double ms = static_cast<double>(opened.nsecsElapsed()) / 1e6;
+        worstMs = std::max(worstMs, ms);
+        state.SetIterationTime(ms / 1000.0);
+    }
+    view.removeEventFilter(&arrivals);
+    state.counters["worst_ms"] = worstMs;
+}
+BENCHMARK(BM_ShowLongComment)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -121,7 +121,13 @@ int ProbeBook(bool bBestMode) {
         if (!copy.IsLegalMove(record.move) || !copy.MakeMove(record.move)) {
             continue;
         }
+        // Nor may lines that meet in the book lead the game round in a circle: a move back to a
+        // position the game has already stood in is no book move, and the search decides instead.
+        const bool bRepeats = copy.RepetitionStatus(1) != 0;
         copy.UndoMakeMove();
+        if (bRepeats) {
+            continue;
+        }
         int mv = bMirrored ? MirrorMove(record.move) : record.move;
         if (bBestMode) {
             if (record.weight > bestWeight) {

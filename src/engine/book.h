@@ -34,8 +34,9 @@ private:
     long m_count = 0;
 };
 
-// A book move for the game position, 0 for none: in best mode the heaviest legal one, else a
-// weighted random choice among them, each listed in an "info" line.
+// A book move for the game position, 0 for none: of the legal moves that bring back no position of
+// the game, in best mode the heaviest, else a weighted random choice among them, each listed in an
+// "info" line.
 int ProbeBook(bool bBestMode);
 
 }  // namespace orlo

@@ -126,6 +126,10 @@ void PrepareRootMoves() {
 
 // The answer to a "go": the move, the reply it expects (0: none) and a draw offer.
 void PrintBestMove(int mv, int ponder, bool bOfferDraw) {
+    if (mv == 0) {
+        PrintLine("nobestmove");
+        return;
+    }
     char szMove[kMoveTextLength + 1];
     char szPonder[kMoveTextLength + 1] = "";
     MoveText(mv, szMove);
@@ -133,6 +137,13 @@ void PrintBestMove(int mv, int ponder, bool bOfferDraw) {
         MoveText(ponder, szPonder);
     }
     PrintLine("bestmove %s%s%s%s", szMove, ponder ? " ponder " : "", szPonder, bOfferDraw ? " draw" : "");
+}
+
+// An answer found before the deepening, by the book or by the rules, waits like every other for the
+// caller that ends the search itself, and is given once.
+void Answer(int mv, int ponder) {
+    AwaitTheCaller();
+    PrintBestMove(mv, ponder, false);
 }
 
 }  // namespace
@@ -268,9 +279,15 @@ int AlphaBeta(int alpha, int beta, int depth, int nodeKind, bool bNullForbidden)
         return LeafEvaluation(alpha, beta);
     }
 
-    // 3. Input, time and nodes.
-    if (g_search.bCheckInput && ++g_search.interrupts % kInterruptInterval == 0 && CheckInterrupt()) {
-        return kNoValue;
+    // 3. Input, time and nodes. The clock is looked at more often than the input, so that a timed
+    // search ends in time also on a machine that runs the engine in bursts.
+    if (g_search.bCheckInput) {
+        ++g_search.interrupts;
+        if (g_search.interrupts % kInterruptInterval == 0
+                ? CheckInterrupt()
+                : g_search.interrupts % kClockInterval == 0 && MaximumTimeReached()) {
+            return kNoValue;
+        }
     }
 
     // 4. Null move: when even passing keeps the score above beta, this node need not be searched.
@@ -442,10 +459,14 @@ bool OnlyMoveAvoidsMate(int depth) {
 
 void SearchBestMove(int depth) {
     EnginePosition& game = g_gamePosition;
+    // The caller's clock runs from its "go": so does the search's.
+    g_search.startMs = NowMs();
+    g_search.bEndedByCaller = false;
+    g_search.bPonderTimeExpired = false;
 
     // 1. Nothing left to win with, or the no-capture rule reached: no move to offer.
     if (NeitherSideCanWin(game) || game.QuietPlies() >= kNoCaptureLimit) {
-        PrintLine("nobestmove");
+        Answer(0, 0);
         return;
     }
 
@@ -457,7 +478,7 @@ void SearchBestMove(int depth) {
                 reply = ProbeBook(true);
                 game.UndoMakeMove();
             }
-            PrintBestMove(mv, reply, false);
+            Answer(mv, reply);
             return;
         }
     }
@@ -467,19 +488,17 @@ void SearchBestMove(int depth) {
     PrepareEvaluation(game);
     if (depth == 0) {
         PrintLine("info depth 0 score %d", EvaluatePosition(game, -kMateValue, kMateValue));
-        PrintLine("nobestmove");
+        Answer(0, 0);
         return;
     }
 
-    // 4. Root moves, clean tables, and the clock.
+    // 4. Root moves, clean tables.
     PrepareRootMoves();
-    g_search.startMs = NowMs();
     g_search.bCheckInput = true;
     g_search.bSecondStop = false;
     std::memcpy(static_cast<void*>(&g_searchPosition), &game, sizeof game);
     std::memset(g_killers, 0, sizeof g_killers);
     std::memset(g_history, 0, sizeof g_history);
-    g_search.bPonderTimeExpired = false;
     g_search.bStop = false;
     g_search.interrupts = 0;
     g_search.nodes = 0;
@@ -523,16 +542,16 @@ void SearchBestMove(int depth) {
         }
     }
 
-    // 6. The answer.
-    if (g_search.bestMove == 0) {
-        PrintLine("nobestmove");
-    } else {
+    // 6. The answer, once the caller that ends the search has done so ("ponderhit draw" may come
+    // meanwhile).
+    if (g_search.bestMove != 0) {
         PrintSearchInfo(0, 0);
-        const int ponder = g_search.pv[0] == g_search.bestMove ? g_search.pv[1] : 0;
-        const bool bOfferDraw = !g_search.bOnlyMove && g_search.bDraw && game.OwnValue() <= kDrawOfferMaterial &&
-                                g_search.lastIterationValue < kDrawOfferScore;
-        PrintBestMove(g_search.bestMove, ponder, bOfferDraw);
     }
+    AwaitTheCaller();
+    const int ponder = g_search.pv[0] == g_search.bestMove ? g_search.pv[1] : 0;
+    const bool bOfferDraw = !g_search.bOnlyMove && g_search.bDraw && game.OwnValue() <= kDrawOfferMaterial &&
+                            g_search.lastIterationValue < kDrawOfferScore;
+    PrintBestMove(g_search.bestMove, ponder, bOfferDraw);
     g_hashTable.Age();
 }
 

@@ -12,8 +12,9 @@
 namespace orlo {
 
 constexpr int kMaxDepth = 32;
-constexpr int kMaxPly = 64;  // a search line this long is evaluated where it stands
-constexpr int kInterruptInterval = 4096;
+constexpr int kMaxPly = 64;               // a search line this long is evaluated where it stands
+constexpr int kInterruptInterval = 4096;  // nodes between two looks at the input and the node limit
+constexpr int kClockInterval = 256;       // nodes between two looks at the clock of a timed search
 
 enum LimitMode : int { kLimitNone = 0, kLimitNodes = 1, kLimitTime = 2 };
 
@@ -23,9 +24,11 @@ struct SearchState {
     std::int64_t properTime;  // milliseconds the search should take
     std::int64_t maxTime;     // milliseconds it may never exceed
     bool bPondering;
-    bool bDraw;  // offer a draw with the move
+    bool bInfinite;  // "go" without a limit: only the caller ends the search
+    bool bDraw;      // offer a draw with the move
     bool bPonderTimeExpired;
     bool bStop;
+    bool bEndedByCaller;  // "stop" or "quit" came, or the caller has gone
     bool bCheckInput;
     bool bSecondStop;
     std::int64_t nodes;

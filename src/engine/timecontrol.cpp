@@ -1,5 +1,7 @@
 #include "engine/timecontrol.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -23,7 +25,13 @@ constexpr std::int64_t kTenths = 10;
 // With an increment, a move is given this share of the clock beside the increment, and at most half.
 constexpr std::int64_t kIncrementClockShare = 20;
 constexpr std::int64_t kIncrementMaxShare = 2;
-constexpr int kPonderBonusShift = 2;      // a pondering engine may think a quarter longer
+constexpr int kPonderBonusShift = 2;  // a pondering engine may think a quarter longer
+// The answer must reach the caller before its clock runs out, on a busy machine too: the search may
+// use the clock's time less a few milliseconds for the answer's way through the pipes and a share
+// for a machine that does not run the engine the moment it is ready; never less than half the time.
+constexpr std::int64_t kAnswerRoomMs = 10;
+constexpr std::int64_t kAnswerRoomShare = 50;
+constexpr std::int64_t kLeastTimeShare = 2;
 constexpr std::int64_t kSteadyShare = 2;  // a steady score halves the budget
 // After an iteration, the more the score fell, the more of the proper time the next one may use.
 constexpr int kFallSteps = 8;
@@ -38,6 +46,48 @@ constexpr int kStablePercent[kMaxDepth + 1] = {100, 100, 100, 100, 100, 100, 90,
 
 void Stop() {
     g_search.bStop = true;
+}
+
+// "stop" or "quit": the answer is due now.
+void StopForTheCaller() {
+    g_search.bEndedByCaller = true;
+    Stop();
+}
+
+// Acts on a command read while a search runs or its answer waits; true when the search must stop.
+bool Obey(int command) {
+    switch (command) {
+        case kCommandIsReady:
+            PrintLine("readyok");
+            return false;
+        case kCommandPonderHitDraw:
+            g_search.bDraw = true;
+            [[fallthrough]];
+        case kCommandPonderHit:
+            // The move pondered on was played: the time limits apply from now, on the clock that runs
+            // from the first start, and a proper time already spent ends the search at once.
+            g_search.bPondering = false;
+            if (g_search.bPonderTimeExpired) {
+                Stop();
+                return true;
+            }
+            return false;
+        case kCommandStop:
+            StopForTheCaller();
+            return true;
+        case kCommandQuit:
+            g_settings.bQuit = true;
+            StopForTheCaller();
+            return true;
+        default:
+            return false;
+    }
+}
+
+// True while the caller has still to end the search. In batch mode nothing is read during a search,
+// so nothing could end it: nothing waits.
+bool AnswerIsHeld() {
+    return !g_settings.bBatch && !g_search.bEndedByCaller && (g_search.bInfinite || g_search.bPondering);
 }
 
 }  // namespace
@@ -60,6 +110,8 @@ void SetTimeBudget(int mode, std::int64_t sideTime, std::int64_t movesOrIncremen
     if (g_search.maxTime >= kMaxTimeFactor * g_search.properTime) {
         g_search.maxTime = kMaxTimeFactor * g_search.properTime;
     }
+    const std::int64_t room = std::min(t / kLeastTimeShare, kAnswerRoomMs + t / kAnswerRoomShare);
+    g_search.maxTime = std::min(g_search.maxTime, t - room);
 }
 
 bool IterationTimeIsUp(int depth, int score, int previousScore) {
@@ -87,41 +139,35 @@ bool IterationTimeIsUp(int depth, int score, int previousScore) {
     return false;
 }
 
+bool MaximumTimeReached() {
+    if (g_search.limitMode == kLimitTime && !g_search.bPondering && ElapsedMs() > g_search.maxTime) {
+        Stop();
+        return true;
+    }
+    return false;
+}
+
 bool CheckInterrupt() {
     if (g_search.limitMode == kLimitNodes && g_search.nodes > g_search.nodeLimit) {
         Stop();
         return true;
     }
-    if (g_search.limitMode == kLimitTime && !g_search.bPondering && ElapsedMs() > g_search.maxTime) {
-        Stop();
+    if (MaximumTimeReached()) {
         return true;
     }
     if (g_settings.bBatch) {
         return false;
     }
-    switch (ReadBusyLine(g_settings.bDebug)) {
-        case kCommandIsReady:
-            PrintLine("readyok");
-            return false;
-        case kCommandPonderHitDraw:
-            g_search.bDraw = true;
-            [[fallthrough]];
-        case kCommandPonderHit:
-            if (g_search.bPonderTimeExpired) {
-                Stop();
-                return true;
-            }
-            g_search.bPondering = false;
-            return false;
-        case kCommandStop:
-            Stop();
-            return true;
-        case kCommandQuit:
-            g_settings.bQuit = true;
-            Stop();
-            return true;
-        default:
-            return false;
+    return Obey(ReadBusyLine(g_settings.bDebug));
+}
+
+void AwaitTheCaller() {
+    while (AnswerIsHeld()) {
+        int command = ReadBusyLine(g_settings.bDebug);
+        Obey(command);
+        if (command == kCommandNone) {
+            usleep(kIdlePollMicroseconds);
+        }
     }
 }
 

@@ -13,7 +13,14 @@ void SetTimeBudget(int mode, std::int64_t sideTime, std::int64_t movesOrIncremen
 // After a finished iteration: true when the deepening should stop. While pondering it only marks
 // the proper time as spent.
 bool IterationTimeIsUp(int depth, int score, int previousScore);
-// True when the search must stop now (the stop flag is then set).
+// True when the search must stop now (the stop flag is then set): for its node limit, its maximum
+// time, or a command of the caller's.
 bool CheckInterrupt();
+// True when a timed search that is not pondering has used its maximum time (the stop flag is then set).
+bool MaximumTimeReached();
+// Holds a finished search's answer for the caller that ends the search itself: under "go infinite",
+// and while pondering, the answer waits for "stop" (or "quit"), or for "ponderhit" and then the time
+// rules; the commands that come meanwhile are obeyed. In batch mode nothing waits.
+void AwaitTheCaller();
 
 }  // namespace orlo

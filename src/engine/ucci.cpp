@@ -25,7 +25,6 @@ PipeChannel g_channel;
 
 constexpr const char* kBookFileName = "Orlo.bin";
 constexpr int kDefaultHashMegabytes = 16;
-constexpr int kIdlePollMicroseconds = 1000;
 constexpr int kMaxHashMegabytes = 1024;
 constexpr int kMaxThreads = 32;
 // The moves without a capture after which a game is drawn, as a caller may set them.
@@ -220,6 +219,7 @@ int ParseGo(const char* p, UcciCommand& command) {
     command.bDraw = TakeFlag(p, "draw");
     command.blackTime = 0;
     command.movesOrIncrement = 0;
+    command.bInfinite = false;
     if (Take(p, "depth ")) {
         command.goMode = kGoDepth;
         command.limit = Number(p, 0, kMaxDepth);
@@ -242,6 +242,7 @@ int ParseGo(const char* p, UcciCommand& command) {
     } else {
         command.goMode = kGoDepth;
         command.limit = kMaxDepth;
+        command.bInfinite = true;
         return kCommandGo;
     }
     if (const char* m = After(rest, " movestogo ")) {
@@ -327,6 +328,7 @@ void ApplyOption(const UcciCommand& command) {
 
 void Go(const UcciCommand& command) {
     g_search.bPondering = command.bPonder;
+    g_search.bInfinite = command.bInfinite;
     g_search.bDraw = command.bDraw;
     g_search.nodeLimit = 0;
     g_search.limitMode = kLimitNone;

@@ -43,7 +43,8 @@ enum OptionId : int {
 };
 
 constexpr int kLineSize = 4096;
-constexpr int kMaxListedMoves = 1024;  // more than a line of 4096 bytes can hold
+constexpr int kIdlePollMicroseconds = 1000;  // the wait between two looks at an empty input
+constexpr int kMaxListedMoves = 1024;        // more than a line of 4096 bytes can hold
 
 // One idle command, as the parser found it.
 struct UcciCommand {
@@ -55,6 +56,7 @@ struct UcciCommand {
     int goMode;  // go: GoMode
     bool bPonder;
     bool bDraw;
+    bool bInfinite;      // go: no limit named, so the search lasts until "stop"
     std::int64_t limit;  // go: depth, nodes, or red's time
     std::int64_t blackTime;
     std::int64_t movesOrIncrement;

@@ -1,17 +1,9 @@
 #include "platform/singleinstance.h"
 
 #include <QDir>
-#include <QStandardPaths>
 
-CSingleInstance::CSingleInstance(const QString& name) {
-    QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (folder.isEmpty() || !QDir(folder).exists()) {
-        folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    }
-    if (folder.isEmpty()) {
-        folder = QDir::tempPath();
-    }
-    m_path = QDir(folder).filePath(name + QStringLiteral(".lock"));
+CSingleInstance::CSingleInstance(const QString& strFolder, const QString& name)
+    : m_folder(strFolder), m_path(QDir(strFolder).filePath(name + QStringLiteral(".lock"))) {
     m_lock = std::make_unique<QLockFile>(m_path);
     // A lock whose process has gone is taken over at once, however young it is.
     m_lock->setStaleLockTime(0);
@@ -21,6 +13,7 @@ CSingleInstance::~CSingleInstance() = default;
 
 bool CSingleInstance::Acquire() {
     if (!m_held) {
+        QDir().mkpath(m_folder);
         m_held = m_lock->tryLock(0);
     }
     return m_held;

@@ -1,5 +1,6 @@
 #include "base/logwriter.h"
 #include "scratchhome.h"
+#include "smallfilesystem.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -102,6 +103,60 @@ TEST(LogWriter, LinesFromTwoThreadsStayWhole) {
     for (const QString& line : lines) {
         ASSERT_TRUE(whole.match(line).hasMatch()) << line.toStdString();
     }
+}
+
+// A long session's log stays within its bound: the line that would take it past the bound moves the whole
+// log to its one earlier copy first, and the copy before that is given up.
+TEST(LogWriter, ALogAtItsBoundBecomesItsOneEarlierCopyAndANewOneBegins) {
+    ScratchHome home;
+    CLogWriter writer;
+    ASSERT_TRUE(writer.SetFolder(home.Path()));
+    // Lines of a megabyte each: eight of them fill a log to its bound exactly.
+    constexpr qint64 kLineBytes = qint64{1} << 20;
+    ASSERT_EQ(MAX_LOG_BYTES % kLineBytes, 0);
+    constexpr int kLinesToTheBound = static_cast<int>(MAX_LOG_BYTES / kLineBytes);
+    const auto line = [](int n) { return QByteArray::number(n).leftJustified(kLineBytes - 1, '.'); };
+    const auto lineCount = [](const QString& strPath) {
+        return static_cast<int>(ScratchHome::ReadFile(strPath).count('\n'));
+    };
+    for (const int kind : {LOG_DEBUG, LOG_ENGINE}) {
+        const QString strLog = writer.GetLogPath(kind);
+        const QString strEarlier = strLog + QStringLiteral(".1");
+        for (int n = 1; n <= kLinesToTheBound; ++n) {
+            writer.WriteLine(kind, line(n).constData());
+        }
+        EXPECT_EQ(QFileInfo(strLog).size(), MAX_LOG_BYTES) << kind;
+        EXPECT_FALSE(QFileInfo::exists(strEarlier)) << kind;
+
+        // Twice past the bound: the log holds the last line alone, its copy the eight before it.
+        for (int n = kLinesToTheBound + 1; n <= 2 * kLinesToTheBound + 1; ++n) {
+            writer.WriteLine(kind, line(n).constData());
+        }
+        EXPECT_EQ(ScratchHome::ReadFile(strLog), line(2 * kLinesToTheBound + 1) + '\n') << kind;
+        EXPECT_EQ(lineCount(strEarlier), kLinesToTheBound) << kind;
+        EXPECT_TRUE(ScratchHome::ReadFile(strEarlier).startsWith(line(kLinesToTheBound + 1))) << kind;
+        EXPECT_FALSE(QFileInfo::exists(strLog + QStringLiteral(".2"))) << kind;
+    }
+}
+
+// A disk too full for a line loses the line whole: the log ends as it was, with no cut line for the next
+// one to run into, and the next line that fits is written.
+TEST(LogWriter, ALineTheDiskCannotTakeIsLostWholeAndTheLogStaysAsItWas) {
+    ScratchHome home;
+    const QString strFolder = home.File(QStringLiteral("Log"));
+    testsupport::SmallFileSystem disk(strFolder, qint64{64} * 1024);
+    if (!disk.IsMounted()) {
+        GTEST_SKIP() << disk.Failure().toStdString();
+    }
+    CLogWriter writer;
+    ASSERT_TRUE(writer.SetFolder(strFolder));
+    writer.WriteLine(LOG_DEBUG, "first");
+    ASSERT_TRUE(disk.Fill());
+    // Longer than the room left in the log's last block.
+    writer.WriteLine(LOG_DEBUG, QByteArray(8192, 'x').constData());
+    EXPECT_EQ(ScratchHome::ReadFile(writer.GetLogPath(LOG_DEBUG)), "first\n");
+    writer.WriteLine(LOG_DEBUG, "second");
+    EXPECT_EQ(ScratchHome::ReadFile(writer.GetLogPath(LOG_DEBUG)), "first\nsecond\n");
 }
 
 }  // namespace

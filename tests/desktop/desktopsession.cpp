@@ -229,9 +229,13 @@ QProcessEnvironment DesktopSession::Environment() const {
     return env;
 }
 
-QProcess* DesktopSession::StartProgram() {
+QProcess* DesktopSession::StartProgram(const std::function<void(QProcessEnvironment&)>& changeEnvironment) {
     auto program = std::make_unique<QProcess>();
-    program->setProcessEnvironment(Environment());
+    QProcessEnvironment environment = Environment();
+    if (changeEnvironment) {
+        changeEnvironment(environment);
+    }
+    program->setProcessEnvironment(environment);
     program->setProcessChannelMode(QProcess::ForwardedChannels);
     if (!m_workingFolder.isEmpty()) {
         program->setWorkingDirectory(m_workingFolder);

@@ -52,8 +52,9 @@ public:
     void SetProgram(const QString& strPath) { m_program = strPath; }
     void SetWorkingFolder(const QString& strFolder) { m_workingFolder = strFolder; }
 
-    // Starts the program; it is killed, if still running, when the session ends.
-    QProcess* StartProgram();
+    // Starts the program, in the session's environment as changeEnvironment leaves it; it is killed, if
+    // still running, when the session ends.
+    QProcess* StartProgram(const std::function<void(QProcessEnvironment&)>& changeEnvironment = nullptr);
     // The program's one visible window titled "Moravel", once its splash has gone; 0 on timeout.
     QString WaitForMainWindow(QProcess* program, std::chrono::milliseconds deadline = 60s);
     // A visible window of the program other than `except`, such as a message box or a file dialog.

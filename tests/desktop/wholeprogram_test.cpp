@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QThread>
 
 #include <iconv.h>
 #include <cmath>
 #include <csignal>
+#include <functional>
 
 namespace {
 
@@ -225,18 +228,45 @@ TEST_F(WholeProgram, AGameAgainstTheEngineAndAChangedSettingSurviveQuittingAndSt
     EXPECT_TRUE(ReadText(strSettings).contains(QStringLiteral("<ICCS>true</ICCS>")));
 }
 
+// The copies share the data folder, whatever run-time folder each was started with: the second is
+// refused, changes no file, and the first goes on.
 TEST_F(WholeProgram, ASecondCopyIsRefusedAndTheFirstGoesOn) {
     QString strMain;
     QProcess* first = Start(strMain);
     ASSERT_FALSE(strMain.isEmpty());
+    const QDir data(m_session.DataFolder());
+    const auto filesOfTheData = [&] {
+        QStringList files;
+        for (const QFileInfo& file : data.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
+            files << file.fileName() + QLatin1Char(' ') + QString::number(file.size()) + QLatin1Char(' ') +
+                         file.lastModified().toString(Qt::ISODateWithMs);
+        }
+        return files;
+    };
+    const QStringList before = filesOfTheData();
 
-    QProcess* second = m_session.StartProgram();
-    const QString strRefusal = m_session.WaitForOtherWindow(second, QString());
-    ASSERT_FALSE(strRefusal.isEmpty()) << "the second copy said nothing";
-    m_session.Activate(strRefusal);
-    m_session.Keys({QStringLiteral("Return")});
-    ASSERT_TRUE(second->waitForFinished(30000)) << "the second copy did not end";
-    EXPECT_NE(second->exitCode(), 0);
+    const QString strOtherRuntime = m_session.Home() + QStringLiteral("/another run");
+    QDir().mkpath(strOtherRuntime);
+    QFile::setPermissions(strOtherRuntime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    struct Case {
+        const char* pszName;
+        std::function<void(QProcessEnvironment&)> changeEnvironment;
+    };
+    for (const Case& c :
+         {Case{"the same run-time folder", nullptr},
+          Case{"another run-time folder",
+               [&](QProcessEnvironment& env) { env.insert(QStringLiteral("XDG_RUNTIME_DIR"), strOtherRuntime); }},
+          Case{"no run-time folder",
+               [](QProcessEnvironment& env) { env.remove(QStringLiteral("XDG_RUNTIME_DIR")); }}}) {
+        QProcess* second = m_session.StartProgram(c.changeEnvironment);
+        const QString strRefusal = m_session.WaitForOtherWindow(second, QString());
+        ASSERT_FALSE(strRefusal.isEmpty()) << c.pszName << ": the second copy said nothing";
+        m_session.Activate(strRefusal);
+        m_session.Keys({QStringLiteral("Return")});
+        ASSERT_TRUE(second->waitForFinished(30000)) << c.pszName << ": the second copy did not end";
+        EXPECT_NE(second->exitCode(), 0) << c.pszName;
+        EXPECT_EQ(filesOfTheData(), before) << c.pszName;
+    }
 
     EXPECT_EQ(first->state(), QProcess::Running);
     EXPECT_TRUE(WaitFor([&] { return m_session.VisibleWindows(first).contains(strMain); }, 10s))
@@ -263,6 +293,44 @@ TEST_F(WholeProgram, AStartAfterTheProgramWasKilledWorks) {
     QProcess* again = Start(strAgain);
     EXPECT_FALSE(strAgain.isEmpty()) << "the start after the kill was refused";
     EXPECT_EQ(again->state(), QProcess::Running);
+}
+
+// A logout, a shut-down or Ctrl+C in the terminal asks the program to end: it saves what the run changed and
+// ends its engines, as a quit from its window does, also while a message box is up.
+TEST_F(WholeProgram, TheSystemsAskingToEndSavesAsAQuitDoes) {
+    struct Case {
+        int nSignal;
+        const char* pszName;
+        const char* pszNotationKey;  // in the View menu's board submenu
+        bool bIccs;
+        bool bQuestionUp;  // the quit question is up when the signal comes
+    };
+    const QString strSettings = m_session.DataFolder() + QStringLiteral("/settings.xml");
+    for (const Case& c : {Case{SIGTERM, "SIGTERM", "i", true, false}, Case{SIGHUP, "SIGHUP", "h", false, true},
+                          Case{SIGINT, "SIGINT", "i", true, false}}) {
+        QString strMain;
+        QProcess* program = Start(strMain);
+        ASSERT_FALSE(strMain.isEmpty()) << c.pszName;
+        ASSERT_TRUE(PlayCannonMove()) << c.pszName;
+        ASSERT_TRUE(WaitFor([&] { return !m_session.EnginesOfThisHome().empty(); }, 30s)) << c.pszName;
+        m_session.Activate(strMain);
+        m_session.Keys({QStringLiteral("alt+v"), QStringLiteral("o"), QString::fromLatin1(c.pszNotationKey)});
+        if (c.bQuestionUp) {
+            m_session.Activate(strMain);
+            m_session.Keys({QStringLiteral("alt+g"), QStringLiteral("x")});
+            ASSERT_FALSE(m_session.WaitForOtherWindow(program, strMain).isEmpty()) << c.pszName << ": no question";
+        }
+
+        ::kill(static_cast<pid_t>(program->processId()), c.nSignal);
+        ASSERT_TRUE(program->waitForFinished(60000)) << c.pszName << ": the program did not end";
+        EXPECT_EQ(program->exitStatus(), QProcess::NormalExit) << c.pszName;
+        EXPECT_EQ(program->exitCode(), 0) << c.pszName;
+        EXPECT_TRUE(WaitFor([&] { return m_session.EnginesOfThisHome().empty(); }, 30s))
+            << c.pszName << ": an engine outlived the program";
+        EXPECT_TRUE(ReadText(strSettings)
+                        .contains(c.bIccs ? QStringLiteral("<ICCS>true</ICCS>") : QStringLiteral("<ICCS>false</ICCS>")))
+            << c.pszName;
+    }
 }
 
 // Presses of F11 that come while the program is busy reach it all at once, each before the window
@@ -323,6 +391,56 @@ TEST_F(WholeProgram, QuickPressesOfF11EndInTheStateOfTheLast) {
             m_session.Tool(QStringLiteral("xprop"), {QStringLiteral("-id"), strMain, QStringLiteral("_NET_WM_STATE")});
         EXPECT_EQ(state.contains("_NET_WM_STATE_FULLSCREEN"), presses.bFullScreen) << state.toStdString();
     }
+}
+
+// A new game while one is played asks, offers to save the game, and then waits for the engines: the window
+// that says so shows its picture and its words at once, although the program is busy until the wait is over.
+TEST_F(WholeProgram, TheWaitingWindowShowsItsPictureAndWordsWhileTheProgramIsBusy) {
+    QString strMain;
+    QProcess* program = Start(strMain);
+    ASSERT_FALSE(strMain.isEmpty()) << "no main window";
+    ASSERT_TRUE(PlayCannonMove()) << "the board was not found on the screen";
+    m_session.Activate(strMain);
+    m_session.Keys({QStringLiteral("ctrl+n")});
+    ASSERT_TRUE(Answer(program, strMain, {QStringLiteral("Return")})) << "no new-game dialog";
+    ASSERT_TRUE(Answer(program, strMain, {QStringLiteral("alt+y")})) << "no question about the game played";
+    ASSERT_TRUE(Answer(program, strMain, {QStringLiteral("Escape")})) << "no file dialog for the game played";
+
+    // A picture of the window as the screen shows it, in the portable pixel map's form: a header of the
+    // kind, the width, the height and the largest value, then three bytes a pixel.
+    QByteArray picture;
+    const bool bSeen = WaitFor(
+        [&] {
+            for (const QString& window : m_session.VisibleWindows(program)) {
+                if (m_session.WindowName(window) == QString::fromUtf8("请稍等...")) {
+                    picture = m_session.Tool(QStringLiteral("import"),
+                                             {QStringLiteral("-window"), window, QStringLiteral("-depth"),
+                                              QStringLiteral("8"), QStringLiteral("ppm:-")});
+                    return !picture.isEmpty();
+                }
+            }
+            return false;
+        },
+        10s);
+    ASSERT_TRUE(bSeen) << m_session.Describe(program);
+    const QList<QByteArray> header = picture.left(64).split('\n');
+    ASSERT_GE(header.size(), 3);
+    const qsizetype nStart = header[0].size() + header[1].size() + header[2].size() + 3;
+    const QList<QByteArray> size = header[1].split(' ');
+    ASSERT_EQ(size.size(), 2);
+    const int nPixels = size[0].toInt() * size[1].toInt();
+    ASSERT_EQ(picture.size() - nStart, 3 * nPixels);
+    // The information picture is blue, the words dark on the dialog's light ground.
+    int nBlue = 0;
+    int nDark = 0;
+    for (int i = 0; i < nPixels; ++i) {
+        const auto* pPixel = reinterpret_cast<const unsigned char*>(picture.constData() + nStart + 3 * i);
+        nBlue += pPixel[2] > pPixel[0] + 60 ? 1 : 0;
+        nDark += pPixel[0] + pPixel[1] + pPixel[2] < 240 ? 1 : 0;
+    }
+    EXPECT_GT(nBlue, 40);
+    EXPECT_GT(nDark, 100);
+    EXPECT_LT(nDark, nPixels / 4);
 }
 
 }  // namespace

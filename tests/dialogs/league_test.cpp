@@ -7,6 +7,8 @@
 #include "dialogs/leagueresultdlg.h"
 #include "programfixture.h"
 
+#include <QDate>
+#include <QDateEdit>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QTest>
@@ -71,6 +73,8 @@ TEST_F(LeagueWindowsTest, LeagueInformationListsTheEnginesInLeagueOrder) {
     EXPECT_EQ(pList->GetRowTexts(2), (QStringList{"3", "Gamma"}));
     EXPECT_EQ(GetControlText(dialog.get(), 1229), "Loop");
     EXPECT_EQ(GetControlText(dialog.get(), 1284), "3");
+    // No league names a date: the picker shows the day, not its own first date.
+    EXPECT_EQ(dialog->findChild<QDateEdit*>()->date(), QDate::currentDate());
 }
 
 TEST_F(LeagueWindowsTest, LeagueInformationShowsTheLeagueOfTheMomentEachTimeItIsShown) {

@@ -70,6 +70,51 @@ TEST_F(OrloSearch, AnswersNoMoveWhenTheRulesDrawTheGame) {
     EXPECT_EQ(LastLine(Search("position fen 2bak4/4a4/4b4/9/9/9/9/4B4/4A4/3AKB3 w", "go depth 5")), "nobestmove");
 }
 
+TEST_F(OrloSearch, TheHundredPlyRuleDrawsTheLineThatReachesIt) {
+    // Whatever red plays, black's rook mates on a0. Generals have stepped back and forth, and each side
+    // has just pushed a pawn, so that no move of red's brings back an earlier position: only the count
+    // of plies without a capture can save red, when its move is the hundredth.
+    const std::string redFirst = Repeat("e0f0 d9d8 f0e0 d8d9 ", 24);
+    const std::string blackFirst = "d9d8 " + Repeat("e0f0 d8d9 f0e0 d9d8 ", 24);
+    const struct {
+        const char* name;
+        std::string position;
+        bool bDrawn;
+    } cases[] = {
+        {"98 plies: the mate comes first",
+         "position fen 3k5/9/9/6p2/r8/9/2P6/9/8r/4K4 w moves " + redFirst + "c3c4 g6g5", false},
+        {"99 plies: red's move makes the hundredth",
+         "position fen 3k5/9/9/6p2/r8/9/2P6/9/8r/4K4 b moves " + blackFirst + "c3c4 g6g5", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto lines = Search(c.position, "go depth 4");
+        ASSERT_EQ(LastLine(lines).rfind("bestmove ", 0), 0u) << LastLine(lines);
+        EXPECT_EQ(LastScore(lines), c.bDrawn ? -20 : -998) << "the draw scores 20 for the side that moves into it";
+    }
+}
+
+TEST_F(OrloSearch, OffersADrawOfItsOwnAfterTwentyAndTwentyOnePliesWithoutACapture) {
+    // Each side a pawn on its own half and its general stepping back and forth: an even game, in which
+    // either side may offer a draw when asked to.
+    const std::string rounds = Repeat("d0d1 f9f8 d1d0 f8f9 ", 6);
+    const struct {
+        int plies;
+        const char* go;
+        bool bOffers;
+    } cases[] = {
+        {19, "go depth 6", false}, {20, "go depth 6", true},      {21, "go depth 6", true},
+        {22, "go depth 6", false}, {19, "go draw depth 6", true}, {22, "go draw depth 6", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.plies) + " plies, " + c.go);
+        const std::string moves = rounds.substr(0, static_cast<size_t>(c.plies) * 5 - 1);
+        const std::string answer = LastLine(Search("position fen 5k3/9/9/8p/9/9/P8/9/9/3K5 w moves " + moves, c.go));
+        ASSERT_EQ(answer.rfind("bestmove ", 0), 0u) << answer;
+        EXPECT_EQ(answer.size() > 5 && answer.compare(answer.size() - 5, 5, " draw") == 0, c.bOffers) << answer;
+    }
+}
+
 TEST_F(OrloSearch, PlaysASingleReplyAtOnceWithoutOfferingADraw) {
     auto lines = Search("position fen 3k5/9/9/9/9/9/9/9/9/3R1K3 b", "go draw depth 20");
     EXPECT_EQ(LastLine(lines), "bestmove d9e9");

@@ -22,8 +22,13 @@ struct BudgetCase {
 
 TEST(TimeControl, BudgetFollowsMovesToGoIncrementAndPonder) {
     const BudgetCase cases[] = {
-        {"one move to go: the whole time", true, false, kGoMovesToGo, 10000, 1, 10000, 10000},
-        {"pondering thinks a quarter longer, never past the clock", true, true, kGoMovesToGo, 10000, 1, 12500, 10000},
+        // The answer must reach the caller before its clock runs out: ten milliseconds and a fiftieth
+        // of the time are left for its way, at most half the time.
+        {"one move to go: the whole time less the answer's way", true, false, kGoMovesToGo, 10000, 1, 10000, 9790},
+        {"a second: thirty milliseconds left", true, false, kGoMovesToGo, 1000, 1, 1000, 970},
+        {"a short time keeps half for the search", true, false, kGoMovesToGo, 20, 1, 20, 10},
+        {"two to go, short: nine tenths would leave no way", true, false, kGoMovesToGo, 100, 2, 50, 88},
+        {"pondering thinks a quarter longer, never past the clock", true, true, kGoMovesToGo, 10000, 1, 12500, 9790},
         {"three to go: eight tenths at most", true, false, kGoMovesToGo, 9000, 3, 3000, 7200},
         {"six and more to go: half at most", true, false, kGoMovesToGo, 60000, 6, 10000, 30000},
         {"never more than ten proper times", true, false, kGoMovesToGo, 60000, 30, 2000, 20000},

@@ -15,6 +15,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr const char* kMidgame = "2bakab1r/6r2/1cn4c1/p1p1p3p/9/2P3p2/PC2P1n1P/2N1B1NC1/R4R3/3AKAB2 w";
+// Red, a rook short, never sees a score that would settle the deepening before depth 14.
+constexpr const char* kBehind = "rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABN1 w";
 
 bool IsMoveLine(const std::string& line) {
     return line.size() >= 13 && line.rfind("bestmove ", 0) == 0 && line[9] >= 'a' && line[9] <= 'i';
@@ -75,8 +77,7 @@ TEST(OrloProgram, LeavesSilentlyWithoutTheGreeting) {
 TEST(OrloProgram, EndsAtTheEndOfItsInputAfterFinishingItsLines) {
     // The lines still waiting are handled first; a search that only a caller could stop is ended by
     // the caller's going, as by "quit".
-    // Red, a rook short, never sees a score that would settle the deepening before depth 14.
-    const std::string behind = "position fen rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABN1 w";
+    const std::string behind = std::string("position fen ") + kBehind;
     const std::vector<std::vector<std::string>> cases = {
         {"setoption batch on", "position startpos", "go depth 5"},
         {behind, "go infinite"},
@@ -238,6 +239,104 @@ TEST(OrloProgram, PondersUntilThePonderHitAndThenKeepsTime) {
     engine.Send("ponderhit draw");
     engine.Send("stop");
     ASSERT_TRUE(engine.WaitFor("bestmove"));
+}
+
+bool IsAnswer(const std::string& line) {
+    return line.rfind("bestmove", 0) == 0 || line == "nobestmove";
+}
+
+struct HeldCase {
+    const char* name;
+    std::vector<std::string> setup;
+    const char* go;
+    std::vector<std::string> ends;  // the words that end the search, the answer due after the last
+};
+
+TEST(OrloProgram, AnswersOnceAndOnlyWhenTheCallerEndsTheSearch) {
+    // Each of these searches is over after a few nodes, before the engine first looks at its input:
+    // one that answered by itself would answer before the "isready" sent right after its "go".
+    const std::string singleReply = "position fen 3k5/9/9/9/9/9/9/9/9/3R1K3 b";
+    const std::string nothingToWin = "position fen 2bak4/4a4/4b4/9/9/9/9/4B4/4A4/3AKB3 w";
+    const std::vector<HeldCase> cases = {
+        {"a mate found under go infinite", {"position checkmatepos"}, "go infinite", {"stop"}},
+        {"a book move under go infinite", {"setoption usebook true", "position startpos"}, "go infinite", {"stop"}},
+        {"a single reply while pondering, stopped", {singleReply}, "go ponder time 100000", {"stop"}},
+        {"a single reply while pondering, then played", {singleReply}, "go ponder time 100000", {"ponderhit"}},
+        {"no move by the rules, while pondering", {nothingToWin}, "go ponder depth 5", {"ponderhit draw"}},
+        {"pondering without a limit stays endless after the ponderhit",
+         {"position checkmatepos"},
+         "go ponder",
+         {"ponderhit", "stop"}},
+        {"in batch mode nothing is read, so nothing waits",
+         {"setoption batch on", "position checkmatepos"},
+         "go infinite",
+         {}},
+    };
+    for (const HeldCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        OrloProcess engine;
+        engine.Send("setoption usebook false");
+        for (const std::string& line : c.setup) {
+            engine.Send(line);
+        }
+        engine.Send(c.go);
+        for (const std::string& word : c.ends) {
+            const std::vector<std::string> meanwhile = engine.Sync();
+            EXPECT_TRUE(std::none_of(meanwhile.begin(), meanwhile.end(), IsAnswer)) << "answered before " << word;
+            engine.Send(word);
+        }
+        std::optional<std::string> line = engine.NextLine();
+        while (line && !IsAnswer(*line)) {
+            line = engine.NextLine();
+        }
+        ASSERT_TRUE(line) << "no answer";
+        EXPECT_TRUE(engine.Sync().empty()) << "one answer only";
+    }
+}
+
+TEST(OrloProgram, APonderHitAfterTheTimeIsSpentEndsTheSearchAtOnce) {
+    // Pondering, the clock runs but does not end the search. A "ponderhit" after the time is spent
+    // ends it at the next look at the clock, before the engine reads another line: the "isready" sent
+    // with it is answered after the move. Red, a rook short, deepens on and on, so that nothing else
+    // ends the search meanwhile.
+    const struct {
+        const char* name;
+        const char* go;
+        long spentMs;          // the engine's own time past which the time is spent
+        bool bIterationEnded;  // the proper time counts as spent only once an iteration ends past it
+    } cases[] = {
+        // A proper time of a twentieth of 1 s, and twice that at most for an iteration; the maximum is
+        // ten proper times.
+        {"the proper time", "go ponder time 1000 increment 0", 100, true},
+        // An increment of 100 s sets the proper time far off; the maximum is half of the clock.
+        {"the maximum time", "go ponder time 200 increment 100000", 100, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OrloProcess engine;
+        engine.Send("setoption usebook false");
+        engine.Send("setoption usemillisec true");
+        engine.Send(std::string("position fen ") + kBehind);
+        engine.Send(c.go);
+        bool bSpent = false;
+        for (std::optional<std::string> line = engine.NextLine(); line; line = engine.NextLine()) {
+            if (line->rfind("info time ", 0) == 0 && std::stol(line->substr(10)) > c.spentMs) {
+                bSpent = true;
+            }
+            const bool bIterationStarts =
+                line->rfind("info depth ", 0) == 0 && line->find(" score ") == std::string::npos;
+            if (bSpent && (!c.bIterationEnded || bIterationStarts)) {
+                break;
+            }
+            ASSERT_FALSE(IsAnswer(*line)) << "a pondering search ended by itself";
+        }
+        ASSERT_TRUE(bSpent);
+        engine.Send("ponderhit");
+        engine.Send("isready");
+        auto lines = engine.WaitFor("readyok");
+        ASSERT_TRUE(lines);
+        EXPECT_TRUE(std::any_of(lines->begin(), lines->end(), IsAnswer)) << "the search went on after the ponderhit";
+    }
 }
 
 TEST(OrloProgram, QuitDuringASearchAnswersAndSaysBye) {

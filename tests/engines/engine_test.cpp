@@ -1,11 +1,14 @@
 #include "engines/engine.h"
 
+#include "engines/enginereaper.h"
+
 #include "base/settings.h"
 #include "enginetestsupport.h"
 
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <thread>
 
 using enginetest::ReadAnswer;
 using enginetest::ScriptedEngine;
@@ -17,9 +20,9 @@ CEngine EngineOf(const ScriptedEngine& scripted) {
     return CEngine(scripted.Path());
 }
 
-CSearchRequest Request(int nPurpose, int nId) {
+CSearchRequest Request(CSearchRequest::Purpose purpose, int nId) {
     CSearchRequest request;
-    request.nPurpose = nPurpose;
+    request.nPurpose = purpose;
     request.nId = nId;
     return request;
 }
@@ -91,33 +94,53 @@ TEST(EngineTest, AProgramThatCannotStartFailsAtOnce) {
     EXPECT_EQ(tooLong.GetState(), ENGINE_STATE_CLOSED);
 }
 
-TEST(EngineTest, EachAnswerComesWithTheRequestItAnswers) {
-    // The answer to the stopped ponder search comes first, and must not be taken for the move.
-    ScriptedEngine scripted("ponderer", "moves=h9g7,h2e2\nreadyok=1\n");
-    CEngine engine = EngineOf(scripted);
-    ASSERT_TRUE(engine.Init());
+const QByteArray kPosition = "position fen rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR b";
 
-    engine.SetNextRequest(Request(CSearchRequest::SEARCH_MOVE, 1));  // a ponder line is a ponder request
-    engine.SendLine("go ponder time 1000");
-    EXPECT_EQ(engine.GetState(), ENGINE_STATE_PONDERING);
-    engine.SendLine("stop");
-    EXPECT_EQ(engine.GetState(), ENGINE_STATE_PONDERING);
-    engine.SendLine("position fen rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR b");
-    engine.SetNextRequest(Request(CSearchRequest::SEARCH_MOVE, 2));
-    engine.SendLine("go time 50");
-    EXPECT_EQ(engine.GetState(), ENGINE_STATE_PONDERING);  // until the ponder search has answered
-    EXPECT_EQ(engine.GetOpenRequestCount(), 2);
+// Waits until the program has received every line, and gives the lines from the first of them on.
+QStringList ReceivedFrom(const ScriptedEngine& scripted, const QString& strFirst, const QString& strLast) {
+    WaitFor([&] { return scripted.HasReceived(strLast); });
+    const QStringList received = scripted.Received();
+    return received.mid(received.indexOf(strFirst));
+}
 
-    CSearchRequest answered;
-    EXPECT_EQ(ReadAnswer(engine, &answered), "bestmove h9g7");
-    EXPECT_EQ(answered.nPurpose, CSearchRequest::SEARCH_PONDER);
-    EXPECT_EQ(engine.GetState(), ENGINE_STATE_THINKING);
+TEST(EngineTest, TheNextSearchGoesOutOnlyOnceTheStoppedOneHasAnsweredAndTheEngineIsReady) {
+    // Each engine pondered on h9g7; then the move is asked for, and the second answer is the move's.
+    // Engines that say "readyok" before the stopped search's answer, that write in capitals, that
+    // answer the stop late, and whose answer to the stop has a "nobestmove" of its own, all alike.
+    const struct {
+        const char* pszScript;
+        const char* pszSecond;
+    } kCases[] = {
+        {"moves=h9g7,h2e2\n", "bestmove h2e2"},
+        {"moves=h9g7,(none)\nreadyok=1\n", "bestmove (none)"},
+        {"moves=h9g7,h2e2\ncapitals=1\n", "BESTMOVE h2e2"},
+        {"moves=h9g7,h2e2\nstop_late_ms=300\nreadyok=1\n", "bestmove h2e2"},
+        {"moves=h9g7,h2e2\nidle_stop=1\n", "bestmove h2e2"},
+    };
+    for (const auto& test : kCases) {
+        ScriptedEngine scripted("ponderer", test.pszScript);
+        CEngine engine = EngineOf(scripted);
+        ASSERT_TRUE(engine.Init()) << test.pszScript;
 
-    EXPECT_EQ(ReadAnswer(engine, &answered), "bestmove h2e2");
-    EXPECT_EQ(answered.nPurpose, CSearchRequest::SEARCH_MOVE);
-    EXPECT_EQ(answered.nId, 2);
-    EXPECT_EQ(engine.GetState(), ENGINE_STATE_IDLE);
-    EXPECT_FALSE(engine.HasOpenRequests());
+        engine.Search(Request(CSearchRequest::SEARCH_PONDER, 1), kPosition, "go ponder");
+        EXPECT_EQ(engine.GetState(), ENGINE_STATE_PONDERING);
+        engine.Search(Request(CSearchRequest::SEARCH_MOVE, 2), kPosition, "go time 50");
+        EXPECT_EQ(engine.GetState(), ENGINE_STATE_PONDERING);  // until the ponder search has answered
+        EXPECT_EQ(engine.GetOpenRequestCount(), 1);            // the ponder search is stopped
+
+        CSearchRequest answered;
+        EXPECT_EQ(ReadAnswer(engine, &answered).toLower(), "bestmove h9g7") << test.pszScript;
+        EXPECT_EQ(answered.nId, 1);
+        EXPECT_TRUE(answered.bStopped);
+        EXPECT_EQ(ReadAnswer(engine, &answered), test.pszSecond) << test.pszScript;
+        EXPECT_EQ(answered.nId, 2) << test.pszScript;
+        EXPECT_EQ(answered.nPurpose, CSearchRequest::SEARCH_MOVE);
+        EXPECT_EQ(engine.GetState(), ENGINE_STATE_IDLE);
+        EXPECT_FALSE(engine.HasOpenRequests());
+        EXPECT_EQ(ReceivedFrom(scripted, "go ponder", "go time 50"),
+                  QStringList({"go ponder", "stop", "isready", kPosition, "go time 50"}))
+            << test.pszScript;
+    }
 }
 
 TEST(EngineTest, TheAnswerToAStopThatCameTooLateAnswersNoRequest) {
@@ -126,33 +149,77 @@ TEST(EngineTest, TheAnswerToAStopThatCameTooLateAnswersNoRequest) {
     ScriptedEngine scripted("late", "moves=h2e2,h0g2\nidle_stop=1\nthink_ms=1\n");
     CEngine engine = EngineOf(scripted);
     ASSERT_TRUE(engine.Init());
-    engine.SetNextRequest(Request(CSearchRequest::SEARCH_MOVE, 1));
-    engine.SendLine("go time 1");
+    engine.Search(Request(CSearchRequest::SEARCH_MOVE, 1), kPosition, "go time 1");
     std::this_thread::sleep_for(std::chrono::milliseconds(100));  // answered, but not read yet
     EXPECT_TRUE(engine.StopSearch());
     EXPECT_FALSE(engine.StopSearch());  // stopped once only
-    engine.SetNextRequest(Request(CSearchRequest::SEARCH_MOVE, 2));
-    engine.SendLine("go time 1");
+    engine.Search(Request(CSearchRequest::SEARCH_MOVE, 2), kPosition, "go time 1");
 
     CSearchRequest answered;
     EXPECT_EQ(ReadAnswer(engine, &answered), "bestmove h2e2");
     EXPECT_EQ(answered.nId, 1);
-    EXPECT_EQ(ReadAnswer(engine, &answered), "nobestmove");
-    EXPECT_EQ(answered.nPurpose, CSearchRequest::SEARCH_NONE);
     EXPECT_EQ(ReadAnswer(engine, &answered), "bestmove h0g2");
     EXPECT_EQ(answered.nId, 2);
     EXPECT_FALSE(engine.HasOpenRequests());
+}
+
+TEST(EngineTest, AnEngineThatDoesNotAnswerItsStopIsTakenForEnded) {
+    // One that never answers "stop", and one that never answers its search, which its limit stops.
+    for (const bool bLimited : {false, true}) {
+        ScriptedEngine scripted("silent", bLimited ? "silent_after_go=1\n" : "silent_after_stop=1\n");
+        CEngine engine = EngineOf(scripted);
+        ASSERT_TRUE(engine.Init());
+        CSearchRequest request = Request(CSearchRequest::SEARCH_MOVE, 1);
+        request.nLimitMs = bLimited ? 200 : 0;
+        engine.Search(request, kPosition, "go infinite");
+        if (!bLimited) {
+            EXPECT_TRUE(engine.StopSearch());
+        }
+        EXPECT_TRUE(
+            WaitFor([&] { return engine.ReadLine() == nullptr && engine.HasEnded(); }, CEngine::STOP_LIMIT_MS + 5000))
+            << bLimited;
+        EXPECT_TRUE(engine.TakeEnd());
+        EXPECT_FALSE(engine.TakeEnd());  // each end is told once
+        EXPECT_TRUE(scripted.HasReceived("stop"));
+        EXPECT_FALSE(scripted.HasReceived("isready"));
+        // Closed, it is started again with a whole handshake when next asked.
+        engine.Close();
+        engine.SendLine("isready");
+        EXPECT_TRUE(engine.IsInitialized());
+        EXPECT_FALSE(engine.HasEnded());
+        engine.Close();
+    }
+}
+
+TEST(EngineTest, AProgramThatIgnoresQuitIsEndedAfterItsGrace) {
+    ScriptedEngine scripted("stubborn", "ignore_quit=1\n");
+    CEngine engine = EngineOf(scripted);
+    ASSERT_TRUE(engine.Init());
+    engine.Close();
+    EXPECT_TRUE(WaitFor([&] { return !scripted.IsRunning(); }, CEngineReaper::GRACE_MS + 5000));
+    EXPECT_EQ(theEngineReaper.GetWatchedCount(), 0);
+}
+
+TEST(EngineTest, CapitalsAnswerTheHandshakeAsWell) {
+    ScriptedEngine scripted("shouter", "capitals=1\n");
+    CEngine engine = EngineOf(scripted);
+    EXPECT_TRUE(engine.Init());
 }
 
 TEST(EngineTest, StopWhileThinkingIsStopping) {
     ScriptedEngine scripted("thinker", "moves=h2e2\n");
     CEngine engine = EngineOf(scripted);
     ASSERT_TRUE(engine.Init());
-    engine.SendLine("go infinite");
-    engine.SendLine("stop");
+    engine.Search(Request(CSearchRequest::SEARCH_ANALYSIS, 1), kPosition, "go infinite");
+    EXPECT_EQ(engine.GetState(), ENGINE_STATE_THINKING);
+    EXPECT_TRUE(engine.StopSearch());
     EXPECT_EQ(engine.GetState(), ENGINE_STATE_STOPPING);
     EXPECT_EQ(ReadAnswer(engine, nullptr), "bestmove h2e2");
-    EXPECT_EQ(engine.GetState(), ENGINE_STATE_IDLE);
+    EXPECT_TRUE(WaitFor([&] {
+        engine.ReadLine();
+        return engine.IsIdle();
+    }));
+    EXPECT_FALSE(engine.StopSearch());  // nothing in flight: nothing goes out
 }
 
 TEST(EngineTest, AClosedEngineIsStartedAgainWithAWholeHandshakeBeforeItsNextCommand) {
@@ -186,9 +253,14 @@ TEST(EngineTest, ADrawOfferIsAPositionAndALimitedSearch) {
     ScriptedEngine scripted("drawer", "");
     CEngine engine = EngineOf(scripted);
     ASSERT_TRUE(engine.Init());
-    engine.SendRequest(CEngine::REQUEST_DRAW, QStringLiteral("4k4/9/9/9/9/9/9/9/9/4K4 b"), "time 1000");
-    engine.SendRequest(CEngine::REQUEST_STOP);
-    ASSERT_TRUE(WaitFor([&] { return scripted.HasReceived("stop"); }));
+    CSearchRequest request = Request(CSearchRequest::SEARCH_DRAW_OFFER, 1);
+    request.strFen = QStringLiteral("4k4/9/9/9/9/9/9/9/9/4K4 b");
+    engine.OfferDraw(request, "time 1000");
+    engine.StopSearch();
+    ASSERT_TRUE(WaitFor([&] {
+        engine.ReadLine();
+        return scripted.HasReceived("isready");
+    }));
     const QStringList received = scripted.Received();
     EXPECT_EQ(received.mid(received.size() - 4),
               QStringList({"position fen 4k4/9/9/9/9/9/9/9/9/4K4 b", "go draw time 1000", "stop", "isready"}));

@@ -51,8 +51,9 @@ TEST(EngineReplyTest, ReadsTheMovesAndFlagsOfABestMove) {
         {"bestmove h2e2 ponder", "h2e2", "", false, false},
         {"bestmove h2e2 ponder z9z9", "h2e2", "", false, false},
     };
+    // One parser reads them all, as the controller's does: nothing of one reply stays for the next.
+    CEngineReply reply;
     for (const auto& c : cases) {
-        CEngineReply reply;
         ASSERT_EQ(reply.Parse(c.pszLine), CEngineReply::REPLY_BESTMOVE) << c.pszLine;
         const CBestMove best = reply.GetBestMove();
         EXPECT_STREQ(best.GetMove(), c.pszMove) << c.pszLine;

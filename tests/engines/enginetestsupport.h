@@ -5,6 +5,7 @@
 
 #include "engines/dllmanager.h"
 #include "engines/engine.h"
+#include "engines/enginereply.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -97,8 +98,9 @@ inline QByteArray ReadAnswer(CEngine& engine, CSearchRequest* pAnswered, int nLi
     WaitFor(
         [&] {
             const char* pszLine = engine.ReadLine(pAnswered);
+            const int nKind = CEngineReply::KindOf(pszLine);
             if (pszLine != nullptr &&
-                (qstrncmp(pszLine, "bestmove", 8) == 0 || qstrncmp(pszLine, "nobestmove", 10) == 0)) {
+                (nKind == CEngineReply::REPLY_BESTMOVE || nKind == CEngineReply::REPLY_NOBESTMOVE)) {
                 answer = pszLine;
                 return true;
             }

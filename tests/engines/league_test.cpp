@@ -104,6 +104,13 @@ TEST_F(LeagueTest, AChallengerThatDoesNotTakePartStillChallenges) {
     league.Schedule();
     EXPECT_EQ(Pairings(league), (std::vector<std::pair<int, int>>{{2, 0}, {0, 2}, {2, 1}, {1, 2}}));
 
+    // A loop league is of the engines that take part alone, the marked one among them or not.
+    theSettings.leagueMode = LEAGUE_MODE_LOOP;
+    league.Setup(m_manager);
+    league.Schedule();
+    EXPECT_EQ(Pairings(league), (std::vector<std::pair<int, int>>{{0, 1}, {1, 0}}));
+    theSettings.leagueMode = LEAGUE_MODE_CHALLENGE;
+
     // Without a challenger a challenge league has no game.
     m_manager.SetChallengerIndex(-1);
     league.Setup(m_manager);
@@ -158,6 +165,25 @@ TEST(LeagueStatisticsTest, UnfinishedGamesGiveRowsAndPercentagesTruncate) {
     statistics.AddGame(Engine("A long engine name"), Engine("B"), Result(RESULT_BLACK_WINS));
     statistics.AddGame(Engine("A long engine name"), Engine("B"), Result(RESULT_BLACK_WINS));
     EXPECT_TRUE(statistics.GetReport().contains("A long eng: Score:  2, Total:   3, Win   1(33%)"));
+}
+
+// The names' column is ten wide in a face of one width, where a Chinese character takes two.
+TEST(LeagueStatisticsTest, NamesFillTheirColumnByTheWidthTheyShowIn) {
+    const struct {
+        const char* name;
+        const char* shown;
+    } cases[] = {
+        {"象棋大师", "  象棋大师"},
+        {"超级象棋大师赛", "超级象棋大"},
+        {"Orlo 象棋", " Orlo 象棋"},
+        {"将棋エンジン", "将棋エンジ"},
+    };
+    for (const auto& c : cases) {
+        CLeagueStatistics statistics;
+        statistics.AddGame(Engine(QString::fromUtf8(c.name)), Engine("B"), Result(RESULT_DRAW));
+        const QString strFirst = statistics.GetReport().section(QLatin1Char('\n'), 1, 1);
+        EXPECT_EQ(strFirst.section(QStringLiteral(": Score"), 0, 0), QString::fromUtf8(c.shown)) << c.name;
+    }
 }
 
 TEST(LeagueStatisticsTest, EveryGameCountsAlsoWithSixteenEngines) {

@@ -19,6 +19,14 @@ using gametest::WaitFor;
 
 namespace {
 
+// A search whose lines the tests read.
+const CSearchRequest kMove = [] {
+    CSearchRequest request;
+    request.nPurpose = CSearchRequest::SEARCH_MOVE;
+    request.nId = 1;
+    return request;
+}();
+
 class EngineReaderTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(m_library.Load(QStringLiteral(MORAVEL_BIN_DIR))); }
@@ -62,7 +70,7 @@ TEST_F(EngineReaderTest, EveryLineArrivesOnceWholeAndInOrder) {
     StartEngine("lines=200\nlong_line=1\nmoves=h2e2\n");
     std::vector<std::string> lines;
     StartReader([&](CEngine*, const char* pszLine, const CSearchRequest*) { lines.emplace_back(pszLine); });
-    m_engine->SendLine("go time 10");
+    m_engine->Search(kMove, "position startpos", "go time 10");
     ASSERT_TRUE(WaitFor([&] { return !lines.empty() && lines.back() == "bestmove h2e2"; }));
     ASSERT_EQ(lines.size(), 202u);
     for (int i = 0; i < 200; ++i) {
@@ -112,7 +120,7 @@ TEST_F(EngineReaderTest, AHandlerMayHoldTheReaderAndReadEnginesItself) {
             bReadItself = WaitFor([&] { return pEngine->ReadLine() != nullptr; }, 2000);
         }
     });
-    m_engine->SendLine("go time 10");
+    m_engine->Search(kMove, "position startpos", "go time 10");
     ASSERT_TRUE(WaitFor([&] { return m_engine->IsIdle(); }));
     EXPECT_TRUE(bReadItself);
     EXPECT_GT(nHandled, 1);
@@ -135,7 +143,7 @@ TEST_F(EngineReaderTest, AMessageBoxInAHandlerHoldsTheLinesThatFollowUntilItClos
             nDuringBox = static_cast<int>(lines.size());
         }
     });
-    m_engine->SendLine("go time 10");
+    m_engine->Search(kMove, "position startpos", "go time 10");
     ASSERT_TRUE(WaitFor([&] { return lines.size() == 21; }));
     EXPECT_EQ(nDuringBox, 1);
     EXPECT_EQ(lines[1], "info message line 2");
@@ -145,7 +153,7 @@ TEST_F(EngineReaderTest, AMessageBoxInAHandlerHoldsTheLinesThatFollowUntilItClos
 TEST_F(EngineReaderTest, AnEngineThatEndsIsReportedOnce) {
     StartEngine("die_on_go=1\n");
     StartReader([](CEngine*, const char*, const CSearchRequest*) {});
-    m_engine->SendLine("go time 10");
+    m_engine->Search(kMove, "position startpos", "go time 10");
     ASSERT_TRUE(WaitFor([&] { return m_nEnded > 0; }));
     WaitFor([] { return false; }, 100);
     EXPECT_EQ(m_nEnded, 1);

@@ -7,6 +7,7 @@
 #include "records/pgnfile.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 using gametest::EngineEntry;
 using gametest::Pump;
@@ -46,7 +47,7 @@ TEST_F(GameTest, StartsWithItsEngineAndLeavesNoEngineRunning) {
     ASSERT_NE(theApp.GetGameRecord(), nullptr);
     EXPECT_TRUE(IsEngineRunning("alpha"));
     // The user plays red: nobody asks the engine for a move.
-    Pump(100);
+    ASSERT_TRUE(EngineCaughtUp(theApp.m_pDefaultEngine));
     EXPECT_FALSE(Received("alpha").join('\n').contains("go"));
 
     Stop();
@@ -176,28 +177,190 @@ TEST_F(GameTest, TheAnswerOfAStoppedPonderSearchIsNeverPlayed) {
     ASSERT_TRUE(WaitFor([&] { return Received("alpha").contains("go ponder"); }));
     EXPECT_TRUE(Received("alpha").join('\n').contains(" moves b0c2"));
     ASSERT_TRUE(UserMove("h0g2"));
-    ASSERT_TRUE(WaitForPlies(4));
+    ASSERT_TRUE(WaitForPlies(4)) << Received("alpha").join(" | ").toStdString() << Reason();
     EXPECT_TRUE(PlyIs(3, "b9c7"));
     EXPECT_EQ(theApp.m_gameState, GAME_STATE_PLAYING);
     const QStringList received = Received("alpha");
     EXPECT_LT(received.lastIndexOf("stop"), received.lastIndexOf("go time 1000"));
 }
 
+TEST_F(GameTest, EveryAnswerIsTakenForItsOwnSearchWhateverTheEnginesManners) {
+    // Engines that say "readyok" before a stopped search's answer, that write in capitals, that
+    // answer a stop late: each plays its moves, pondering or not, and then has none, which ends the
+    // game as a move owed and not given does.
+    const struct {
+        const char* pszManners;
+        bool bPonder;
+        int nMoves;  // the engine's moves before it has none
+    } kCases[] = {
+        {"readyok=1\n", true, 1},        {"readyok=1\n", true, 2},
+        {"capitals=1\n", false, 2},      {"capitals=1\nreadyok=1\n", true, 2},
+        {"stop_late_ms=300\n", true, 2},
+    };
+    const char* const kUserMoves[] = {"h2e2", "b0c2", "h0g2"};
+    const char* const kEngineMoves[] = {"h9g7", "b9c7"};
+    for (const auto& test : kCases) {
+        m_ui = gametest::RecordingUi();
+        theSettings.ponder = test.bPonder ? 1 : 0;
+        // A ponder search answers when it is stopped, with a move that would be illegal if played.
+        QByteArray moves = "moves=";
+        for (int i = 0; i < test.nMoves; ++i) {
+            moves.append(kEngineMoves[i]).append(',');
+            if (test.bPonder) {
+                moves.append(kEngineMoves[i]).append(',');
+            }
+        }
+        moves.append("-\nponder=b0c2\n");
+        WriteEngineList({{"alpha", moves + test.pszManners}});
+        ASSERT_TRUE(Start());
+        const std::string strCase =
+            QByteArray(test.pszManners).replace('\n', ' ').toStdString() + "moves " + std::to_string(test.nMoves);
+        bool bPlayed = true;
+        for (int i = 0; i < test.nMoves && bPlayed; ++i) {
+            ASSERT_TRUE(UserMove(kUserMoves[i])) << strCase;
+            bPlayed = WaitForPlies(2 * (i + 1)) && PlyIs(2 * i + 1, kEngineMoves[i]);
+            EXPECT_TRUE(bPlayed) << strCase << ": ply " << 2 * i + 1 << ", reason " << Reason();
+        }
+        if (bPlayed) {
+            ASSERT_TRUE(UserMove(kUserMoves[test.nMoves]));
+            EXPECT_TRUE(WaitForGameOver()) << strCase;
+            EXPECT_EQ(Reason(), REASON_ENGINE_FAILURE) << strCase;
+            EXPECT_EQ(Result(), RESULT_RED_WINS) << strCase;
+        }
+        Stop();
+    }
+    theSettings.ponder = 0;
+}
+
+TEST_F(GameTest, MoveNowEndsTheGameOfAnEngineThatNeverAnswers) {
+    WriteEngineList({{"alpha", "silent_after_go=1\n"}});
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(UserMove("h2e2"));
+    ASSERT_TRUE(WaitFor([&] { return Received("alpha").contains("go time 1000"); }));
+    theApp.OnMoveNow();
+    EXPECT_TRUE(WaitForGameOver(CEngine::STOP_LIMIT_MS + 10000));
+    EXPECT_EQ(Reason(), REASON_ENGINE_FAILURE);
+    EXPECT_EQ(Result(), RESULT_RED_WINS);
+    EXPECT_TRUE(WaitFor([&] { return !IsEngineRunning("alpha"); }));
+}
+
+TEST_F(GameTest, ALeagueStopsASearchThatOutrunsItsTimeAndGoesOn) {
+    // The silent engine takes each "go" and never answers: in a league nobody presses Move Now.
+    theSettings.timeControl[GAME_TYPE_LEAGUE][TC_TIME_MODE] = 0;
+    theSettings.timeControl[GAME_TYPE_LEAGUE][TC_SECONDS_PER_STEP] = 1;
+    WriteEngineList({{"silent", "silent_after_go=1\n", true}, {"player", "moves=h2e2\n", true}});
+    ASSERT_TRUE(Start());
+    BeginLeague(LEAGUE_MODE_LOOP, 0);
+    ASSERT_TRUE(WaitFor([&] { return m_ui.nLeagueResultShown > 0; }, 60000));
+    CLeague* pLeague = theApp.m_pLeague;
+    ASSERT_EQ(pLeague->GetGameCount(), 2);
+    for (int i = 0; i < pLeague->GetGameCount(); ++i) {
+        CGame* pGame = pLeague->GetGame(i);
+        EXPECT_EQ(pGame->GetGameResult().GetReason(), REASON_ENGINE_FAILURE) << i;
+        const auto* pRed = dynamic_cast<CAIPlayer*>(pGame->GetPlayer(true));
+        const bool bSilentRed = pRed->GetEngine()->GetParam().m_strPath.endsWith("/silent");
+        EXPECT_EQ(pGame->GetGameResult().GetResult(), bSilentRed ? RESULT_BLACK_WINS : RESULT_RED_WINS) << i;
+    }
+    EXPECT_TRUE(Received("silent").contains("stop"));
+}
+
+TEST_F(GameTest, AnEngineThatIgnoresQuitDoesNotOutliveTheProgram) {
+    WriteEngineList({{"alpha", "ignore_quit=1\n"}});
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(IsEngineRunning("alpha"));
+    Stop();
+    EXPECT_TRUE(WaitFor([&] { return !IsEngineRunning("alpha"); }, 3000));
+}
+
+TEST_F(GameTest, AComputerThatPlaysBothSidesPondersOnlyWhenItOwesNoMove) {
+    // One engine plays both sides: the search for the next move is out when the last one has been
+    // played, and a ponder search asked for then would stop it for good.
+    theSettings.ponder = 1;
+    WriteEngineList({{"alpha", "moves=h2e2,h9g7,h0g2,b9c7\nponder=h9g7\n"}});
+    ASSERT_TRUE(Start());
+    theApp.OnComputerRed();
+    EXPECT_TRUE(WaitForPlies(4)) << "the game ended for reason " << Reason();
+    EXPECT_FALSE(Received("alpha").contains("go ponder"));
+    theSettings.ponder = 0;
+}
+
+TEST_F(GameTest, TheSearchLimitFollowsTheMatchTimeThroughItsStages) {
+    // A first stage of one move and no minutes, then three moves a minute: the first search has the
+    // least time there is rather than none, and the second stage counts its moves down.
+    TimeControlBlock& block = theSettings.timeControl[GAME_TYPE_SINGLE];
+    block[TC_TIME_MODE] = 1;
+    block[TC_MATCH_TIME_MODE] = 0;
+    block[TC_FIRST_STAGE_MINUTES] = 0;
+    block[TC_FIRST_STAGE_STEPS] = 1;
+    block[TC_SECOND_STAGE_MINUTES] = 1;
+    block[TC_SECOND_STAGE_STEPS] = 3;
+    WriteEngineList({{"alpha", "moves=h9g7,b9c7,i9h9\n"}});
+    ASSERT_TRUE(Start());
+    for (const char* pszMove : {"h2e2", "b0c2", "h0g2"}) {
+        ASSERT_TRUE(UserMove(pszMove));
+        ASSERT_TRUE(WaitForPlies(g_position.GetMoveCount() + 1));
+    }
+    QStringList goLines = Received("alpha").filter(QRegularExpression("^go "));
+    ASSERT_EQ(goLines.size(), 3);
+    EXPECT_EQ(goLines[0], "go time 100 movestogo 1");
+    EXPECT_TRUE(goLines[1].endsWith(" movestogo 3")) << goLines[1].toStdString();
+    EXPECT_TRUE(goLines[2].endsWith(" movestogo 2")) << goLines[2].toStdString();
+    block = DEFAULT_TIME_CONTROL;
+}
+
+TEST_F(GameTest, ADrawOfferTakenBackBeforeItsAnswerIsNoDraw) {
+    // The engine would accept, but the offer was made on a position the user has taken back.
+    WriteEngineList({{"alpha", "moves=h9g7,b9c7\nsuffix=draw\nthink_ms=300\n"}});
+    ASSERT_TRUE(Start());
+    m_ui.answers = {Answer::No};  // the engine's own draw offer with its move is declined
+    ASSERT_TRUE(UserMove("h2e2"));
+    ASSERT_TRUE(WaitForPlies(2));
+    ASSERT_TRUE(WaitFor([] { return theApp.m_pDefaultEngine->IsIdle(); }));
+    theApp.OnDrawOffer();
+    ASSERT_TRUE(WaitFor([&] { return Received("alpha").contains("go draw time 1000"); }));
+    theApp.OnUndo();
+    EXPECT_EQ(g_position.GetMoveCount(), 0);
+    // The offer's answer has come and gone once the engine is ready again after its stop.
+    ASSERT_TRUE(WaitFor([] { return theApp.m_pDefaultEngine->IsIdle(); }));
+    EXPECT_EQ(theApp.m_gameState, GAME_STATE_PLAYING);
+    EXPECT_EQ(Reason(), REASON_UNKNOWN);
+    EXPECT_TRUE(UserMove("h2e2"));
+}
+
+TEST_F(GameTest, InALeagueOnlyTheEngineThatOwesTheMoveLosesByItsEnd) {
+    // The second engine ends right after each handshake: while the other is to move that costs
+    // nothing, and on its own turn it loses.
+    WriteEngineList({{"player", "moves=h2e2\n", true}, {"quitter", "moves=h9g7\nquit_after_ucciok=1\n", true}});
+    ASSERT_TRUE(Start());
+    BeginLeague(LEAGUE_MODE_LOOP, 0);
+    ASSERT_TRUE(WaitFor([&] { return m_ui.nLeagueResultShown > 0; }));
+    CLeague* pLeague = theApp.m_pLeague;
+    ASSERT_EQ(pLeague->GetGameCount(), 2);
+    for (int i = 0; i < pLeague->GetGameCount(); ++i) {
+        const CGameResult result = pLeague->GetGame(i)->GetGameResult();
+        const auto* pRed = dynamic_cast<CAIPlayer*>(pLeague->GetGame(i)->GetPlayer(true));
+        const bool bQuitterRed = pRed->GetEngine()->GetParam().m_strPath.endsWith("/quitter");
+        EXPECT_EQ(result.GetReason(), REASON_ENGINE_FAILURE) << i;
+        EXPECT_EQ(result.GetResult(), bQuitterRed ? RESULT_BLACK_WINS : RESULT_RED_WINS) << i;
+    }
+}
+
 TEST_F(GameTest, RepliesToStopsThatCameAfterTheirSearchesEndedAreNoAnswers) {
     // The engine answers each search before it reads the "stop" that follows, and replies to that
     // "stop" with a "nobestmove", as our own engine does with a move from its book. Each answer is
     // taken for the one of its own search: a later one would be the opening position's reply.
-    WriteEngineList(
-        {{"alpha", "moves=h9g7,h9g7,h9g7,b9c7\nthink_ms=0\nidle_stop=1\ninfo=info depth 1 score 0 pv h9g7\n"}});
+    WriteEngineList({{"alpha", "moves=h9g7,h9g7,b9c7\nthink_ms=0\nidle_stop=1\ninfo=info depth 1 score 0 pv h9g7\n"}});
     ASSERT_TRUE(Start());
     ASSERT_TRUE(UserMove("h2e2"));
-    // The user takes black over and hands it back twice before the first answer is handled: three
-    // searches of one position, the first two stopped after their answers.
+    // The user takes black over and hands it back twice before the first answer is handled: the
+    // first search is stopped after its answer, and of the two asked for behind the barrier only the
+    // last goes out.
     for (int i = 0; i < 4; ++i) {
         theApp.OnComputerBlack();
     }
     ASSERT_TRUE(WaitForPlies(2));
     EXPECT_TRUE(PlyIs(1, "h9g7"));
+    EXPECT_EQ(Received("alpha").count("go time 1000"), 2);
     ASSERT_TRUE(UserMove("b0c2"));
     ASSERT_TRUE(WaitForPlies(4)) << "the game ended for reason " << Reason();
     EXPECT_TRUE(PlyIs(3, "b9c7"));
@@ -346,6 +509,9 @@ TEST_F(GameTest, TheUsersMoveLeavesAnAnalysisOrADrawOfferThatWaitsForItsAnswer) 
             // While the offer waits the engine's pieces are not the user's to move.
             EXPECT_FALSE(UserMove("b7e7"));
         }
+        // The question has gone out, past the barrier of the stopped move search.
+        ASSERT_TRUE(
+            WaitFor([&] { return Received("alpha").contains(bAnalysis ? "go infinite" : "go draw time 1000"); }));
         ASSERT_TRUE(UserMove("b0c2"));
         EXPECT_EQ(theSettings.analysis, 0);
         EXPECT_FALSE(m_ui.bWaitingShown);
@@ -420,7 +586,8 @@ TEST_F(GameTest, OpeningARecordSetsTheRunningGameAsideWhenTheUserAgrees) {
     EXPECT_EQ(theManualList.GetLast()->GetMoveCount(), 2);
     EXPECT_EQ(theApp.m_gameState, GAME_STATE_OVER);
     EXPECT_FALSE(theApp.CanHumanMove());
-    gametest::Pump(300);
+    // The stopped search's answer has come and gone once the engine is ready again.
+    ASSERT_TRUE(WaitFor([] { return theApp.m_pDefaultEngine->IsIdle(); }));
     EXPECT_EQ(pRecord->GetMoveCount(), 3);
     EXPECT_EQ(g_position.GetMoveCount(), 3);
     EXPECT_EQ(theApp.GetGameRecord(), pRecord);
@@ -563,7 +730,7 @@ TEST_F(GameTest, TheUsersMatingMoveWinsTheGameWithOneMessage) {
     WriteEngineList({{"alpha", "moves=\n"}});
     ASSERT_TRUE(Start());
     g_position.FromFen("4k4/1R7/9/9/9/9/9/9/R8/5K3 w");
-    theApp.ForgetRequests();
+    theApp.StopEnginesAndForgetRequests();
     ASSERT_TRUE(UserMove("a1a9"));
     EXPECT_EQ(theApp.m_gameState, GAME_STATE_OVER);
     EXPECT_EQ(Result(), RESULT_RED_WINS);
@@ -577,7 +744,7 @@ TEST_F(GameTest, AnEngineWithoutMoveInAPositionThatNobodyCanWinDraws) {
     WriteEngineList({{"alpha", "moves=\n"}});
     ASSERT_TRUE(Start());
     g_position.FromFen("4k4/9/9/9/9/9/9/9/9/3K5 w");
-    theApp.ForgetRequests();
+    theApp.StopEnginesAndForgetRequests();
     theApp.OnComputerRed();  // the engine is to move, and has nothing to say
     ASSERT_TRUE(WaitForGameOver());
     EXPECT_EQ(Result(), RESULT_DRAW);
@@ -618,6 +785,45 @@ TEST_F(GameTest, RemovingTheEngineInUseLeavesNothingPointingAtIt) {
     ASSERT_TRUE(UserMove("h2e2"));
     ASSERT_TRUE(WaitForPlies(2));
     EXPECT_TRUE(Received("beta").contains("go time 1000"));
+}
+
+TEST_F(GameTest, AnEngineDeletedWhileItPlaysInALeagueLosesThatGameAndTheLeagueGoesOn) {
+    // The slow engine thinks on the first move of the first game when it is deleted; the other two
+    // have no move, so that each of their games ends at once.
+    WriteEngineList({{"slow", "moves=h2e2\nthink_ms=60000\n", true}, {"a", "moves=\n", true}, {"b", "moves=\n", true}});
+    ASSERT_TRUE(Start());
+    BeginLeague(LEAGUE_MODE_LOOP, 0);
+    ASSERT_TRUE(WaitFor([&] { return Received("slow").contains("go time 1000"); }));
+    CLeague* pLeague = theApp.m_pLeague;
+    ASSERT_EQ(pLeague->GetGameCount(), 6);
+    const CEngineParam a = theEngineManager.GetEngine(1)->GetParam();
+    const CEngineParam b = theEngineManager.GetEngine(2)->GetParam();
+    // What the engine management dialog's OK does.
+    ASSERT_TRUE(theEngineManager.UpdateFrom({a, b}));
+    ASSERT_TRUE(WaitFor([&] { return m_ui.nLeagueResultShown > 0; }));
+    EXPECT_TRUE(pLeague->IsOver());
+    // The game in play, and the two games of the engines that stay; the slow one's others are not played.
+    ASSERT_EQ(pLeague->GetGameCount(), 3);
+    EXPECT_EQ(pLeague->GetGame(0)->GetGameResult().GetReason(), REASON_ENGINE_FAILURE);
+    EXPECT_EQ(pLeague->GetGame(0)->GetGameResult().GetResult(), RESULT_BLACK_WINS);
+    for (int i = 1; i < pLeague->GetGameCount(); ++i) {
+        EXPECT_NE(pLeague->GetGame(i)->GetGameResult().GetResult(), RESULT_UNKNOWN) << i;
+    }
+    EXPECT_EQ(theApp.m_gameState, GAME_STATE_OVER);
+}
+
+TEST_F(GameTest, ALeagueNamesEachEngineAsItNamesItself) {
+    // The list calls them alpha and beta; they call themselves Scripted, as the title does.
+    WriteEngineList({{"alpha", "moves=\n", true}, {"beta", "moves=\n", true}});
+    ASSERT_TRUE(Start());
+    BeginLeague(LEAGUE_MODE_LOOP, 0);
+    ASSERT_TRUE(WaitFor([&] { return m_ui.nLeagueResultShown > 0; }));
+    CLeague* pLeague = theApp.m_pLeague;
+    for (int i = 0; i < pLeague->GetGameCount(); ++i) {
+        for (const bool bRed : {true, false}) {
+            EXPECT_EQ(pLeague->GetGame(i)->GetPlayer(bRed)->GetName(), "Scripted") << i << bRed;
+        }
+    }
 }
 
 TEST_F(GameTest, EnginesThatQuitBecauseTheProgramClosesHaveNotFailed) {

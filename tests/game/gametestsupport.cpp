@@ -1,5 +1,7 @@
 #include "gametestsupport.h"
 
+#include "base/logwriter.h"
+
 #include "enginelistfile.h"
 #include "programrun.h"
 
@@ -43,6 +45,22 @@ void ProgramFixture::SetUp() {
 
 void ProgramFixture::TearDown() {
     Stop();
+}
+
+bool ProgramFixture::EngineCaughtUp(CEngine* pEngine) {
+    const int nUsingLog = theSettings.engine.usingLog;
+    theSettings.engine.usingLog = 1;
+    const QString strFolder = m_data.path() + QStringLiteral("/Log");
+    theLogWriter.SetFolder(strFolder);
+    const auto nReady = [strFolder] {
+        QFile log(strFolder + QStringLiteral("/Engines.log"));
+        return log.open(QIODevice::ReadOnly) ? log.readAll().count("->readyok") : 0;
+    };
+    const qsizetype nBefore = nReady();
+    pEngine->SendLine("isready");
+    const bool bCaughtUp = WaitFor([&] { return nReady() > nBefore; });
+    theSettings.engine.usingLog = nUsingLog;
+    return bCaughtUp;
 }
 
 bool ProgramFixture::HasOrlo() {

@@ -176,6 +176,10 @@ protected:
     bool IsEngineRunning(const QString& strName) const;
     static bool HasOrlo();
 
+    // Everything the engine has said so far has been handled by the controller: an "isready" goes to
+    // it, and its "readyok" is waited for where the controller logs the lines it handles. For an
+    // engine with no stop under way, whose barrier would take that "readyok" for its own.
+    bool EngineCaughtUp(CEngine* pEngine);
     // Waits until the game has the number of plies, or has ended.
     bool WaitForPlies(int nPlies, int nLimitMs = 20000);
     bool WaitForGameOver(int nLimitMs = 20000);

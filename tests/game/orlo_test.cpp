@@ -204,7 +204,7 @@ TEST_F(OrloGameTest, AnalysisMoveNowAndADrawOffer) {
     // Analysis switched off answers with what the engine has found so far.
     theApp.OnAnalysisMode();
     EXPECT_EQ(theSettings.analysis, 1);
-    gametest::Pump(300);
+    ASSERT_TRUE(WaitFor([&] { return m_ui.nInfoLines > 0; }));  // the engine is at work
     theApp.OnAnalysisMode();
     ASSERT_TRUE(WaitFor([&] { return m_ui.HasMessage(QString::fromUtf8("截至当前时点引擎分析到的最佳着法为: ")); }));
     EXPECT_EQ(theSettings.analysis, 0);
@@ -212,7 +212,8 @@ TEST_F(OrloGameTest, AnalysisMoveNowAndADrawOffer) {
 
     // A minute a move, but the user wants the move now.
     ASSERT_TRUE(theApp.OnUserMove(Square("h2"), Square("e2")));
-    gametest::Pump(200);
+    const int nInfoLines = m_ui.nInfoLines;
+    ASSERT_TRUE(WaitFor([&] { return m_ui.nInfoLines > nInfoLines; }));
     EXPECT_TRUE(theApp.IsCommandEnabled(ID_ENGINE_MOVE_NOW));
     theApp.OnMoveNow();
     ASSERT_TRUE(WaitForPlies(2, 5000));

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 TEST(PlayerTimePos, PicturesAreAsLargeAsThePaneAllows) {
@@ -25,6 +27,50 @@ TEST(PlayerTimePos, PicturesAreAsLargeAsThePaneAllows) {
         EXPECT_GT(pos.m_rcColorIcon[i].top(), pos.m_rcAvatar[i].bottom());
         EXPECT_GT(pos.m_rcTime[i].top(), pos.m_rcColorIcon[i].bottom());
     }
+}
+
+// A pane lower than its width needs (a 200-pixel pane on a 1024 x 768 screen) takes from the clock boxes
+// first, then keeps the pictures square in the middle of its width.
+TEST(PlayerTimePos, ALowPaneShrinksTheClocksFirstAndCentresThePictures) {
+    CPlayerTimePos pos;
+    pos.m_nBorderWidth = 1;
+    const struct {
+        int nHeight, nAvatar, nClock;
+    } cases[] = {{2000, 196, 96}, {680, 196, 83}, {600, 179, 60}, {400, 79, 60}};
+    for (const auto& c : cases) {
+        pos.CalcLayout(QSize(200, c.nHeight), 1, 1, 16);
+        for (int i = 0; i < 2; ++i) {
+            const QRect& avatar = pos.m_rcAvatar[i];
+            EXPECT_EQ(avatar.width(), c.nAvatar) << c.nHeight;
+            EXPECT_EQ(avatar.height(), c.nAvatar) << c.nHeight;
+            EXPECT_EQ(pos.m_rcTime[i].height(), c.nClock) << c.nHeight;
+            EXPECT_LE(std::abs(avatar.left() - (200 - 1 - avatar.right())), 1) << c.nHeight;
+            EXPECT_EQ(pos.m_rcColorIcon[i].left(), avatar.left());
+        }
+        EXPECT_LE(pos.m_rcTime[1].bottom(), c.nHeight - 1) << c.nHeight;
+    }
+}
+
+// The names lie on a plain strip: no line of the pane's hatch runs through their letters.
+TEST(PlayerTimeWnd, NamesLieOnAPlainStripOverTheHatch) {
+    const OPTION_PLAYER saved = theSettings.playerTime;
+    theSettings.playerTime.playerBackgndStyle = 0;
+    theSettings.playerTime.playerBackgndHatch = 0;  // horizontal lines
+    CPlayerTimeWnd pane(QStringLiteral("玩家和时间信息"));
+    pane.resize(200, 600);
+    pane.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
+    pane.AdjustLayout();
+    const QImage shown = pane.GetBody()->grab().toImage();
+    for (int i = 0; i < 2; ++i) {
+        const QRect& icon = pane.GetLayout().m_rcColorIcon[i];
+        const int x = pane.GetLayout().m_rcTime[i].right() - 1;
+        const QRgb ground = shown.pixel(x, icon.top());
+        for (int y = icon.top(); y <= icon.bottom(); ++y) {
+            EXPECT_EQ(shown.pixel(x, y), ground) << "box " << i << ", row " << y;
+        }
+    }
+    theSettings.playerTime = saved;
 }
 
 // Which side the upper box shows: the user's side, the top-bottom mirror and the rotation.

@@ -1,9 +1,12 @@
 // The preference pages through their real layouts: clicks and typing change the controls, apply writes
 // the section into the settings, and the settings file keeps it across a restart.
+#include "base/picturelibrary.h"
+#include "base/resourceids.h"
 #include "base/settings.h"
 #include "controls/dialogtemplate.h"
 #include "controls/genericpicker.h"
 #include "controls/pickerkinds.h"
+#include "dialogs/dialogtext.h"
 #include "layoutfile.h"
 #include "preferences/pagebackgnd.h"
 #include "preferences/pageboard.h"
@@ -31,6 +34,7 @@
 #include <QTest>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -332,6 +336,38 @@ TEST_F(PagesTest, BoardRiverKindEnablesOnlyItsOwnControls) {
     Pick(page.get(), 1182, 2);
     EXPECT_FALSE(first.isNull());
     EXPECT_NE(page->RiverPreview(), first);
+}
+
+// The river pictures show in the preview as on the board: a band of their own proportions across the
+// board's wood, the same wood round every picture.
+TEST_F(PagesTest, BoardRiverPreviewKeepsThePicturesProportions) {
+    thePictureLibrary.SetFolder(QStringLiteral(MORAVEL_BIN_DIR));
+    ASSERT_TRUE(thePictureLibrary.Load());
+    auto page = Open<CPageBoard>();
+    QApplication::processEvents();
+    Click(page->Control(1177));
+    auto* pPictures = page->Control<QComboBox>(1183);
+    std::vector<QImage> previews;
+    for (int nRow = 0; nRow < 2; ++nRow) {
+        pPictures->setCurrentIndex(nRow);
+        previews.push_back(page->RiverPreview());
+    }
+    ASSERT_EQ(previews[0].size(), previews[1].size());
+    ASSERT_FALSE(previews[0].isNull());
+    QRect changed;
+    for (int y = 0; y < previews[0].height(); ++y) {
+        for (int x = 0; x < previews[0].width(); ++x) {
+            if (previews[0].pixel(x, y) != previews[1].pixel(x, y)) {
+                changed |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    const QImage picture = LoadBitmapById(IDB_RIVER_REAL_0);
+    ASSERT_FALSE(picture.isNull());
+    const double pictureAspect = static_cast<double>(picture.width()) / picture.height();
+    const double shownAspect = static_cast<double>(changed.width()) / changed.height();
+    EXPECT_NEAR(shownAspect, pictureAspect, pictureAspect * 0.1) << changed.width() << " x " << changed.height();
+    EXPECT_LT(changed.height(), previews[0].height()) << "the wood shows above and below the river";
 }
 
 TEST_F(PagesTest, TrendStyleOutOfRangeShowsLinesAndSmoothingAlwaysMarks) {

@@ -30,17 +30,21 @@ TEST_F(LanguageLibraryTest, EachLanguageSpeaksItsOwnWords) {
         int index;
         const char* quitQuestion;
         const char* redPieces;
+        const char* riverEnd;  // the river's name as the river pictures write it, which show 漢界
     } languages[] = {
-        {0, "您真的想要退出吗？", "車马炮兵相士帅"},
-        {1, "您確定要結束嗎？", "俥傌炮兵相仕帥"},
-        {2, "本当に終了しますか？", "俥傌炮兵相仕帥"},
-        {3, "Do you really want to quit?", "RHCPEAK"},
+        {0, "您真的想要退出吗？", "車马炮兵相士帅", "漢界"},
+        {1, "您確定要結束嗎？", "俥傌炮兵相仕帥", "漢界"},
+        {2, "本当に終了しますか？", "俥傌炮兵相仕帥", "漢界"},
+        {3, "Do you really want to quit?", "RHCPEAK", "Han"},
     };
     for (const auto& language : languages) {
         int index = language.index;
         ASSERT_TRUE(theLanguageLibrary.Load(index)) << qPrintable(theLanguageLibrary.LastError());
         EXPECT_EQ(theLanguageLibrary.LoadString(IDS_QUIT_QUESTION), QString::fromUtf8(language.quitQuestion));
         EXPECT_EQ(theLanguageLibrary.LoadString(IDS_MOVE_RED_PIECES), QString::fromUtf8(language.redPieces));
+        for (const int nId : {IDS_RIVER_TEXT, IDS_RIVER_TEXT_SIDEWAYS}) {
+            EXPECT_TRUE(theLanguageLibrary.LoadString(nId).endsWith(QString::fromUtf8(language.riverEnd))) << index;
+        }
         // The program's own texts stay simplified Chinese whatever the language.
         EXPECT_EQ(theLanguageLibrary.LoadOwnString(IDS_QUIT_QUESTION), QString::fromUtf8("您真的想要退出吗？"));
     }

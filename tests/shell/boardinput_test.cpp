@@ -7,8 +7,11 @@
 #include "rules/myposition.h"
 #include "shell/mainfrm.h"
 
+#include <QImage>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <vector>
 
 namespace {
 
@@ -97,6 +100,38 @@ TEST_F(BoardInputTest, DraggingMovesAndEscOrAReleaseOffTheBoardPutsThePieceBack)
 
     Drag(kH2, kE2);
     EXPECT_TRUE(LastMoveIs(kH2, kE2));
+}
+
+// A dragged piece is drawn over everything, the pieces it passes over included: along a drag of the cannon
+// across the pawn beside it, the middle of the dragged cannon looks the same with the pawn there or not.
+TEST_F(BoardInputTest, TheDraggedPieceIsDrawnOverThePiecesItPasses) {
+    theSettings.piece.pieceMoveStyle = CMoravelView::Drag;
+    PlayBothSides();
+    const QPoint from = PointOf(View(), kH2);
+    const QPoint past = PointOf(View(), Square('f', 4));
+    constexpr int kFrames = 20;
+    const auto frames = [&](const char* pszFen) {
+        g_position.FromFen(QString::fromLatin1(pszFen));
+        std::vector<QImage> shots;
+        QTest::mousePress(&View(), Qt::LeftButton, {}, from);
+        for (int i = 1; i <= kFrames; ++i) {
+            MoveMouse(View(), from + (past - from) * i / kFrames, Qt::LeftButton);
+            shots.push_back(View().grab().toImage());
+        }
+        QTest::keyClick(&View(), Qt::Key_Escape);
+        QTest::mouseRelease(&View(), Qt::LeftButton, {}, past);
+        return shots;
+    };
+    const std::vector<QImage> withPawn =
+        frames("rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR w - - 0 1");
+    const std::vector<QImage> withoutPawn =
+        frames("rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P3P/1C5C1/9/RNBAKABNR w - - 0 1");
+    const int nSide = (PointOf(View(), Square('b', 0)) - PointOf(View(), Square('a', 0))).x() / 3;
+    for (int i = 0; i < kFrames; ++i) {
+        const QPoint centre = from + (past - from) * (i + 1) / kFrames;
+        const QRect middle(centre - QPoint(nSide / 2, nSide / 2), QSize(nSide, nSide));
+        EXPECT_EQ(withPawn[i].copy(middle), withoutPawn[i].copy(middle)) << "frame " << i;
+    }
 }
 
 TEST_F(BoardInputTest, ClickFollowMovesWithThePieceOnTheCursor) {

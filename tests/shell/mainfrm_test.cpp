@@ -1,9 +1,12 @@
 #include "shellfixture.h"
 
+#include "base/languagelibrary.h"
 #include "base/resourceids.h"
 #include "base/settings.h"
 #include "board/moravelview.h"
+#include "dialogs/waitingdlg.h"
 #include "engines/engineinfo.h"
+#include "game/moravelapp.h"
 #include "panes/chessmanualwnd.h"
 #include "panes/openbookinfownd.h"
 #include "panes/playertimewnd.h"
@@ -19,6 +22,8 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPainter>
@@ -36,6 +41,24 @@
 #include <set>
 
 namespace {
+
+// Counts the events of one type that reach a widget.
+class CEventCounter : public QObject {
+public:
+    CEventCounter(QObject* pWatched, QEvent::Type type, int& rCount) : m_type(type), m_rCount(rCount) {
+        if (pWatched != nullptr) {
+            pWatched->installEventFilter(this);
+        }
+    }
+    bool eventFilter(QObject*, QEvent* pEvent) override {
+        m_rCount += pEvent->type() == m_type ? 1 : 0;
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    int& m_rCount;
+};
 
 class MainFrameTest : public ShellTest {
 protected:
@@ -319,6 +342,54 @@ TEST_F(MainFrameTest, LanguagesSwitchWhileTheProgramRuns) {
 }
 
 // The status bar shows the score of the side to move; a side the user plays sees it mirrored.
+// The waiting window is painted, its icon and its text, before the program turns to the work it waits for
+// and handles no more events; and its caption follows the language, whichever language it was made in.
+TEST_F(MainFrameTest, TheWaitingWindowIsPaintedAtOnceInTheLanguageShown) {
+    ASSERT_TRUE(Frame().RunCommand(ID_LANGUAGE_ENGLISH));
+    CWaitingDlg* pWaiting = theApp.GetWaitingDlg();
+    ASSERT_NE(pWaiting, nullptr);
+    ASSERT_TRUE(Frame().RunCommand(ID_LANGUAGE_SIMPLIFIED_CHINESE));
+    int nPaints = 0;
+    CEventCounter counter(pWaiting->findChild<QLabel*>(QStringLiteral("c1285")), QEvent::Paint, nPaints);
+    for (const int nStringId : {IDS_WAITING_CLEANUP, IDS_WAITING_PREPARE}) {
+        nPaints = 0;
+        theApp.ShowWaitingDlg(nStringId, true);
+        // Nothing is handled between the call and the checks, as in the busy program.
+        EXPECT_GT(nPaints, 0) << nStringId;
+        EXPECT_EQ(pWaiting->GetMessage(), theLanguageLibrary.LoadString(nStringId));
+        EXPECT_EQ(pWaiting->windowTitle(), QStringLiteral("请稍等..."));
+        theApp.ShowWaitingDlg(nStringId, false);
+    }
+}
+
+// The first layout, on the window a first start makes on a 1024 × 768 and on a 1600 × 1000 screen, shows
+// every column of the move list whole and the start of the thinking pane's principal variation.
+TEST_F(MainFrameTest, TheFirstLayoutShowsEveryColumnOfTheMoveListAndThePrincipalVariation) {
+    for (const QSize& size : {QSize(921, 691), QSize(1440, 900)}) {
+        SCOPED_TRACE(size.width());
+        ASSERT_TRUE(ResizeFrame(size));
+        Frame().SetFirstStartPaneSizes();
+        QApplication::processEvents();
+        const QTreeWidget* pMoves = Frame().GetChessManualWnd()->GetMoveList();
+        const QHeaderView* pHeader = pMoves->header();
+        for (int i = 0; i < pHeader->count(); ++i) {
+            EXPECT_GE(pHeader->sectionSize(i), pHeader->sectionSizeHint(i)) << i;
+        }
+        const int nLast = pHeader->count() - 1;
+        EXPECT_LE(pHeader->sectionViewportPosition(nLast) + pHeader->sectionSizeHint(nLast),
+                  pMoves->viewport()->width());
+
+        Frame().GetThinkDetailWnd()->raise();
+        QApplication::processEvents();
+        const QTreeWidget* pThinking = Frame().GetThinkDetailWnd()->GetList();
+        const int nVariation = pThinking->columnCount() - 1;
+        EXPECT_LE(pThinking->header()->sectionViewportPosition(nVariation) +
+                      pThinking->fontMetrics().horizontalAdvance(QString::fromUtf8("炮二平五 马８进７")),
+                  pThinking->viewport()->width());
+        Frame().GetChessManualWnd()->raise();
+    }
+}
+
 TEST_F(MainFrameTest, EngineInfoReachesTheStatusBarAndTheThinkingPane) {
     theSettings.redComputer = 0;
     theSettings.blackComputer = 1;

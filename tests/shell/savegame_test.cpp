@@ -6,6 +6,7 @@
 #include "base/utils.h"
 #include "game/moravelapp.h"
 #include "panes/chessmanualwnd.h"
+#include "panes/commentedit.h"
 #include "records/chessmanuallist.h"
 #include "records/pgnfile.h"
 #include "records/textencoding.h"

@@ -7,6 +7,7 @@
 #include "scratchhome.h"
 #include "shell/mainfrm.h"
 #include "shell/moravel.h"
+#include "smallfilesystem.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -31,6 +32,8 @@ QTemporaryDir& Home() {
 class ShellEnvironment : public testing::Environment {
 public:
     void SetUp() override {
+        // Before any thread starts, so that the program's threads and engines see what a test mounts.
+        testsupport::UsePrivateMounts();
         testsupport::UseScratchHome(Home().path());
         static int argc = 1;
         static char name[] = "shell_tests";

@@ -61,20 +61,43 @@ TEST_F(ShellTest, StartsToABoardReadyForTheFirstMove) {
     EXPECT_TRUE(QFile::exists(SettingsFile()));
 }
 
+// The copy that runs holds the data folder's lock; a second one started with the same run-time folder, another
+// one or none is refused all the same.
 TEST_F(ShellTest, ASecondCopyIsRefusedAndLeavesTheFilesAlone) {
     WriteAll(SettingsFile(), "<settings>kept</settings>");
     WriteAll(EnginesFile(), "<engines>kept</engines>");
-    CSingleInstance first(QStringLiteral("Moravel"));
+    // The copy the running program is writing at this moment, which only that program may tidy away.
+    const QString strWriting = SettingsFile() + QStringLiteral(".Qw3rTy");
+    WriteAll(strWriting, "<settings>");
+    CSingleInstance first(theUtils.GetDataDir(), QStringLiteral("Moravel"));
     ASSERT_TRUE(first.Acquire());
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QString strOther = ScratchHome() + QStringLiteral("/other runtime");
+    QDir().mkpath(strOther);
 
-    CBoxAnswerer answerer(Qt::Key_Return, Qt::NoModifier);
-    EXPECT_FALSE(m_program->InitInstance());
-    EXPECT_EQ(m_program->GetFailure(), CMoravelProgram::StartFailure::AlreadyRunning);
-    ASSERT_EQ(answerer.Texts().size(), 1);
-    EXPECT_EQ(answerer.Texts().front(), theLanguageLibrary.LoadOwnString(IDS_ALREADY_RUNNING));
-    m_program->ExitInstance();
+    struct Case {
+        const char* pszName;
+        std::function<void()> setRuntime;
+    };
+    for (const Case& c : {Case{"same run-time folder", [] {}},
+                          Case{"another run-time folder", [&] { qputenv("XDG_RUNTIME_DIR", strOther.toUtf8()); }},
+                          Case{"no run-time folder", [] { qunsetenv("XDG_RUNTIME_DIR"); }}}) {
+        c.setRuntime();
+        CMoravelProgram second;
+        CBoxAnswerer answerer(Qt::Key_Return, Qt::NoModifier);
+        EXPECT_FALSE(second.InitInstance()) << c.pszName;
+        EXPECT_EQ(second.GetFailure(), CMoravelProgram::StartFailure::AlreadyRunning) << c.pszName;
+        EXPECT_EQ(answerer.Texts(), QStringList{theLanguageLibrary.LoadOwnString(IDS_ALREADY_RUNNING)}) << c.pszName;
+        second.ExitInstance();
+        qputenv("XDG_RUNTIME_DIR", runtime);
+    }
     EXPECT_EQ(ReadAll(SettingsFile()), QByteArray("<settings>kept</settings>"));
     EXPECT_EQ(ReadAll(EnginesFile()), QByteArray("<engines>kept</engines>"));
+    QStringList files = QDir(theUtils.GetDataDir()).entryList(QDir::Files | QDir::Hidden);
+    files.sort();
+    EXPECT_EQ(files, (QStringList{QStringLiteral("Moravel.lock"), QStringLiteral("engines.xml"),
+                                  QStringLiteral("settings.xml"), QStringLiteral("settings.xml.Qw3rTy")}));
+    QFile::remove(strWriting);
 }
 
 // A folder that lacks a library: the start says which, and changes no file.
@@ -135,12 +158,12 @@ TEST_F(ShellTest, TheQuitQuestionTakesAltYInEveryLanguage) {
         ASSERT_EQ(answerer.Texts().size(), 1);
         EXPECT_EQ(answerer.Texts().front(), theLanguageLibrary.LoadOwnString(IDS_QUIT_QUESTION));
         EXPECT_TRUE(Frame().isVisible());
-        EXPECT_NE(theApp.m_pendingAction, ACTION_CLOSING);
+        EXPECT_FALSE(theApp.IsClosing());
     }
     CBoxAnswerer answerer(Qt::Key_Y, Qt::AltModifier);
     Frame().close();
     EXPECT_FALSE(Frame().isVisible());
-    EXPECT_EQ(theApp.m_pendingAction, ACTION_CLOSING);
+    EXPECT_TRUE(theApp.IsClosing());
 }
 
 // The menu's Exit closes the window as its close box does, after the same question.
@@ -151,7 +174,7 @@ TEST_F(ShellTest, TheExitCommandClosesTheWindowAfterTheQuitQuestion) {
     ASSERT_EQ(answerer.Texts().size(), 1);
     EXPECT_EQ(answerer.Texts().front(), theLanguageLibrary.LoadOwnString(IDS_QUIT_QUESTION));
     EXPECT_FALSE(Frame().isVisible());
-    EXPECT_EQ(theApp.m_pendingAction, ACTION_CLOSING);
+    EXPECT_TRUE(theApp.IsClosing());
 }
 
 // The four windows that stay open are made on first use, once, and the application knows which exist.

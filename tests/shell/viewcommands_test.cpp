@@ -298,6 +298,65 @@ TEST_F(ViewCommandsTest, ThePrintPreviewShowsTheBoardOnAPage) {
     EXPECT_EQ(nPages, 1);
 }
 
+// The rows of the picture that hold a long horizontal line: a run, at least `nLength` long, of pixels darker
+// than those two rows above and below them, where the lines that cross it may break it for a pixel or two.
+// Neighbouring rows count as one line.
+int LongHorizontalLines(const QImage& picture, int nLength) {
+    constexpr int kCrossing = 2;
+    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    int nLines = 0;
+    bool bInLine = false;
+    for (int y = 2; y < grey.height() - 2; ++y) {
+        int nRun = 0;
+        int nGap = 0;
+        int nLongest = 0;
+        for (int x = 0; x < grey.width(); ++x) {
+            const int v = qGray(grey.pixel(x, y));
+            const bool bDark = v + 24 < qGray(grey.pixel(x, y - 2)) && v + 24 < qGray(grey.pixel(x, y + 2));
+            nGap = bDark ? 0 : nGap + 1;
+            nRun = nGap > kCrossing ? 0 : nRun + 1;
+            nLongest = std::max(nLongest, nRun);
+        }
+        const bool bLine = nLongest >= nLength;
+        nLines += bLine && !bInLine ? 1 : 0;
+        bInLine = bLine;
+    }
+    return nLines;
+}
+
+// The print preview shows every line of the board at any of its scales: the ten ranks of an empty board are
+// long lines across it however small the page is drawn.
+TEST_F(ViewCommandsTest, ThePrintPreviewShowsEveryLineAtAnyScale) {
+    ASSERT_TRUE(ResizeFrame(QSize(1600, 1000)));
+    g_position.FromFen(QStringLiteral("3k5/9/9/9/9/9/9/9/9/4K4 w - - 0 1"));
+    // Round the board a plain fill, which has no lines of its own.
+    theSettings.background.noImageFillHatch = -2;
+    Frame().RunCommand(ID_BACKGROUND_NONE);
+    std::vector<std::pair<double, int>> seen;
+    QTimer looker;
+    QObject::connect(&looker, &QTimer::timeout, [&] {
+        auto* pDialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (pDialog == nullptr) {
+            return;
+        }
+        looker.stop();
+        pDialog->resize(1200, 1000);
+        auto* pPreview = pDialog->findChild<QPrintPreviewWidget*>();
+        for (const double dZoom : {1.0, 0.6, 0.4, 0.3}) {
+            pPreview->setZoomFactor(dZoom);
+            QApplication::processEvents();
+            const QImage shot = pPreview->grab().toImage();
+            seen.emplace_back(dZoom, LongHorizontalLines(shot, 60));
+        }
+        pDialog->reject();
+    });
+    looker.start(20);
+    Frame().RunCommand(ID_FILE_PRINT_PREVIEW);
+    for (const auto& [dZoom, nLines] : seen) {
+        EXPECT_GE(nLines, 10) << dZoom;
+    }
+}
+
 // The page chosen in the page setup is the page that printing and the print preview use.
 TEST_F(ViewCommandsTest, ThePageSetUpIsThePagePrintedAndPreviewed) {
     Frame().UpdateCommandStates();
@@ -394,6 +453,35 @@ TEST_F(ViewCommandsTest, ThePositionEditorLeavesThePositionAsItIs) {
         EXPECT_EQ(pressed.size(), 1) << pszButton;
         EXPECT_EQ(g_position.ToFen(), strFen) << pszButton;
         EXPECT_EQ(g_position.GetMoveCount(), 1) << pszButton;
+    }
+}
+
+// Esc cancels the position editor and Return answers as OK does: either key closes the whole window, which
+// never stays up empty with its list and buttons gone.
+TEST_F(ViewCommandsTest, ThePositionEditorClosesOnEscAndReturn) {
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        bool bPressed = false;
+        bool bStayedOpen = false;
+        QTimer presser;
+        QObject::connect(&presser, &QTimer::timeout, [&] {
+            auto* pDialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (pDialog == nullptr) {
+                return;
+            }
+            if (!bPressed) {
+                bPressed = true;
+                QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : pDialog, key);
+                return;
+            }
+            // Still open after the key: closed here, so that the test goes on.
+            bStayedOpen = true;
+            pDialog->reject();
+        });
+        presser.start(20);
+        Frame().RunCommand(ID_POSITION_EDIT);
+        presser.stop();
+        EXPECT_TRUE(bPressed) << key;
+        EXPECT_FALSE(bStayedOpen) << key;
     }
 }
 

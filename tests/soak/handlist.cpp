@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -55,13 +56,15 @@ const char* EditName(HandEdit edit) {
     return "";
 }
 
-HandWrittenList WriteHandWrittenList(HandEdit edit, std::mt19937& dice, const EnginePrograms& programs) {
+HandWrittenList WriteHandWrittenList(HandEdit edit, std::mt19937& dice, const EnginePrograms& programs,
+                                     const std::vector<HandWrittenEntry>& guests, const QString& strDefault) {
     HandWrittenList list;
     list.edit = edit;
     std::vector<HandWrittenEntry> entries = {{QStringLiteral("Walk Orlo 1"), programs.strOrlo},
                                              {QStringLiteral("Walk Orlo 2"), programs.strOrloAgain},
                                              {QStringLiteral("Walk Quitter"), programs.strQuitter},
                                              {QStringLiteral("Walk Stale"), programs.strStale}};
+    entries.insert(entries.end(), guests.begin(), guests.end());
     if (list.edit == HandEdit::MissingProgram) {
         entries.insert(entries.begin() + std::uniform_int_distribution<int>(0, 4)(dice),
                        {QStringLiteral("Walk Unmounted"), QString::fromUtf8(kUnmountedProgram)});
@@ -70,7 +73,12 @@ HandWrittenList WriteHandWrittenList(HandEdit edit, std::mt19937& dice, const En
          list.edit == HandEdit::PastTheLimit && nEntry <= kPastTheLimitEntries; ++nEntry) {
         entries.push_back({QStringLiteral("Walk Orlo %1").arg(nEntry), programs.strOrlo});
     }
-    const int nDefault = std::uniform_int_distribution<int>(0, static_cast<int>(entries.size()) - 1)(dice);
+    int nDefault = std::uniform_int_distribution<int>(0, static_cast<int>(entries.size()) - 1)(dice);
+    const auto named = std::find_if(entries.begin(), entries.end(),
+                                    [&](const HandWrittenEntry& entry) { return entry.strPath == strDefault; });
+    if (named != entries.end()) {
+        nDefault = static_cast<int>(named - entries.begin());
+    }
     list.text = "<engines>\n  <default>" + QByteArray::number(nDefault) + "</default>\n";
     for (const HandWrittenEntry& entry : entries) {
         list.text += EntryText(dice, entry);
@@ -89,6 +97,14 @@ HandWrittenList WriteHandWrittenList(HandEdit edit, std::mt19937& dice, const En
         file.write(list.text);
     }
     return list;
+}
+
+void ForgetEntry(HandWrittenList& list, const QString& strProgram) {
+    const auto it = std::find_if(list.entries.begin(), list.entries.end(),
+                                 [&](const HandWrittenEntry& entry) { return entry.strPath == strProgram; });
+    if (it != list.entries.end()) {
+        list.entries.erase(it);
+    }
 }
 
 QString FindLostEntries(const HandWrittenList& list) {

@@ -1,7 +1,8 @@
 // The engine list as a person edits it by hand between two runs of the program: entries laid out over
 // indented lines, blanks around their texts, and what a start keeps though it cannot use it now. Every
 // list holds our engine under two names, an engine that ends right after its handshake and one whose
-// program cannot be started; an edit adds to that. After the run nothing written may have been lost.
+// program cannot be started, and the walk's guests after them; an edit adds to that. After the run
+// nothing written may have been lost but what the user deleted.
 #pragma once
 
 #include <QByteArray>
@@ -39,8 +40,12 @@ struct HandWrittenList {
 
 inline constexpr int HAND_EDITS = 4;
 
-// Writes the list with the edit where the program looks for it; the dice lay it out.
-HandWrittenList WriteHandWrittenList(HandEdit edit, std::mt19937& dice, const EnginePrograms& programs);
+// Writes the list with the edit where the program looks for it, the guests after the four engines; the
+// dice lay it out, and choose the default unless the program of one entry is named for it.
+HandWrittenList WriteHandWrittenList(HandEdit edit, std::mt19937& dice, const EnginePrograms& programs,
+                                     const std::vector<HandWrittenEntry>& guests, const QString& strDefault);
+// The user has deleted the entry of this program in the engine management dialog: it is not lost.
+void ForgetEntry(HandWrittenList& list, const QString& strProgram);
 // What the run has lost of the list, in words; the empty string when nothing.
 QString FindLostEntries(const HandWrittenList& list);
 const char* EditName(HandEdit edit);

@@ -6,6 +6,7 @@
 #include "engines/engine.h"
 #include "game/moravelapp.h"
 #include "records/chessmanuallist.h"
+#include "records/game.h"
 #include "rules/myposition.h"
 
 #include <algorithm>
@@ -23,6 +24,10 @@ constexpr int kMsPerMinute = 60 * kMsPerSecond;
 constexpr int kLeastSearchMs = 100;
 // What a busy machine under the sanitizers adds to an engine's answer and to a window's work.
 constexpr int kMarginMs = 5000;
+// What the program may take, beyond a search's time, to give up on an engine that does not answer: in
+// a league the margin before it stops the search, and the limit of the stop, after which an engine
+// still silent is ended (and, where the game goes on, started again).
+constexpr int kUnansweredMs = 10000;
 // Every step of the window takes a fraction of this, save the start of an engine: a wait on a greeting
 // that the engine has already had, which runs to the handshake's whole limit, does not.
 constexpr int kHoldWithoutStartMs = CEngine::HANDSHAKE_LIMIT_MS * 6 / 10;
@@ -71,12 +76,15 @@ int SideAtEnd() {
 // The answer watch
 // ---------------------------------------------------------------------------------------------
 
-std::optional<CAnswerWatch::Owed> CAnswerWatch::OwedNow() {
+CAnswerWatch::CAnswerWatch(std::function<bool(const CEngine&)> neverAnswers, std::function<bool()> moveNow)
+    : m_neverAnswers(std::move(neverAnswers)), m_moveNow(std::move(moveNow)) {}
+
+std::optional<CAnswerWatch::Owed> CAnswerWatch::OwedNow() const {
     const int nType = theSettings.gameType;
     // An analysis searches without end and owes no move; nor does a game that has ended or a window
     // that closes.
-    if (theApp.m_gameState != GAME_STATE_PLAYING || theApp.m_pendingAction == ACTION_CLOSING ||
-        theSettings.analysis != 0 || (nType != GAME_TYPE_SINGLE && nType != GAME_TYPE_LEAGUE)) {
+    if (theApp.m_gameState != GAME_STATE_PLAYING || theApp.IsClosing() || theSettings.analysis != 0 ||
+        (nType != GAME_TYPE_SINGLE && nType != GAME_TYPE_LEAGUE)) {
         return std::nullopt;
     }
     const int nSide = SideAtEnd();
@@ -92,28 +100,67 @@ std::optional<CAnswerWatch::Owed> CAnswerWatch::OwedNow() {
                 nType,
                 theSettings.redComputer,
                 theSettings.blackComputer,
-                pEngine};
+                pEngine,
+                nType == GAME_TYPE_SINGLE && m_neverAnswers && m_neverAnswers(*pEngine)};
 }
 
 int CAnswerWatch::LimitMs() {
-    return MoveTimeMs() + CEngine::HANDSHAKE_LIMIT_MS + kMarginMs;
+    return MoveTimeMs() + kUnansweredMs + CEngine::HANDSHAKE_LIMIT_MS + kMarginMs;
+}
+
+QString CAnswerWatch::FindTimeOut(const std::set<int>& engines, bool bUserActed) const {
+    const CGame* pGame = theApp.GetCurrentGame();
+    if (!m_owed || !m_owed->bMayWait || bUserActed || engines != m_engines || pGame == nullptr ||
+        theApp.m_gameState != GAME_STATE_OVER || theSettings.gameType != GAME_TYPE_SINGLE) {
+        return QString();
+    }
+    const int nReason = pGame->GetGameResult().GetReason();
+    if (nReason != REASON_ENGINE_FAILURE && nReason != REASON_TIMEOUT) {
+        return QString();
+    }
+    return QStringLiteral(
+               "a single game ended by itself on engine \"%1\" that never answers: in a single game an engine "
+               "is waited for until the user presses Move Now")
+        .arg(m_owed->pEngine->GetParam().m_strName);
 }
 
 QString CAnswerWatch::Check(const std::set<int>& engines) {
     const std::optional<Owed> owed = OwedNow();
+    const bool bActed = std::exchange(m_bActedInStep, false);
     if (owed != m_owed || engines != m_engines) {
+        QString strFault = FindTimeOut(engines, m_bUserActed || bActed);
         m_owed = owed;
         m_engines = engines;
         m_since = Clock::now();
-        return QString();
+        m_bUserActed = bActed;
+        return strFault;
     }
+    m_bUserActed = m_bUserActed || bActed;
     const long long nOwedMs = MsSince(m_since);
-    return m_owed && nOwedMs > LimitMs() ? Fault(nOwedMs) : QString();
+    return m_owed && !m_owed->bMayWait && nOwedMs > LimitMs() ? Fault(nOwedMs) : QString();
 }
 
 QString CAnswerWatch::Await() {
     if (!m_owed) {
         return QString();
+    }
+    if (m_owed->bMayWait) {
+        // The user, tired of waiting, presses Move Now (now and then, since the wait is the program's
+        // limit of a stop): the engine that keeps silent is stopped, and ended when it keeps silent
+        // after that too.
+        if (m_nRun - m_nProddedRun < kRunsBetweenMoveNows || !m_moveNow || !m_moveNow()) {
+            return QString();
+        }
+        m_nProddedRun = m_nRun;
+        m_bUserActed = true;
+        ++m_nMoveNowsOnSilence;
+        const std::set<int> engines = m_engines;
+        const auto since = Clock::now();
+        if (WaitFor([&] { return OwedNow() != m_owed || RunningEngines() != engines; },
+                    kUnansweredMs + CEngine::HANDSHAKE_LIMIT_MS + kMarginMs)) {
+            return QString();
+        }
+        return QStringLiteral("Move Now did not reach an engine that never answers: ") + Fault(MsSince(since));
     }
     const long long nLeftMs = std::max<long long>(LimitMs() - MsSince(m_since), 0);
     if (WaitFor([this] { return OwedNow() != m_owed; }, static_cast<int>(nLeftMs))) {

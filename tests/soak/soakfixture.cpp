@@ -1,5 +1,7 @@
 #include "soakfixture.h"
 
+#include "datafolder.h"
+
 #include "base/settings.h"
 #include "base/utils.h"
 #include "board/moravelview.h"
@@ -9,6 +11,7 @@
 #include "scratchhome.h"
 #include "shell/mainfrm.h"
 #include "shell/moravel.h"
+#include "smallfilesystem.h"
 
 #include <QAbstractButton>
 #include <QAbstractPrintDialog>
@@ -48,7 +51,13 @@ QTemporaryDir& Home() {
 class SoakEnvironment : public testing::Environment {
 public:
     void SetUp() override {
-        testsupport::UseScratchHome(Home().path());
+        // A second copy runs on the first copy's folders, save the run-time one that it is given.
+        if (!IsSecondCopy()) {
+            // The walk's small file system is seen by every thread of the program, so the mounts are
+            // made the test program's own before any thread starts.
+            testsupport::UsePrivateMounts();
+            testsupport::UseScratchHome(Home().path());
+        }
         static int argc = 1;
         static char name[] = "soak_tests";
         static char* argv[] = {name, nullptr};
@@ -73,7 +82,8 @@ bool IsEngineProgram(const QString& strName) {
     return s_programNames.contains(strName);
 }
 
-// The file's path typed into the chooser's name box, as a person types it.
+}  // namespace
+
 void TypeFileName(QFileDialog& dialog, const QString& strPath) {
     if (auto* pName = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
         pName->setText(strPath);
@@ -82,7 +92,9 @@ void TypeFileName(QFileDialog& dialog, const QString& strPath) {
     }
 }
 
-}  // namespace
+QString HomeFolder() {
+    return Home().path();
+}
 
 long long SoakSetting(const char* pszName, long long nFallback) {
     bool bOk = false;
@@ -121,6 +133,20 @@ std::vector<int> EngineProcesses() {
         [](const QString& strFile) { return IsEngineProgram(QFileInfo(strFile).fileName()); });
     std::sort(pids.begin(), pids.end());
     return pids;
+}
+
+std::set<int> RunningEngines() {
+    const std::vector<int> pids = EngineProcesses();
+    return {pids.begin(), pids.end()};
+}
+
+QString DescribeProcesses(const std::vector<int>& pids) {
+    QStringList described;
+    for (const int nPid : pids) {
+        described << QStringLiteral("%1 (%2)").arg(nPid).arg(
+            QFileInfo(QFileInfo(QStringLiteral("/proc/%1/exe").arg(nPid)).symLinkTarget()).fileName());
+    }
+    return described.join(QStringLiteral(", "));
 }
 
 bool KillEngine(std::mt19937& dice) {

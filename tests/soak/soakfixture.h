@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <set>
 #include <vector>
 
 class CMoravelProgram;
@@ -18,6 +19,7 @@ class CMainFrame;
 class CMoravelView;
 class QAbstractButton;
 class QDialog;
+class QFileDialog;
 class QTimer;
 
 // A number from the environment, or the fallback when it is unset or not a number.
@@ -32,6 +34,10 @@ void SetWaitPulse(std::function<void()> pulse);
 // handed to the system as they start, so they are known by the mark every child inherits, and by the
 // name of our engine or of a scripted engine installed below.
 std::vector<int> EngineProcesses();
+// The same, as a set.
+std::set<int> RunningEngines();
+// The processes by their numbers and program names, for a report.
+QString DescribeProcesses(const std::vector<int>& pids);
 // The scripted engine of the tests, copied under the name into a folder of the scratch home with its
 // script ("key=value" lines); its path.
 QString InstallScriptedEngine(const QString& strName, const QByteArray& script);
@@ -43,6 +49,10 @@ int KillEngines();
 QAbstractButton* AnswerButton(QDialog& dialog, bool bAccept);
 // The descriptors this process holds open.
 int OpenDescriptors();
+// The file's path typed into a chooser's name box, as a person types it.
+void TypeFileName(QFileDialog& dialog, const QString& strPath);
+// The scratch home that the program runs in.
+QString HomeFolder();
 
 // Answers every modal dialog that opens while it lives: message boxes with one of their buttons, file
 // choosers with a file of the manuals folder or not at all, print dialogs always with Cancel (nothing is

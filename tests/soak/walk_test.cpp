@@ -1,22 +1,37 @@
 // A seeded random walk over the real window while the engines think: enabled commands, clicks on the
 // board, the move list and the record box, waits for the engine, the computer's sides switched and the
 // default engine changed while it thinks, automatic new games on and off, and now and then an engine
-// killed outright, or every engine killed before a new game's first move. Every modal dialog that opens
-// is answered as the dice say. The walk is cut into runs of the program; before each, the engine list is
-// edited by hand (handlist.h), and after it nothing written there may have been lost.
+// killed outright, or every engine killed before a new game's first move; records opened, annotated and
+// saved, now and then on a disk filled up to its last byte; a second copy of the program started on the
+// same data folder; an engine deleted in engine management while it plays in a league. Every modal
+// dialog that opens is answered as the dice say. The engine list holds, beside our engine, engines that
+// keep the letter of the protocol but not its manners (waywardengines.h). The walk is cut into runs of
+// the program; before each, the engine list and the settings are edited by hand (handlist.h,
+// handsettings.h), and after it nothing written there or set in the window may have been lost, no file
+// may be torn, and no engine of the run may be left running.
 // After each step the board, the record and the move list must agree, and the game must live
 // (liveness.h): a computer side to move gets its answer or the game ends, no step holds the window
 // beyond what the engines it starts may take, a game lost to an engine is reported once and no game
 // ends by itself after it, and our engine's moves are never refused as illegal.
 // The seed is printed; the same seed takes the same choices again (the dialogs draw from dice of their
 // own), though an engine may think a little faster or slower.
-//   MORAVEL_SOAK_SEED   the seed (a fixed one when unset, so that the suite walks the same way each run)
-//   MORAVEL_SOAK_STEPS  the number of steps
+//   MORAVEL_SOAK_SEED      the seed (a fixed one when unset, so that the suite walks the same way each run)
+//   MORAVEL_SOAK_STEPS     the number of steps
+//   MORAVEL_SOAK_LEAVE_OUT what the walk leaves out, by names separated by commas: "wayward" (the
+//                          wayward engines), or one kind of them ("early-ready", "capitals", "late-stop",
+//                          "silent-after-go", "silent-after-stop", "ignores-quit"), "league-deletion",
+//                          "full-disk", "second-copy", "settings" (the edits of settings.xml) and
+//                          "records" (the records annotated)
 
 #include "agreement.h"
+#include "datafolder.h"
 #include "handlist.h"
+#include "handsettings.h"
 #include "liveness.h"
 #include "soakfixture.h"
+#include "waywardengines.h"
+
+#include "smallfilesystem.h"
 
 #include "base/resourceids.h"
 #include "base/settings.h"
@@ -25,23 +40,33 @@
 #include "controls/sortlistctrl.h"
 #include "dialogs/enginemanagedlg.h"
 #include "engines/engine.h"
+#include "engines/league.h"
 #include "game/moravelapp.h"
 #include "panes/chessmanualwnd.h"
+#include "panes/commentedit.h"
+#include "records/chessmanuallist.h"
 #include "records/game.h"
+#include "records/pgnfile.h"
 #include "rules/myposition.h"
 #include "shell/mainfrm.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTreeWidget>
+#include <QXmlStreamReader>
 
+#include <algorithm>
 #include <deque>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace {
@@ -56,6 +81,13 @@ constexpr double kSlowRunShare = 0.3;
 constexpr int kEngineWaitMs = 10000;
 // The last steps are shown with a disagreement, so that it can be followed.
 constexpr size_t kStepsShown = 25;
+// One run in this many quits on a full disk, where the walk has a small disk to fill.
+constexpr int kFullQuitEvery = 3;
+// The small disk: room enough for a walk's records and logs, and quick to fill.
+constexpr qint64 kDiskBytes = qint64{64} * 1024 * 1024;
+// How long the engines of a run may take to end once the program has: "quit", a short grace, and the
+// end of an engine that ignores it.
+constexpr int kEnginesEndMs = 15000;
 
 // Commands that leave the program's own world: the exit ends the walk, the web site starts a browser.
 const std::set<int> kCommandsLeftOut = {ID_APP_EXIT, ID_HELP_WEB_SITE};
@@ -74,15 +106,57 @@ enum class StepKind {
     AutoNewGame,    // automatic new games switched on or off, as the preferences do
     DefaultEngine,  // another default engine chosen in engine management
     NewGameKill,    // a new game, and every engine killed before its first move
+    RecordNote,     // a record opened, a note typed on one of its moves, and Save
+    FullDiskSave,   // the same, with the data folder's disk full at the Save
+    SecondCopy,     // a second copy of the program started on the same data folder
+    LeagueDelete,   // an engine that plays in the running league deleted in engine management
 };
 struct StepWeight {
     StepKind kind;
     int nWeight;
 };
 constexpr StepWeight kStepWeights[] = {
-    {StepKind::Command, 30},     {StepKind::NewGame, 3},     {StepKind::BoardMove, 30},    {StepKind::BoardClicks, 5},
-    {StepKind::MoveListRow, 9},  {StepKind::RecordBox, 4},   {StepKind::AwaitEngine, 18},  {StepKind::KillEngine, 1},
-    {StepKind::ComputerSide, 5}, {StepKind::AutoNewGame, 2}, {StepKind::DefaultEngine, 3}, {StepKind::NewGameKill, 2},
+    {StepKind::Command, 30},     {StepKind::NewGame, 3},      {StepKind::BoardMove, 30},    {StepKind::BoardClicks, 5},
+    {StepKind::MoveListRow, 9},  {StepKind::RecordBox, 4},    {StepKind::AwaitEngine, 18},  {StepKind::KillEngine, 1},
+    {StepKind::ComputerSide, 5}, {StepKind::AutoNewGame, 2},  {StepKind::DefaultEngine, 3}, {StepKind::NewGameKill, 2},
+    {StepKind::RecordNote, 3},   {StepKind::FullDiskSave, 1}, {StepKind::SecondCopy, 1},    {StepKind::LeagueDelete, 4},
+};
+
+// What a walk may leave out, named in MORAVEL_SOAK_LEAVE_OUT.
+bool IsLeftOut(const char* pszName) {
+    return qEnvironmentVariable("MORAVEL_SOAK_LEAVE_OUT")
+        .split(QLatin1Char(','), Qt::SkipEmptyParts)
+        .contains(QLatin1String(pszName));
+}
+
+QByteArray ReadAll(const QString& strPath) {
+    QFile file(strPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The button of a message box that says yes, or its first.
+void AnswerYes(QMessageBox& box) {
+    for (QAbstractButton* pButton : box.buttons()) {
+        const QMessageBox::ButtonRole role = box.buttonRole(pButton);
+        if (role == QMessageBox::YesRole || role == QMessageBox::AcceptRole) {
+            pButton->click();
+            return;
+        }
+    }
+    if (!box.buttons().isEmpty()) {
+        box.buttons().front()->click();
+    }
+}
+
+// The figures of the new kinds of step.
+struct StepFigures {
+    int nNotes = 0;                // records annotated and saved
+    int nFullDiskSaves = 0;        // saves on a full disk
+    int nFullDiskRefusals = 0;     // of them, those that said they failed and left the folder whole
+    int nSecondCopies = 0;         // second copies started
+    int nSecondCopiesRefused = 0;  // of them, those refused
+    int nLeagues = 0;              // leagues started for a deletion
+    int nLeagueDeletions = 0;      // engines deleted from a running league
 };
 
 QPoint PointOf(CMoravelView& view, int nSquare) {
@@ -92,10 +166,19 @@ QPoint PointOf(CMoravelView& view, int nSquare) {
 
 class CWalk {
 public:
-    CWalk(std::mt19937& dice, CAnswerWatch& answers) : m_dice(dice), m_answers(answers) {}
+    // The disk is none where the walk may not mount one.
+    CWalk(std::mt19937& dice, CAnswerWatch& answers, testsupport::SmallFileSystem* pDisk)
+        : m_dice(dice), m_answers(answers), m_pDisk(pDisk) {}
 
-    // The window of the run that the steps take place in.
-    void SetFrame(CMainFrame& frame) { m_pFrame = &frame; }
+    // The window of the run that the steps take place in; whether the run may change the engines, and
+    // what to tell when the user deletes one.
+    void SetRun(CMainFrame& frame, bool bMayEditEngines, std::function<void(const QString&)> deleted) {
+        m_pFrame = &frame;
+        m_bMayEditEngines = bMayEditEngines;
+        m_deleted = std::move(deleted);
+    }
+    // A dialog that the step in progress answers itself; false leaves it to the dice.
+    bool FillDialog(QDialog& dialog) { return m_stepFill && m_stepFill(dialog); }
 
     // Takes one step; what it did, in words.
     QString Step() {
@@ -116,6 +199,7 @@ public:
                 return AwaitEngine();
             case StepKind::KillEngine:
                 ++m_nKills;
+                m_answers.NoteUserAction();
                 return KillEngine(m_dice) ? QStringLiteral("engine killed") : QStringLiteral("no engine to kill");
             case StepKind::ComputerSide:
                 return RunCommand(std::bernoulli_distribution(0.5)(m_dice) ? ID_ENGINE_COMPUTER_RED
@@ -127,6 +211,15 @@ public:
                 return ChangeDefaultEngine();
             case StepKind::NewGameKill:
                 return KillBeforeFirstMove();
+            case StepKind::RecordNote:
+                return IsLeftOut("records") ? QStringLiteral("records left out") : AnnotateRecord(false);
+            case StepKind::FullDiskSave:
+                return m_pDisk == nullptr ? QStringLiteral("no disk to fill") : AnnotateRecord(true);
+            case StepKind::SecondCopy:
+                return IsLeftOut("second-copy") ? QStringLiteral("second copies left out") : StartSecondCopy();
+            case StepKind::LeagueDelete:
+                return IsLeftOut("league-deletion") ? QStringLiteral("league deletions left out")
+                                                    : DeleteLeagueEngine();
         }
         return QString();
     }
@@ -135,6 +228,7 @@ public:
     QString TakeFault() { return std::exchange(m_strFault, QString()); }
     int Kills() const { return m_nKills; }
     const std::map<int, int>& CommandsRun() const { return m_commandsRun; }
+    const StepFigures& Figures() const { return m_figures; }
 
 private:
     StepKind ChooseKind() {
@@ -192,6 +286,9 @@ private:
         }
         const int nId = pChosen->data().toInt();
         ++m_commandsRun[nId];
+        if (nId == ID_ENGINE_MOVE_NOW) {
+            m_answers.NoteUserAction();
+        }
         pChosen->trigger();
         return QStringLiteral("command %1").arg(nId);
     }
@@ -290,15 +387,268 @@ private:
             return strNewGame + QStringLiteral(", no new game");
         }
         m_nKills += KillEngines();
+        m_answers.NoteUserAction();
         return strNewGame + QStringLiteral(", every engine killed before the first move");
+    }
+
+    // A dialog answered by the step in progress for as long as it lives.
+    class CStepFill {
+    public:
+        CStepFill(CWalk& walk, std::function<bool(QDialog&)> fill) : m_walk(walk) {
+            m_walk.m_stepFill = std::move(fill);
+        }
+        ~CStepFill() { m_walk.m_stepFill = nullptr; }
+        CStepFill(const CStepFill&) = delete;
+        CStepFill& operator=(const CStepFill&) = delete;
+
+    private:
+        CWalk& m_walk;
+    };
+
+    // A click on one row of the move list.
+    bool ClickRowAt(int nRow) {
+        QTreeWidget& list = *m_pFrame->GetChessManualWnd()->GetMoveList();
+        QTreeWidgetItem* pItem = list.topLevelItem(nRow);
+        if (pItem == nullptr) {
+            return false;
+        }
+        list.scrollToItem(pItem);
+        const QRect rect = list.visualItemRect(pItem);
+        if (rect.isEmpty()) {
+            return false;
+        }
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, rect.center());
+        return list.currentItem() == pItem;
+    }
+
+    // A record saved earlier opened, a note typed on one of its moves (or on the record itself) and
+    // Save: the file then holds the record's moves and the note. On a full disk Save says it failed,
+    // and every file of the data folder is as it was.
+    QString AnnotateRecord(bool bFullDisk) {
+        const QDir folder(theUtils.GetManualsDir());
+        const QStringList records = folder.entryList({QStringLiteral("*.pgn")}, QDir::Files, QDir::Name);
+        if (records.isEmpty()) {
+            return QStringLiteral("no record to open");
+        }
+        const QString strPath = folder.filePath(Pick(std::vector<QString>(records.begin(), records.end())));
+        QStringList messages;
+        const CStepFill fill(*this, [&](QDialog& dialog) {
+            if (auto* pFiles = qobject_cast<QFileDialog*>(&dialog)) {
+                TypeFileName(*pFiles, strPath);
+                dialog.accept();  // as its button does
+                return true;
+            }
+            if (auto* pBox = qobject_cast<QMessageBox*>(&dialog)) {
+                messages << pBox->text();
+                AnswerYes(*pBox);
+                return true;
+            }
+            return false;
+        });
+        const QString strOpen = RunCommand(ID_GAME_OPEN);
+        const CChessManualData* pRecord = theManualList.GetAt(g_nCurrentManual);
+        if (std::any_of(messages.begin(), messages.end(), [](const QString& strMessage) {
+                return strMessage.contains(theApp.LoadString(IDS_PGN_READ_FAILED));
+            })) {
+            m_strFault = QStringLiteral("a record that the program saved does not open again: ") + strPath;
+            return strOpen;
+        }
+        if (pRecord == nullptr || pRecord == theApp.GetGameRecord() ||
+            pRecord->GetManualInfo().GetTitle() != QFileInfo(strPath).completeBaseName()) {
+            return strOpen + QStringLiteral(", no record opened");
+        }
+        const CChessManualData opened = *pRecord;
+        const int nRow = std::uniform_int_distribution<int>(0, opened.GetMoveCount())(m_dice);
+        if (!ClickRowAt(nRow)) {
+            return strOpen + QStringLiteral(", row %1 out of reach").arg(nRow);
+        }
+        const QString strNote = QStringLiteral("walk note %1").arg(m_figures.nNotes + m_figures.nFullDiskSaves + 1);
+        QPlainTextEdit& comment = *m_pFrame->GetChessManualWnd()->GetComment();
+        comment.setFocus();
+        QTest::keyClick(&comment, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&comment, strNote);
+        const auto noteOf = [nRow](const CChessManualData& record) {
+            return (nRow == 0 ? record.GetManualInfo().GetComment() : record.GetMoveEntry(nRow - 1).GetComment())
+                .trimmed();
+        };
+        const QString strDone =
+            strOpen +
+            QStringLiteral(", %1 typed on row %2 of %3").arg(strNote).arg(nRow).arg(QFileInfo(strPath).fileName());
+        if (theManualList.GetAt(g_nCurrentManual) != pRecord || noteOf(*pRecord) != strNote) {
+            m_strFault = strDone + QStringLiteral(": the record on show does not hold the note typed");
+            return strDone;
+        }
+
+        messages.clear();
+        const FolderSnapshot before = TakeSnapshot(theUtils.GetDataDir());
+        if (bFullDisk) {
+            m_pDisk->Fill();
+        }
+        const QString strSave = RunCommand(ID_GAME_SAVE);
+        if (bFullDisk) {
+            m_pDisk->Empty();
+        }
+        // A message may say why beneath its words.
+        const auto said = [&messages](std::initializer_list<QString> texts) {
+            return std::any_of(messages.begin(), messages.end(), [&](const QString& strMessage) {
+                return std::any_of(texts.begin(), texts.end(),
+                                   [&](const QString& strText) { return strMessage.contains(strText); });
+            });
+        };
+        const bool bSaidSaved =
+            said({theApp.LoadString(IDS_PGN_SAVED), QStringLiteral("Pgn file was saved successfully.")});
+        const bool bSaidFailed =
+            said({theApp.LoadString(IDS_PGN_SAVE_FAILED), QStringLiteral("Failed to save Pgn file!")});
+        const QString strReport = strDone + QStringLiteral(", ") + strSave;
+        if (bFullDisk) {
+            ++m_figures.nFullDiskSaves;
+            const QStringList changed = ChangedFiles(before, TakeSnapshot(theUtils.GetDataDir()));
+            if (bSaidSaved || !bSaidFailed || !changed.isEmpty()) {
+                m_strFault =
+                    QStringLiteral("%1 on a full disk: it said %2, and changed %3")
+                        .arg(strReport, messages.join(QStringLiteral(" / ")),
+                             changed.isEmpty() ? QStringLiteral("no file") : changed.join(QStringLiteral(", ")));
+            } else {
+                ++m_figures.nFullDiskRefusals;
+            }
+            return strReport + QStringLiteral(" on a full disk");
+        }
+        ++m_figures.nNotes;
+        CPgnFile file;
+        if (!bSaidSaved || !file.Load(strPath)) {
+            m_strFault = QStringLiteral("%1: it said %2, and the file does not read back")
+                             .arg(strReport, messages.join(QStringLiteral(" / ")));
+            return strReport;
+        }
+        CChessManualData saved = file.GetManualData();
+        saved.RebuildMoves();
+        QString strLost;
+        if (saved.GetMoveCount() != opened.GetMoveCount()) {
+            strLost =
+                QStringLiteral("%1 moves of the record's %2").arg(saved.GetMoveCount()).arg(opened.GetMoveCount());
+        }
+        for (int i = 0; strLost.isEmpty() && i < opened.GetMoveCount(); ++i) {
+            const CMoveRecord& a = opened.GetMoveEntry(i).move;
+            const CMoveRecord& b = saved.GetMoveEntry(i).move;
+            if (a.from != b.from || a.to != b.to) {
+                strLost = QStringLiteral("another move %1").arg(i);
+            }
+        }
+        if (strLost.isEmpty() && noteOf(saved) != strNote) {
+            strLost = QStringLiteral("\"%1\" for the note").arg(noteOf(saved));
+        }
+        if (!strLost.isEmpty()) {
+            m_strFault = QStringLiteral("%1: the saved file holds %2").arg(strReport, strLost);
+        }
+        return strReport;
+    }
+
+    // A second copy of the program on the same data folder, with a run-time folder of its own: it is
+    // refused, and no file of the data folder changes.
+    QString StartSecondCopy() {
+        ++m_figures.nSecondCopies;
+        const FolderSnapshot before = TakeSnapshot(theUtils.GetDataDir());
+        QString strFault = RunSecondCopy(HomeFolder() + QStringLiteral("/runtime of a second copy"));
+        const QStringList changed = ChangedFiles(before, TakeSnapshot(theUtils.GetDataDir()));
+        if (!changed.isEmpty()) {
+            strFault += QStringLiteral("\nthe second copy changed: ") + changed.join(QStringLiteral(", "));
+        }
+        if (!strFault.isEmpty()) {
+            m_strFault = strFault;
+            return QStringLiteral("a second copy, not refused");
+        }
+        ++m_figures.nSecondCopiesRefused;
+        return QStringLiteral("a second copy, refused");
+    }
+
+    // An engine that plays in the running league deleted in engine management, and OK: the game in play
+    // ends and the league goes on. With no league playing, one is started for the next such step.
+    QString DeleteLeagueEngine() {
+        if (!m_bMayEditEngines) {
+            return QStringLiteral("no deletion on this engine list");
+        }
+        CLeague* pLeague = theApp.m_pLeague;
+        if (theSettings.gameType != GAME_TYPE_LEAGUE || pLeague == nullptr || pLeague->IsOver() ||
+            theApp.m_gameState != GAME_STATE_PLAYING || theApp.m_pRedEngine == nullptr ||
+            theApp.m_pBlackEngine == nullptr) {
+            const CStepFill fill(*this, [](QDialog& dialog) {
+                if (QAbstractButton* pOk = AnswerButton(dialog, true)) {
+                    pOk->click();
+                    return true;
+                }
+                return false;
+            });
+            ++m_figures.nLeagues;
+            return RunCommand(ID_LEAGUE_NEW) + QStringLiteral(", a league to delete an engine of");
+        }
+        const CEngine& gone = std::bernoulli_distribution(0.5)(m_dice) ? *theApp.m_pRedEngine : *theApp.m_pBlackEngine;
+        const QString strProgram = gone.GetParam().m_strPath;
+        const QString strName = gone.GetParam().m_strName;
+        const int nGame = pLeague->GetCurrentIndex();
+        const int nGames = pLeague->GetGameCount();
+        const CGame* pGame = theApp.GetCurrentGame();
+        bool bDeleted = false;
+        {
+            const CStepFill fill(*this, [&](QDialog& dialog) {
+                auto* pManage = qobject_cast<CEngineManageDlg*>(&dialog);
+                if (pManage == nullptr) {
+                    return false;
+                }
+                const std::vector<CEngineParam> rows = pManage->GetRecords();
+                for (size_t i = 0; i < rows.size() && !bDeleted; ++i) {
+                    if (rows[i].m_strPath == strProgram) {
+                        pManage->GetList()->setCurrentItem(pManage->GetList()->topLevelItem(static_cast<int>(i)));
+                        pManage->OnDelete();
+                        bDeleted = true;
+                    }
+                }
+                AnswerButton(*pManage, true)->click();
+                return true;
+            });
+            RunCommand(ID_ENGINE_MANAGE);
+        }
+        if (!bDeleted) {
+            return QStringLiteral("engine \"%1\" of the league is not in the list").arg(strName);
+        }
+        ++m_figures.nLeagueDeletions;
+        m_deleted(strProgram);
+        const QString strDone = QStringLiteral("engine \"%1\" (%2), playing game %3 of %4 of the league, deleted")
+                                    .arg(strName, QFileInfo(strProgram).fileName())
+                                    .arg(nGame + 1)
+                                    .arg(nGames);
+        // The league goes on: the next of its games is played, or the league is over, its games scored.
+        const bool bGoesOn = WaitFor(
+            [&] {
+                if (theApp.m_pLeague != pLeague || pLeague->GetGameCount() == 0) {
+                    return false;
+                }
+                return pLeague->IsOver() ||
+                       (theSettings.gameType == GAME_TYPE_LEAGUE && theApp.m_gameState == GAME_STATE_PLAYING &&
+                        theApp.GetCurrentGame() != pGame);
+            },
+            CAnswerWatch::LimitMs());
+        if (!bGoesOn) {
+            m_strFault = strDone + QStringLiteral(
+                                       ": the league stops without a word: game state %1, the league at game %2 of "
+                                       "%3")
+                                       .arg(theApp.m_gameState)
+                                       .arg(pLeague->GetCurrentIndex() + 1)
+                                       .arg(pLeague->GetGameCount());
+        }
+        return strDone;
     }
 
     CMainFrame* m_pFrame = nullptr;
     std::mt19937& m_dice;
     CAnswerWatch& m_answers;
+    testsupport::SmallFileSystem* m_pDisk;
+    bool m_bMayEditEngines = false;
+    std::function<void(const QString&)> m_deleted;
+    std::function<bool(QDialog&)> m_stepFill;
     QString m_strFault;
     int m_nKills = 0;
     std::map<int, int> m_commandsRun;
+    StepFigures m_figures;
 };
 
 // The program that cannot be started: a file that is there, but is no program.
@@ -312,9 +662,28 @@ QString WriteStaleProgram(const QString& strFolder) {
     return strPath;
 }
 
-std::set<int> RunningEngines() {
-    const std::vector<int> pids = EngineProcesses();
-    return {pids.begin(), pids.end()};
+// Of the files that a quit on a full disk changed, those that are not the new file whole: settings.xml
+// must then hold the settings the run ended with, engines.xml be a whole document. (One file's room
+// given back lets the next one be written.)
+QStringList FindTornFiles(const QStringList& changed, const CSettings& atQuit) {
+    QStringList torn;
+    for (const QString& strChange : changed) {
+        if (strChange == QStringLiteral("settings.xml (changed)") &&
+            ReadAll(theUtils.GetSettingsXmlPath()) == SettingsText(atQuit)) {
+            continue;
+        }
+        if (strChange == QStringLiteral("engines.xml (changed)")) {
+            QXmlStreamReader reader(ReadAll(theUtils.GetEnginesXmlPath()));
+            while (!reader.atEnd()) {
+                reader.readNext();
+            }
+            if (!reader.hasError()) {
+                continue;
+            }
+        }
+        torn << strChange;
+    }
+    return torn;
 }
 
 // The last steps, for a report.
@@ -335,14 +704,21 @@ void ChooseAnotherDefault(CEngineManageDlg& dialog, std::mt19937& dice) {
 }
 
 // The game on show ended on a move our engine made that the program refused: the move it read was not
-// the one the engine printed.
-QString FindRefusedMove() {
+// the one the engine printed. The wayward engines play whatever their script says, and lose by it. A
+// game is judged once, when its end is first seen, by the engine that played its side then: a default
+// changed afterwards did not make the move.
+QString FindRefusedMove(const EnginePrograms& programs, const void*& pJudged) {
     const CGame* pGame = theApp.GetCurrentGame();
     if (pGame == nullptr || theApp.m_gameState != GAME_STATE_OVER ||
-        pGame->GetGameResult().GetReason() != REASON_ILLEGAL_MOVE) {
+        pGame->GetGameResult().GetReason() != REASON_ILLEGAL_MOVE || theApp.GetGameRecord() == pJudged) {
         return QString();
     }
+    pJudged = theApp.GetGameRecord();
     const CEngine* pEngine = SideAtEnd() == SIDE_RED ? theApp.m_pRedEngine : theApp.m_pBlackEngine;
+    if (pEngine == nullptr ||
+        (pEngine->GetParam().m_strPath != programs.strOrlo && pEngine->GetParam().m_strPath != programs.strOrloAgain)) {
+        return QString();
+    }
     return QStringLiteral(
                "the game ended on an illegal move: \"%1\" of engine \"%2\" on %3; the best move was "
                "read torn or applied to another position")
@@ -378,13 +754,27 @@ struct PulseScope {
     PulseScope& operator=(const PulseScope&) = delete;
 };
 
-class RandomWalk : public SoakTest {};
+class RandomWalk : public SoakTest {
+protected:
+    // A walk that failed within a run ends the program here; an engine that outlives it (whose fault the
+    // end of each run reports) must not outlive the test program too.
+    void TearDown() override {
+        SoakTest::TearDown();
+        KillEngines();
+    }
+
+    std::unique_ptr<testsupport::SmallFileSystem> m_disk;
+};
 
 TEST_F(RandomWalk, BoardRecordAndMoveListAgreeAndTheGameLivesAfterEveryStep) {
     const auto nSeed = static_cast<unsigned>(SoakSetting("MORAVEL_SOAK_SEED", kDefaultSeed));
     const long long nSteps = SoakSetting("MORAVEL_SOAK_STEPS", kDefaultSteps);
     std::cout << "random walk: seed " << nSeed << ", " << nSteps << " steps" << std::endl;
     RecordProperty("seed", std::to_string(nSeed));
+    const QString strLeftOut = qEnvironmentVariable("MORAVEL_SOAK_LEAVE_OUT");
+    if (!strLeftOut.isEmpty()) {
+        std::cout << "random walk: leaves out " << strLeftOut.toStdString() << std::endl;
+    }
 
     const QString strQuitter = InstallScriptedEngine(QStringLiteral("Quitter"), "quit_after_ucciok=1\n");
     const QString strOrlo = theUtils.GetAppDir() + QStringLiteral("/Engines/Orlo");
@@ -392,6 +782,25 @@ TEST_F(RandomWalk, BoardRecordAndMoveListAgreeAndTheGameLivesAfterEveryStep) {
     const QString strOrloAgain = strFolder + QStringLiteral("/Orlo");
     QFile::link(strOrlo, strOrloAgain);
     const EnginePrograms programs{strOrlo, strOrloAgain, strQuitter, WriteStaleProgram(strFolder)};
+    const std::vector<WaywardEngine> wayward =
+        InstallWaywardEngines([](const char* pszKind) { return IsLeftOut("wayward") || IsLeftOut(pszKind); });
+    std::vector<HandWrittenEntry> guests;
+    for (const WaywardEngine& engine : wayward) {
+        guests.push_back({engine.strName, engine.strPath});
+    }
+
+    // The data folder on a disk of its own, which steps fill up. It stays mounted until the fixture has
+    // ended the program, also after a failed step.
+    if (IsLeftOut("full-disk")) {
+        std::cout << "random walk: no saves on a full disk: left out" << std::endl;
+    } else {
+        m_disk = std::make_unique<testsupport::SmallFileSystem>(theUtils.GetDataDir(), kDiskBytes);
+        if (!m_disk->IsMounted()) {
+            std::cout << "random walk: no saves on a full disk: " << m_disk->Failure().toStdString() << std::endl;
+            m_disk.reset();
+        }
+    }
+    testsupport::SmallFileSystem* pDisk = m_disk.get();
 
     std::mt19937 dice(nSeed);
     // The dialogs take their answers from dice of their own, so that how many open does not change
@@ -399,22 +808,56 @@ TEST_F(RandomWalk, BoardRecordAndMoveListAgreeAndTheGameLivesAfterEveryStep) {
     std::mt19937 answerDice(nSeed ^ 0x5eedu);
     CHoldWatch holds(nSeed);
     const PulseScope pulse([&holds] { holds.Beat(); });
-    CAnswerWatch answers;
-    CWalk walk(dice, answers);
+    CAnswerWatch answers(
+        [&wayward](const CEngine& engine) {
+            const WaywardEngine* pWayward = FindWayward(wayward, engine.GetParam().m_strPath);
+            return pWayward != nullptr && pWayward->kind == Wayward::SilentAfterGo;
+        },
+        [this] {
+            QAction* pMoveNow = Frame().FindAction(ID_ENGINE_MOVE_NOW);
+            if (pMoveNow == nullptr || !pMoveNow->isEnabled()) {
+                return false;
+            }
+            pMoveNow->trigger();
+            return true;
+        });
+    CWalk walk(dice, answers, pDisk);
     std::deque<QString> recent;
     int nEngineLosses = 0;
     int nRuns = 0;
-    // The runs take the edits of the list in turn, so that a short walk meets most of them.
+    // The runs take the edits of the lists in turn, so that a short walk meets most of them.
     const int nFirstEdit = std::uniform_int_distribution<int>(0, HAND_EDITS - 1)(dice);
+    const int nFirstSettingsEdit = std::uniform_int_distribution<int>(0, SETTINGS_EDITS - 1)(dice);
+    const int nFirstWayward = std::uniform_int_distribution<int>(0, WAYWARD_KINDS - 1)(dice);
     int nAnswered = 0;
+    int nFullQuits = 0;
+    int nEnginesEndedByHand = 0;
+    // The settings the last run ended with, which the next edit starts from.
+    CSettings left;
+    left.SetDefaults();
+    auto startTimes = left.timeControl;
 
     QElapsedTimer clock;
     clock.start();
     for (long long nStep = 0; nStep < nSteps;) {
         ++nRuns;
-        const HandWrittenList list =
-            WriteHandWrittenList(static_cast<HandEdit>((nFirstEdit + nRuns) % HAND_EDITS), dice, programs);
+        // Each run begins with a wayward engine, in turn, as the default.
+        const WaywardEngine* pDefault =
+            wayward.empty() ? nullptr : &wayward[static_cast<size_t>(nFirstWayward + nRuns) % wayward.size()];
+        HandWrittenList list =
+            WriteHandWrittenList(static_cast<HandEdit>((nFirstEdit + nRuns) % HAND_EDITS), dice, programs, guests,
+                                 pDefault != nullptr ? pDefault->strPath : QString());
         recent.push_back(QStringLiteral("run %1, on an engine list with %2").arg(nRuns).arg(EditName(list.edit)));
+        if (pDefault != nullptr) {
+            recent.back() += QStringLiteral(", %1 as the default").arg(QLatin1String(WaywardName(pDefault->kind)));
+        }
+        std::optional<HandWrittenSettings> settings;
+        if (!IsLeftOut("settings")) {
+            settings = WriteHandWrittenSettings(
+                static_cast<SettingsEdit>((nFirstSettingsEdit + nRuns) % SETTINGS_EDITS), left);
+            recent.back() += QStringLiteral(" and ") + SettingsEditName(settings->edit);
+        }
+        const bool bFullQuit = pDisk != nullptr && nRuns % kFullQuitEvery == 0;
         {
             CDialogAnswerer answerer(answerDice);
             answerer.SetSaveFolder(theUtils.GetManualsDir());
@@ -422,6 +865,9 @@ TEST_F(RandomWalk, BoardRecordAndMoveListAgreeAndTheGameLivesAfterEveryStep) {
                 if (IsEngineFailureMessage(dialog)) {
                     ++nEngineLosses;
                     holds.NoteEngineLoss();
+                }
+                if (walk.FillDialog(dialog)) {
+                    return;
                 }
                 // The engines are changed in the dialog only where the list holds nothing that the
                 // program cannot use now, so that what is lost after the run is the start's and the
@@ -437,6 +883,12 @@ TEST_F(RandomWalk, BoardRecordAndMoveListAgreeAndTheGameLivesAfterEveryStep) {
             holds.BeginStep(nStep, Listed(recent), RunningEngines());
             ASSERT_TRUE(Start()) << "seed " << nSeed << ", run " << nRuns;
             holds.Beat();
+            startTimes = theSettings.timeControl;
+            if (settings) {
+                const QString strMisread = FindMisreadSettings(*settings);
+                EXPECT_TRUE(strMisread.isEmpty()) << "seed " << nSeed << ", run " << nRuns << " (from step " << nStep
+                                                  << "): " << strMisread.toStdString();
+            }
             Frame().resize(1400, 1000);
             // The engines answer quickly, so that games go on while the walk runs; every game is one the
             // user plays against the engine to begin with. In some runs they take a second a move, so
@@ -451,9 +903,12 @@ TEST_F(RandomWalk, BoardRecordAndMoveListAgreeAndTheGameLivesAfterEveryStep) {
                 }
             }
             theSettings.general.naturalLimit = 10;
-            walk.SetFrame(Frame());
+            walk.SetRun(Frame(), list.edit == HandEdit::Engines,
+                        [&list](const QString& strProgram) { ForgetEntry(list, strProgram); });
 
             std::set<int> engines = RunningEngines();
+            const void* pJudgedGame = nullptr;
+            answers.BeginRun();
             for (const long long nRunEnd = std::min(nStep + kStepsPerRun, nSteps); nStep < nRunEnd; ++nStep) {
                 QCoreApplication::processEvents();
                 holds.BeginStep(nStep, Listed(recent), engines);
@@ -470,7 +925,7 @@ TEST_F(RandomWalk, BoardRecordAndMoveListAgreeAndTheGameLivesAfterEveryStep) {
                 for (const auto& find : std::initializer_list<std::function<QString()>>{
                          [&] { return holds.TakeFault(); }, [&] { return walk.TakeFault(); },
                          [&] { return answers.Check(engines); }, [&] { return FindRepeatedLoss(nEngineLosses); },
-                         FindRefusedMove}) {
+                         [&] { return FindRefusedMove(programs, pJudgedGame); }}) {
                     if (strFault.isEmpty()) {
                         strFault = find();
                     }
@@ -483,15 +938,57 @@ TEST_F(RandomWalk, BoardRecordAndMoveListAgreeAndTheGameLivesAfterEveryStep) {
             }
             nAnswered += answerer.Answered();
         }
+        // Some runs end on a full disk: every file of the data folder must then be as it was.
+        const CSettings atQuit = theSettings;
+        // The quick moves are the walk's own, not the user's: the next edit starts from the times read.
+        left = atQuit;
+        left.timeControl = startTimes;
+        const FolderSnapshot beforeQuit = TakeSnapshot(theUtils.GetDataDir());
+        if (bFullQuit) {
+            ++nFullQuits;
+            pDisk->Fill();
+        }
         Quit();
+        if (bFullQuit) {
+            pDisk->Empty();
+        }
+        const std::string strRun = "seed " + std::to_string(nSeed) + ", run " + std::to_string(nRuns) + " (to step " +
+                                   std::to_string(nStep) + ")";
+        if (bFullQuit) {
+            const QStringList torn =
+                FindTornFiles(ChangedFiles(beforeQuit, TakeSnapshot(theUtils.GetDataDir())), atQuit);
+            EXPECT_TRUE(torn.isEmpty()) << strRun << ": a quit on a full disk left "
+                                        << torn.join(QStringLiteral(", ")).toStdString();
+        }
         const QString strLost = FindLostEntries(list);
-        EXPECT_TRUE(strLost.isEmpty()) << "seed " << nSeed << ", run " << nRuns << " (to step " << nStep
-                                       << "): " << strLost.toStdString();
+        EXPECT_TRUE(strLost.isEmpty()) << strRun << ": " << strLost.toStdString();
+        if (settings) {
+            const QString strLostSettings = FindLostSettings(*settings, atQuit, bFullQuit);
+            EXPECT_TRUE(strLostSettings.isEmpty()) << strRun << ": " << strLostSettings.toStdString();
+        }
+        // No engine outlives the program that started it, not even one that ignores "quit".
+        const bool bEnded = WaitFor([] { return EngineProcesses().empty(); }, kEnginesEndMs);
+        EXPECT_TRUE(bEnded) << strRun << ": engines run on after the program has ended: "
+                            << DescribeProcesses(EngineProcesses()).toStdString();
+        nEnginesEndedByHand += KillEngines();
     }
+    const StepFigures& figures = walk.Figures();
     std::cout << "random walk: seed " << nSeed << ", " << nSteps << " steps in " << nRuns << " runs, "
               << clock.elapsed() / 1000.0 << " s, " << walk.CommandsRun().size() << " distinct commands, " << nAnswered
               << " dialogs answered, " << walk.Kills() << " engine kills, the longest hold "
               << holds.Longest().toStdString() << std::endl;
+    std::cout << "random walk: " << figures.nNotes << " records annotated and saved, " << figures.nFullDiskSaves
+              << " saves on a full disk (" << figures.nFullDiskRefusals << " said they failed and changed no file), "
+              << nFullQuits << " quits on a full disk, " << figures.nSecondCopiesRefused << " of "
+              << figures.nSecondCopies << " second copies refused, " << figures.nLeagueDeletions
+              << " engines deleted from a running league (" << figures.nLeagues << " leagues started), "
+              << answers.MoveNowsOnSilence() << " Move Now on an engine that never answers, " << nEnginesEndedByHand
+              << " engines ended by the walk after their program" << std::endl;
+    std::cout << "random walk: searches asked of the wayward engines:";
+    for (const WaywardEngine& engine : wayward) {
+        std::cout << " " << engine.strName.toStdString() << " " << SearchesAsked(engine);
+    }
+    std::cout << std::endl;
 }
 
 }  // namespace

@@ -10,11 +10,10 @@
 namespace testsupport {
 
 // Ends the program as closing its main window does: the engines told to quit, then the program's own
-// shut-down. The next test starts with no action pending.
+// shut-down.
 inline void EndProgram() {
     theApp.QuitEngines();
     theApp.ExitInstance();
-    theApp.m_pendingAction = ACTION_NONE;
 }
 
 // Our engine's program, where the build put it for the test program.

@@ -301,7 +301,9 @@ QImage SideBadge(bool red) {
     return image;
 }
 
-// A card that says plainly that it is a placeholder: soft stripes and words, nothing a scanner reads.
+// A card that stands where a payment code would: soft stripes, the four corner marks of a code to
+// scan and a heart between them. It holds no words, so that it reads alike in every language, and
+// nothing a scanner reads.
 QImage DonationPlaceholder(int number) {
     const int s = 360;
     QImage image = Blank(s, s);
@@ -318,10 +320,25 @@ QImage DonationPlaceholder(int number) {
     p.setPen(QPen(QColor(160, 156, 146), 4, Qt::DashLine));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(12, 12, s - 24, s - 24), 12, 12);
-    p.fillPath(TextPath(QString::fromUtf8("示例"), 70, "SC").translated(s / 2.0, s * 0.40), QColor(120, 116, 108));
-    p.fillPath(
-        TextPath(QStringLiteral("PLACEHOLDER %1").arg(number), 26, "SC", true, false).translated(s / 2.0, s * 0.64),
-        QColor(120, 116, 108));
+
+    // The corner marks, each an L of two strokes.
+    const QColor ink(120, 116, 108);
+    p.setPen(QPen(ink, 12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const double near = 70, far = s - 70, arm = 46;
+    for (const QPointF& corner : {QPointF(near, near), QPointF(far, near), QPointF(near, far), QPointF(far, far)}) {
+        const double dx = corner.x() < s / 2.0 ? arm : -arm;
+        const double dy = corner.y() < s / 2.0 ? arm : -arm;
+        p.drawPolyline(QPolygonF({corner + QPointF(0, dy), corner, corner + QPointF(dx, 0)}));
+    }
+    // A heart, warm for the first card and cool for the second, so that the two are told apart.
+    const QPointF c(s / 2.0, s / 2.0 + 8);
+    const double r = 62;
+    QPainterPath heart;
+    heart.moveTo(c + QPointF(0, r * 0.95));
+    heart.cubicTo(c + QPointF(-r * 1.5, -r * 0.05), c + QPointF(-r * 0.75, -r * 1.25), c + QPointF(0, -r * 0.45));
+    heart.cubicTo(c + QPointF(r * 0.75, -r * 1.25), c + QPointF(r * 1.5, -r * 0.05), c + QPointF(0, r * 0.95));
+    p.setPen(Qt::NoPen);
+    p.fillPath(heart, number == 1 ? QColor(196, 84, 70) : QColor(70, 120, 170));
     p.end();
     return image;
 }

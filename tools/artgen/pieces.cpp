@@ -95,6 +95,15 @@ QImage DrawPiece(Material material, bool red, int kind) {
     p.setRenderHint(QPainter::Antialiasing);
     p.drawImage(0, 0, shadow);
 
+    // The glass is drawn as seen over a pale ground, so that the piece is opaque like the others:
+    // what lies under it on the board never shows through, only the transparency setting lets it.
+    if (material == Material::Crystal) {
+        QLinearGradient ground(0, c.y() - r, 0, c.y() + r + disc.thickness);
+        ground.setColorAt(0, QColor(250, 251, 253));
+        ground.setColorAt(1, red ? QColor(232, 212, 212) : QColor(208, 218, 234));
+        p.fillPath(face.united(edge), ground);
+    }
+
     // 2. The edge: the side of the disc, darker than the face.
     const QColor sideDark = material == Material::Wood ? QColor(104, 62, 28)
                             : material == Material::Stone

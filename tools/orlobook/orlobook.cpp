@@ -1,6 +1,8 @@
 // Turns the readable opening text into the engine's book: every position along every line, with the
 // move played from it and the line's weight, sorted by the position's locks. A line with a move that
-// is not legal where it stands stops the build, with the line and the move named.
+// is not legal where it stands, or that comes back to a position it has already passed (a book that
+// would lead the engine round in a circle), is refused with the line and the move named; every line
+// is checked, and no book is written while one is refused.
 //
 // The text holds one line of play a row: a weight, then the moves in ICCS coordinates from the start
 // position; '#' starts a comment.
@@ -13,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/engineposition.h"
@@ -30,6 +33,7 @@ struct Key {
     std::uint16_t move;
     bool operator<(const Key& o) const { return std::tie(lock1, lock0, move) < std::tie(o.lock1, o.lock0, o.move); }
 };
+using Lock = std::pair<std::uint32_t, std::uint32_t>;
 
 void PutU32(std::string& out, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) {
@@ -40,6 +44,40 @@ void PutU32(std::string& out, std::uint32_t v) {
 void PutU16(std::string& out, std::uint16_t v) {
     out += static_cast<char>(v & 0xff);
     out += static_cast<char>(v >> 8);
+}
+
+// Plays one line from the start position into the book's weights; the fault that refuses it, or an
+// empty text. A refused line adds nothing.
+std::string PlayLine(std::istream& fields, int weight, std::map<Key, int>& weights) {
+    static orlo::EnginePosition pos;
+    pos.LoadFen(kStartFen);
+    std::vector<Key> keys;
+    std::vector<Lock> passed{{pos.m_lock0, pos.m_lock1}};
+    std::string moveText;
+    while (fields >> moveText) {
+        const std::string named = "move " + std::to_string(passed.size()) + " '" + moveText + "' ";
+        int mv = moveText.size() == 4 ? orlo::MoveFromText(moveText.c_str()) : 0;
+        if (mv == 0 || !pos.IsLegalMove(mv)) {
+            return named + "is not legal here";
+        }
+        keys.push_back({pos.m_lock1, pos.m_lock0, static_cast<std::uint16_t>(mv)});
+        if (!pos.MakeMove(mv)) {
+            return named + "leaves the general attacked";
+        }
+        const Lock now{pos.m_lock0, pos.m_lock1};
+        auto again = std::find(passed.begin(), passed.end(), now);
+        if (again != passed.end()) {
+            auto after = again - passed.begin();
+            return named + "comes back to " +
+                   (after == 0 ? std::string("the start position")
+                               : "the position after move " + std::to_string(after));
+        }
+        passed.push_back(now);
+    }
+    for (const Key& key : keys) {
+        weights[key] = std::min(weights[key] + weight, kMaxWeight);
+    }
+    return "";
 }
 
 }  // namespace
@@ -58,10 +96,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::map<Key, int> weights;
-    static orlo::EnginePosition pos;
     std::string row;
     int lineNumber = 0;
     int lines = 0;
+    int refused = 0;
     while (std::getline(text, row)) {
         ++lineNumber;
         row = row.substr(0, row.find('#'));
@@ -70,30 +108,23 @@ int main(int argc, char** argv) {
         if (!(fields >> weight)) {
             continue;  // blank or comment only
         }
+        const std::string where = std::string(argv[1]) + ":" + std::to_string(lineNumber) + ": ";
         if (weight <= 0 || weight > kMaxWeight) {
-            std::cerr << argv[1] << ":" << lineNumber << ": weight " << weight << " is out of range\n";
-            return 1;
+            std::cerr << where << "weight " << weight << " is out of range\n";
+            ++refused;
+            continue;
         }
-        pos.LoadFen(kStartFen);
-        std::string moveText;
-        int ply = 0;
-        while (fields >> moveText) {
-            int mv = moveText.size() == 4 ? orlo::MoveFromText(moveText.c_str()) : 0;
-            if (mv == 0 || !pos.IsLegalMove(mv)) {
-                std::cerr << argv[1] << ":" << lineNumber << ": move " << ply + 1 << " '" << moveText
-                          << "' is not legal here\n";
-                return 1;
-            }
-            Key key{pos.m_lock1, pos.m_lock0, static_cast<std::uint16_t>(mv)};
-            if (!pos.MakeMove(mv)) {
-                std::cerr << argv[1] << ":" << lineNumber << ": move " << ply + 1 << " '" << moveText
-                          << "' leaves the general attacked\n";
-                return 1;
-            }
-            weights[key] = std::min(weights[key] + weight, kMaxWeight);
-            ++ply;
+        std::string fault = PlayLine(fields, weight, weights);
+        if (!fault.empty()) {
+            std::cerr << where << fault << "\n";
+            ++refused;
+            continue;
         }
         ++lines;
+    }
+    if (refused) {
+        std::cerr << argv[1] << ": " << refused << (refused == 1 ? " line" : " lines") << " refused, no book written\n";
+        return 1;
     }
 
     std::string book;

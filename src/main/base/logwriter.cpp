@@ -2,7 +2,11 @@
 
 #include "base/utils.h"
 
+#include "platform/regularfile.h"
+
 #include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 
 #include <cstdarg>
@@ -116,21 +120,29 @@ void CLogWriter::Append(int kind, const std::string& line) {
     if (!m_enabled) {
         return;
     }
-    // Open, append, close: the line is on disk when the call returns, whatever happens to the program next.
-    std::string path = m_folder;
-    path.append("/").append(LOG_FILE_NAMES[kind]);
-    std::FILE* file = std::fopen(path.c_str(), "a");
-    if (file == nullptr) {
-        return;
-    }
+    QByteArray bytes;
     if (m_timeStamp) {
         const QDateTime now = QDateTime::currentDateTime();
         const QLocale locale = QLocale::system();
-        const QString stamp = QStringLiteral("[%1 %2] - ")
-                                  .arg(locale.toString(now.date(), QLocale::ShortFormat),
-                                       locale.toString(now.time(), QLocale::ShortFormat));
-        std::fputs(stamp.toStdString().c_str(), file);
+        bytes = QStringLiteral("[%1 %2] - ")
+                    .arg(locale.toString(now.date(), QLocale::ShortFormat),
+                         locale.toString(now.time(), QLocale::ShortFormat))
+                    .toUtf8();
     }
-    std::fwrite(line.data(), 1, line.size(), file);
-    std::fclose(file);
+    bytes.append(line.data(), static_cast<qsizetype>(line.size()));
+    const QString path = QString::fromStdString(m_folder) + QLatin1Char('/') + QLatin1String(LOG_FILE_NAMES[kind]);
+    // A long session's log is kept within its bound: the full log becomes the one earlier log, replacing the
+    // one before it, and a new one begins, so that the logs never fill the disk that holds the records.
+    if (const QFileInfo file(path); file.isFile() && file.size() + bytes.size() > MAX_LOG_BYTES) {
+        const QByteArray from = QFile::encodeName(path);
+        const QByteArray to = QFile::encodeName(path + QStringLiteral(".1"));
+        std::rename(from.constData(), to.constData());
+    }
+    // Open, append, close: the line is on disk when the call returns, whatever happens to the program next.
+    // A line that the disk cannot take is lost whole; the log has no other place to say so.
+    QString why;
+    if (platform::AppendToRegularFile(path, bytes, &why) != platform::FileAccess::Done && !m_bFailing) {
+        qWarning("the log %s cannot be written: %s", qUtf8Printable(path), qUtf8Printable(why));
+    }
+    m_bFailing = !why.isEmpty();
 }

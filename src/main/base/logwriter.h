@@ -2,7 +2,9 @@
 
 // The log writer: appends trace lines to "Debug.log" and the engine traffic to "Engines.log" in one log
 // folder. Every line opens, appends to and closes its file, so the logs are whole on disk after each call and
-// can be read while the program runs. Nothing is written before a folder has been set and exists.
+// can be read while the program runs. Nothing is written before a folder has been set and exists. Each log
+// is kept within a bound, with one earlier copy beside it, so that the logs of a long session cannot fill a
+// disk.
 
 #include <QString>
 
@@ -50,6 +52,10 @@ private:
     std::string m_folder;        // UTF-8
     bool m_enabled = false;
     bool m_timeStamp = false;
+    bool m_bFailing = false;  // the last line could not be written, and that has been said
 };
+
+// A log grows to this size; the next line moves it to the log's one earlier copy, its name followed by ".1".
+constexpr qint64 MAX_LOG_BYTES = qint64{8} * 1024 * 1024;
 
 extern CLogWriter theLogWriter;

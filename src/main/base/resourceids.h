@@ -325,6 +325,13 @@ inline constexpr int IDS_TOOLBAR_STANDARD = 124;
 inline constexpr int IDS_TOOLBAR_CUSTOMIZE = 125;
 inline constexpr int IDS_PGN_READ_FAILED = 127;
 
+// The toolbar customisation.
+inline constexpr int IDS_TOOLBAR_NAME_PROMPT = 440;
+inline constexpr int IDS_TOOLBAR_NEW = 441;
+inline constexpr int IDS_TOOLBAR_DELETE = 442;
+inline constexpr int IDS_BUTTON_IMAGE = 443;
+inline constexpr int IDS_OTHER_COMMANDS = 444;
+
 // The move-list pane.
 inline constexpr int IDS_MANUAL_COL_ROUND = 129;
 inline constexpr int IDS_MANUAL_COL_MOVE = 130;

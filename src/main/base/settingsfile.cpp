@@ -8,10 +8,9 @@
 #include "base/logwriter.h"
 #include "base/resourceids.h"
 #include "base/settings.h"
+#include "base/userfile.h"
 #include "base/utils.h"
 #include "base/xmlfile.h"
-
-#include <QSaveFile>
 
 #include <tinyxml.h>
 
@@ -472,17 +471,10 @@ bool CSettings::WriteXmlFile(const QString& path) const {
     text.append("</").append(ROOT_NAME).append(">\n");
 
     // The new text goes to a file beside the old one, which is replaced only once the new one is whole.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        theLogWriter.Write(LOG_DEBUG, "CSettings::Save cannot open %s: %s\n", theUtils.CStringToChars(path).c_str(),
-                           theUtils.CStringToChars(file.errorString()).c_str());
-        return false;
-    }
-    const auto size = static_cast<qint64>(text.size());
-    if (file.write(text.data(), size) != size || !file.commit()) {
+    QString why;
+    if (!WriteUserFile(path, QByteArray(text.data(), static_cast<qsizetype>(text.size())), &why)) {
         theLogWriter.Write(LOG_DEBUG, "CSettings::Save cannot write %s: %s\n", theUtils.CStringToChars(path).c_str(),
-                           theUtils.CStringToChars(file.errorString()).c_str());
-        file.cancelWriting();
+                           theUtils.CStringToChars(why).c_str());
         return false;
     }
     return true;

@@ -3,12 +3,13 @@
 
 #include "base/settings.h"
 #include "base/timecounter.h"
+#include "base/userfile.h"
 #include "base/utils.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QIcon>
 #include <QImageWriter>
-#include <QSaveFile>
 
 #include <chrono>
 #include <random>
@@ -88,14 +89,9 @@ bool CUtils::SaveIconToFile(const QIcon& icon, const QString& path) const {
     if (image.isNull()) {
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    QImageWriter writer(&file, "ico");
-    if (!writer.write(image)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "ico");
+    return writer.write(image) && WriteUserFile(path, bytes);
 }

@@ -2,9 +2,11 @@
 
 #include "base/logwriter.h"
 #include "base/textcodec.h"
+#include "base/userfile.h"
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <tinyxml.h>
@@ -140,13 +142,13 @@ QString XmlElementText(const TiXmlElement* pElement) {
 }
 
 bool LoadXmlFile(const QString& strPath, TiXmlDocument& document) {
-    QFile file(strPath);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MAX_FILE_BYTES) {
+    QByteArray read;
+    if (!ReadUserFile(strPath, MAX_FILE_BYTES, read)) {
         return false;
     }
     // The library steps over a character by the length its first byte announces: a sequence cut short
     // at the end of the text would take it past the end. What it is given is always whole UTF-8.
-    const QByteArray bytes = HoldBlankReferences(EscapeLoneAmpersands(DecodeXmlText(file.read(file.size())).toUtf8()));
+    const QByteArray bytes = HoldBlankReferences(EscapeLoneAmpersands(DecodeXmlText(read).toUtf8()));
     if (bytes.count('<') > MAX_TAG_COUNT) {
         return false;
     }
@@ -157,6 +159,10 @@ bool LoadXmlFile(const QString& strPath, TiXmlDocument& document) {
 }
 
 void SetAsideDamagedFile(const QString& strPath) {
+    // A name that leads to a device or a pipe holds no text to keep, and copying it would never end.
+    if (!QFileInfo(strPath).isFile()) {
+        return;
+    }
     const QString strCopy =
         strPath + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
     if (QFile::copy(strPath, strCopy)) {

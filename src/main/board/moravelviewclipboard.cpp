@@ -81,7 +81,7 @@ void CMoravelView::OnPasteFen() {
     if (CChessManualData* pRecord = theManualList.GetLast()) {
         pRecord->SetStartFen(strFen);
     }
-    theApp.ForgetRequests();
+    theApp.StopEnginesAndForgetRequests();
     ClearSelection();
     CancelDrag();
     update();

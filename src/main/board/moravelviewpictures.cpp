@@ -4,11 +4,13 @@
 
 #include "base/resourceids.h"
 #include "base/settings.h"
+#include "base/userfile.h"
 #include "base/utils.h"
 #include "board/picturecache.h"
+#include "controls/filedialogs.h"
 #include "game/moravelapp.h"
 
-#include <QFileDialog>
+#include <QBuffer>
 #include <QImageWriter>
 
 void CMoravelView::SetBackground(int nId) {
@@ -50,9 +52,8 @@ void CMoravelView::OnRandomBackground() {
 
 namespace {
 QString AskPictureFile(QWidget* parent) {
-    return QFileDialog::getOpenFileName(
-        parent, QString(), QString(),
-        QStringLiteral("JPEG文件(*.jpg *.jpeg);;GIF文件(*.gif);;bmp文件(*.bmp);;PNG (*.png)"));
+    return AskOpenFile(parent, QString(), QString(),
+                       QStringLiteral("JPEG文件(*.jpg *.jpeg);;GIF文件(*.gif);;bmp文件(*.bmp);;PNG (*.png)"));
 }
 }  // namespace
 
@@ -97,8 +98,11 @@ void CMoravelView::SetCustomBoard(const QString& strPath) {
 QString CMoravelView::SaveBoardPicture(const QString& strFolder) {
     const QImage image = RenderScene();
     const QString strPath = strFolder + QLatin1Char('/') + theUtils.GetScreenShotFileName() + QStringLiteral(".jpg");
-    QImageWriter writer(strPath, "jpg");
-    return writer.write(image) ? strPath : QString();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpg");
+    return writer.write(image) && WriteUserFile(strPath, bytes) ? strPath : QString();
 }
 
 void CMoravelView::OnCopyPicture() {

@@ -1,6 +1,8 @@
 // The board view on paper: the page set up, the board printed, or shown as it will be printed.
 #include "board/moravelview.h"
 
+#include "rules/myposition.h"
+
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
@@ -8,11 +10,6 @@
 #include <QPrinter>
 
 #include <algorithm>
-
-namespace {
-// How fine the printed board is at most.
-constexpr int kPrintedDotsPerInch = 300;
-}  // namespace
 
 QPrinter& CMoravelView::Printer() {
     if (!m_pPrinter) {
@@ -23,22 +20,14 @@ QPrinter& CMoravelView::Printer() {
 
 void CMoravelView::PrintBoard(QPrinter* printer) {
     QPainter painter(printer);
-    // The board as it is on screen, scaled to fit the page and kept upright.
+    // The board as it is on screen, scaled to fit the page and kept upright. The scene is drawn afresh
+    // for the paper, its lines as lines, so that they show at every scale of the page, in the preview as
+    // on paper, and its pictures at the page's resolution.
     const QRect page = painter.viewport();
     const QSizeF client = size();
     const double scale = std::min(page.width() / client.width(), page.height() / client.height());
-    // The scene is drawn afresh for the paper, at no more than the printed picture's resolution, so
-    // that lines, texts and pieces stay sharp and the picture stays small enough to hold.
-    const double dotsPerPagePixel = std::min(1.0, kPrintedDotsPerInch / static_cast<double>(printer->resolution()));
-    const double ratio = scale * dotsPerPagePixel;
-    QImage picture((client * ratio).toSize(), QImage::Format_RGB32);
-    picture.setDevicePixelRatio(ratio);
-    {
-        QPainter scene(&picture);
-        DrawScene(scene, rect());
-    }
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(QPointF(0, 0), client * scale), picture);
+    painter.scale(scale, scale);
+    m_viewDrawer.DrawScene(painter, rect(), m_viewState, g_position, m_nPosFrom, m_nPosTo);
 }
 
 void CMoravelView::OnPrint(bool bPreview) {

@@ -2,8 +2,7 @@
 
 #include "base/imagecache.h"
 #include "base/picturelibrary.h"
-
-#include <QImageReader>
+#include "base/userfile.h"
 
 namespace {
 // Picture files in the program's picture cache, by path, and their copies by path and size.
@@ -41,9 +40,7 @@ QImage CPictureCache::File(const QString& strPath) {
     if (QImage found = theImageCache.Find(key); !found.isNull()) {
         return found;
     }
-    QImageReader reader(strPath);
-    reader.setAutoTransform(true);
-    QImage image = reader.read();
+    QImage image = ReadUserPicture(strPath, MAX_PICTURE_FILE_BYTES, true);
     if (image.isNull() || image.width() == 0 || image.height() == 0) {
         m_failedFiles.insert(strPath);
         return {};

@@ -36,6 +36,8 @@ constexpr int kMarkLengthDivisor = 5;
 // The coordinates fill this part of their band, and are never smaller than this.
 constexpr double kLabelSizePart = 0.75;
 constexpr int kSmallestLabel = 8;
+// The coordinates are written in the plain text colour, black, on every board.
+const QColor kLabelColour(Qt::black);
 // A piece covers this part of its cell, so that neighbours stand apart.
 constexpr double kPieceFill = 0.94;
 // The last-move arrow: a = cell / 14; its outline is black and two pixels wide.
@@ -48,9 +50,22 @@ constexpr int kMaxRandomAttempts = 8;
 const char kIccsLetters[] = "ABCDEFGHI";
 const char kIccsDigits[] = "9876543210";
 
-// The painter's device pixels per drawn pixel, so that pictures are scaled for the screen they land on.
+// Pictures on paper are no finer than this: more only makes the page slower to print.
+constexpr int kPrintedDotsPerInch = 300;
+
+// The painter's device pixels per drawn pixel, so that pictures are scaled for the screen or the page
+// they land on.
 double PixelRatio(const QPainter& painter) {
-    return painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
+    const QPaintDevice* pDevice = painter.device();
+    if (pDevice == nullptr) {
+        return 1.0;
+    }
+    const double dScale = std::sqrt(std::abs(painter.combinedTransform().determinant()));
+    double dRatio = pDevice->devicePixelRatioF() * dScale;
+    if (pDevice->devType() == QInternal::Printer && pDevice->logicalDpiX() > kPrintedDotsPerInch) {
+        dRatio *= kPrintedDotsPerInch / static_cast<double>(pDevice->logicalDpiX());
+    }
+    return dRatio > 0 ? dRatio : 1.0;
 }
 
 // A picture `size` drawn pixels large, at the device's resolution.
@@ -82,7 +97,9 @@ Qt::PenStyle PenStyleOf(int nStyle) {
 }
 
 QPen LinePen(int nColorIndex, double width, int nStyle) {
-    QPen pen(GetIndexedQColor(nColorIndex), width, PenStyleOf(nStyle));
+    // A one-pixel line is one device pixel at any scale, so that the board drawn small, as in the print
+    // preview, loses none of its lines.
+    QPen pen(GetIndexedQColor(nColorIndex), width <= 1 ? 0 : width, PenStyleOf(nStyle));
     pen.setCapStyle(Qt::FlatCap);
     return pen;
 }
@@ -485,7 +502,8 @@ void CViewDrawer::DrawCoordinates(QPainter& painter, const CBoardGeometry& geo, 
     font.setPixelSize(std::max(kSmallestLabel, static_cast<int>(band * kLabelSizePart)));
     painter.save();
     painter.setFont(font);
-    painter.setPen(GetIndexedQColor(theSettings.chessboard.boardLineColor));
+    // The labels are text, not lines: they keep the text's own colour whatever colour the lines take.
+    painter.setPen(kLabelColour);
     const QFontMetricsF metrics(font);
 
     // One label string along one of the four bands round the cells, character i on line i.

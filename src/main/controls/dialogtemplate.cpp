@@ -43,6 +43,22 @@ void FillOne(QWidget* widget) {
         widget->setToolTip(theLanguageLibrary.LoadString(id));
 }
 
+// Makes the root of a layout drawn as a dialog a plain widget. A dialog inside the window that runs it would
+// take Esc and Return for itself and only hide, leaving the outer window open and empty.
+class CPlainRootLoader : public QUiLoader {
+public:
+    QWidget* createWidget(const QString& className, QWidget* parent, const QString& name) override {
+        const bool bRoot = !m_bMadeRoot;
+        m_bMadeRoot = true;
+        if (bRoot && className == QLatin1String("QDialog"))
+            return QUiLoader::createWidget(QStringLiteral("QWidget"), parent, name);
+        return QUiLoader::createWidget(className, parent, name);
+    }
+
+private:
+    bool m_bMadeRoot = false;
+};
+
 }  // namespace
 
 bool CDialogTemplate::Exists(int templateId, Library from) {
@@ -56,11 +72,10 @@ QWidget* CDialogTemplate::Load(int templateId, QWidget* parent, Library from) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
         return nullptr;
-    QUiLoader loader;
+    CPlainRootLoader loader;
     QWidget* form = loader.load(&file, parent);
     if (form == nullptr)
         return nullptr;
-    // A layout drawn as a dialog of its own becomes a plain part of the window that holds it.
     form->setWindowFlags(Qt::Widget);
     FillTexts(form);
     return form;

@@ -1,10 +1,10 @@
 #include "controls/imagestatic.h"
 
-#include <QImageReader>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include "base/picturelibrary.h"
+#include "base/userfile.h"
 
 namespace {
 
@@ -37,9 +37,7 @@ CImageStatic::~CImageStatic() = default;
 
 bool CImageStatic::SetImageFile(const QString& strPath) {
     ClearPictures();
-    QImageReader reader(strPath);
-    reader.setAutoTransform(true);
-    const QImage picture = reader.read();
+    const QImage picture = ReadUserPicture(strPath, MAX_PICTURE_FILE_BYTES, true);
     if (!picture.isNull()) {
         SetPicture(picture);
     }

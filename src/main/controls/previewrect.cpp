@@ -1,10 +1,10 @@
 #include "controls/previewrect.h"
 
-#include <QImageReader>
 #include <QPainter>
 #include <cmath>
 
 #include "base/picturelibrary.h"
+#include "base/userfile.h"
 
 CPreviewRect::CPreviewRect(QWidget* pParent) : QWidget(pParent) {
     setAutoFillBackground(true);
@@ -23,8 +23,7 @@ void CPreviewRect::Clear(bool bRedraw) {
 
 bool CPreviewRect::LoadFromFile(const QString& strPath) {
     Clear(false);
-    QImageReader reader(strPath);
-    m_source = reader.read();
+    m_source = ReadUserPicture(strPath);
     BuildDisplay();
     Redraw();
     return HasBitmap();

@@ -29,6 +29,9 @@ public:
 
     // Called once, when the page is first shown.
     virtual bool OnInitDialog() { return true; }
+    // The room the page needs, also before it is first shown: the sheet gives every page the room of the
+    // largest, so that it keeps one size whichever page is shown.
+    virtual QSize PageSizeHint() const { return sizeHint(); }
     virtual bool OnSetActive() { return true; }
     // False keeps the user on this page (a value failed its check).
     virtual bool OnKillActive() { return true; }

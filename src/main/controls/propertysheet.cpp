@@ -245,15 +245,32 @@ bool CPropertySheet::OnInitDialog() {
     return true;
 }
 
-void CPropertySheet::showEvent(QShowEvent* pEvent) {
-    if (!m_bInitialized) {
-        m_bInitialized = true;
-        OnInitDialog();
-        if (m_nActive < 0 && !m_pages.isEmpty()) {
-            SetActivePage(m_nSelectPage >= 0 && m_nSelectPage < m_pages.size() ? m_nSelectPage : 0);
-        }
+void CPropertySheet::setVisible(bool bVisible) {
+    if (bVisible) {
+        InitializeOnce();
     }
-    QDialog::showEvent(pEvent);
+    QDialog::setVisible(bVisible);
+}
+
+void CPropertySheet::InitializeOnce() {
+    if (m_bInitialized) {
+        return;
+    }
+    m_bInitialized = true;
+    OnInitDialog();
+    if (m_nActive < 0 && !m_pages.isEmpty()) {
+        SetActivePage(m_nSelectPage >= 0 && m_nSelectPage < m_pages.size() ? m_nSelectPage : 0);
+    }
+    FitPagesRoom();
+    adjustSize();
+}
+
+void CPropertySheet::FitPagesRoom() {
+    QSize room;
+    for (const CPropertyPage* pPage : m_pages) {
+        room = room.expandedTo(pPage->PageSizeHint());
+    }
+    m_pStack->setMinimumSize(room);
 }
 
 void CPropertySheet::ActivatePreviousPage() {

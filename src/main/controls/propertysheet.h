@@ -47,11 +47,12 @@ public:
     bool ApplyNow();
     // Esc, the window's close box and Cancel all come here, so that every page hears of it.
     void reject() override;
+    // The sheet is set up and takes its one size before it is first placed, so that it opens centred.
+    void setVisible(bool bVisible) override;
 
 protected:
     // Called once, when the sheet is first shown, before any page is set up.
     virtual bool OnInitDialog();
-    void showEvent(QShowEvent* pEvent) override;
     // Where the pages are shown; a derived sheet may move it.
     QStackedWidget* PageStack() const { return m_pStack; }
     QVBoxLayout* SheetLayout() const { return m_pLayout; }
@@ -64,6 +65,9 @@ protected:
 private:
     friend class CPropertyPage;
     void Build();
+    void InitializeOnce();
+    // The page area as large as the largest page.
+    void FitPagesRoom();
     void ForgetPage(CPropertyPage* pPage);
     void OnPageModified();
     void OnPageTitleChanged(CPropertyPage* pPage);

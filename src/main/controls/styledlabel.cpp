@@ -4,7 +4,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLinearGradient>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -13,6 +12,7 @@
 #include <QUrl>
 
 #include "base/picturelibrary.h"
+#include "base/userfile.h"
 #include "controls/mymemdc.h"
 
 namespace {
@@ -109,9 +109,7 @@ bool CStyledLabel::SetBitmap(const QImage& image) {
 }
 
 bool CStyledLabel::SetBitmap(const QString& strPath) {
-    QImageReader reader(strPath);
-    const QImage image = reader.read();
-    if (!SetBitmap(image)) {
+    if (!SetBitmap(ReadUserPicture(strPath))) {
         return false;
     }
     m_strBitmapPath = strPath;

@@ -2,18 +2,18 @@
 // so that the floors below stay free of widgets.
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QFileDialog>
+#include <QDir>
 #include <QLineEdit>
 
 #include "base/languagelibrary.h"
 #include "base/utils.h"
 #include "controls/dialogtemplate.h"
+#include "controls/filedialogs.h"
 
 QString CUtils::BrowseForFolder(QWidget* dialog, const int& editId, const int& titleId) const {
     auto* pEdit = CDialogTemplate::Control<QLineEdit>(dialog, editId);
     const QString strCurrent = pEdit ? pEdit->text() : QString();
-    const QString strChosen =
-        QFileDialog::getExistingDirectory(dialog, theLanguageLibrary.LoadOwnString(titleId), strCurrent);
+    const QString strChosen = AskFolder(dialog, theLanguageLibrary.LoadOwnString(titleId), strCurrent);
     return strChosen.isEmpty() ? strCurrent : QDir::toNativeSeparators(strChosen);
 }
 

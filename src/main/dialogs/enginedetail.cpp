@@ -1,7 +1,10 @@
 #include "dialogs/enginedetail.h"
 
 #include "base/resourceids.h"
+#include "base/userfile.h"
 #include "base/utils.h"
+#include "controls/plainlabel.h"
+#include "controls/subclasscontrol.h"
 #include "dialogs/dialogtext.h"
 
 #include <QAbstractButton>
@@ -25,9 +28,22 @@ enum : int {
     IDC_BROWSE = 1111,
 };
 
+// The texts the engine and its list give, each shown as it stands on one line: names cut at their end,
+// paths in their middle, so that the file's name stays in sight.
+struct IdentityLabel {
+    int nId;
+    Qt::TextElideMode elide;
+};
+constexpr IdentityLabel kIdentityLabels[] = {
+    {IDC_NAME, Qt::ElideRight},         {IDC_AUTHOR, Qt::ElideRight},    {IDC_PROTOCOL, Qt::ElideRight},
+    {IDC_VERSION, Qt::ElideRight},      {IDC_COPYRIGHT, Qt::ElideRight}, {IDC_PATH, Qt::ElideMiddle},
+    {IDC_AVATAR_FILE, Qt::ElideMiddle},
+};
+
+// The picture inside the control's frame, never over it.
 void ShowPicture(QLabel* pLabel, const QImage& picture) {
-    pLabel->setPixmap(
-        QPixmap::fromImage(picture).scaled(pLabel->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    pLabel->setPixmap(QPixmap::fromImage(picture).scaled(pLabel->contentsRect().size(), Qt::KeepAspectRatio,
+                                                         Qt::SmoothTransformation));
 }
 }  // namespace
 
@@ -37,6 +53,15 @@ CEngineDetail::CEngineDetail(const CEngineParam& param, QWidget* pParent)
     : CLayoutDialog(IDD_ENGINE_DETAIL, pParent), m_param(param) {}
 
 bool CEngineDetail::OnInitDialog() {
+    for (const IdentityLabel& label : kIdentityLabels) {
+        if (auto* pLabel = SubclassControl<CPlainLabel>(this, label.nId)) {
+            pLabel->SetElideMode(label.elide);
+        }
+    }
+    // The picture's file takes the width the picture and its buttons give, however long its path.
+    if (auto* pFile = Control<QLabel>(IDC_AVATAR_FILE)) {
+        pFile->setSizePolicy(QSizePolicy::Ignored, pFile->sizePolicy().verticalPolicy());
+    }
     SetControlText(this, IDC_NAME, m_param.m_strName);
     SetControlText(this, IDC_AUTHOR, m_param.m_strAuthor);
     SetControlText(this, IDC_PROTOCOL, m_param.m_protocol.ToText());
@@ -76,8 +101,7 @@ void CEngineDetail::ShowPreset() {
 
 void CEngineDetail::ShowFile(const QString& strPath) {
     auto* pPicture = Control<QLabel>(IDC_AVATAR);
-    QImage picture;
-    if (theUtils.FileExists(strPath) && picture.load(strPath)) {
+    if (const QImage picture = ReadUserPicture(strPath); !picture.isNull()) {
         ShowPicture(pPicture, picture);
     } else {
         pPicture->setPixmap(QPixmap());

@@ -5,6 +5,7 @@
 #include "base/utils.h"
 #include "controls/commandactions.h"
 #include "controls/engineiconcache.h"
+#include "controls/filedialogs.h"
 #include "controls/iconbutton.h"
 #include "controls/sortlistctrl.h"
 #include "controls/subclasscontrol.h"
@@ -62,9 +63,9 @@ QStringList FileFilters(const QString& strFilter) {
 }
 
 // Under the programs' filter the chooser lists executable files and the folders that lead to them.
-class ProgramFilter : public QSortFilterProxyModel {
+class ProgramFilter : public CFileListModel {
 public:
-    using QSortFilterProxyModel::QSortFilterProxyModel;
+    using CFileListModel::CFileListModel;
 
     void SetProgramsOnly(bool bProgramsOnly) {
         m_bProgramsOnly = bProgramsOnly;
@@ -260,6 +261,7 @@ std::unique_ptr<QFileDialog> CEngineManageDlg::MakeEngineChooser() {
             [pPrograms, strPrograms = filters.value(0)](const QString& strFilter) {
                 pPrograms->SetProgramsOnly(strFilter == strPrograms);
             });
+    PrepareFileDialog(*chooser);
     return chooser;
 }
 
@@ -384,7 +386,7 @@ void CEngineManageDlg::OnShowDetail() {
                               Icon::Information);
         return;
     }
-    CEngineDetail detail(m_rows[nRow].param, nullptr);
+    CEngineDetail detail(m_rows[nRow].param, this);
     if (theApp.DoModalLocalized(&detail, IDD_ENGINE_DETAIL) == QDialog::Accepted) {
         m_rows[nRow].param = detail.GetEngineParam();
     }

@@ -11,12 +11,15 @@
 #include "engines/league.h"
 #include "game/moravelapp.h"
 
+#include <QDate>
+#include <QDateEdit>
 #include <QPushButton>
 
 #include <array>
 
 namespace {
 enum : int {
+    IDC_DATE = 1077,
     IDC_LOOPS = 1284,
     IDC_PARTICIPANTS = 1283,
     IDC_MODE = 1229,
@@ -46,6 +49,8 @@ bool CGameLeagueInfoDlg::OnInitDialog() {
     m_pList->setRootIsDecorated(false);
     m_pList->SetColumnHeadings(QStringLiteral("No.,50;Engine Name in League,250"));
     m_pList->LoadColumnWidths();
+    // Nothing in a league names a date: the picker shows the day, as a date picker does of itself.
+    Control<QDateEdit>(IDC_DATE)->setDate(QDate::currentDate());
     connect(Control<QPushButton>(IDC_SHOW_RESULT), &QPushButton::clicked, this, [] {
         if (CMoravelUi* pUi = theApp.GetUi()) {
             pUi->ShowLeagueResult();

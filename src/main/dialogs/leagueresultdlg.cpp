@@ -1,6 +1,7 @@
 #include "dialogs/leagueresultdlg.h"
 
 #include "base/resourceids.h"
+#include "base/utils.h"
 #include "controls/controlid.h"
 #include "controls/iconbutton.h"
 #include "controls/sortlistctrl.h"
@@ -13,14 +14,27 @@
 #include "records/game.h"
 #include "records/player.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 namespace {
 enum : int { IDC_GAME_LIST = 1039, IDC_GOTO = 4, IDC_PROGRESS = 1243, IDC_STATISTICS = 3 };
 enum Column { COL_NUMBER = 0, COL_RED, COL_BLACK, COL_RESULT };
+// Faces of one width for the statistics. The first writes a Chinese or Japanese character exactly two
+// Latin ones wide, as the report counts its columns; the second stands in where it is missing.
+constexpr std::array<const char*, 2> REPORT_FONTS = {"Noto Sans Mono CJK SC", "DejaVu Sans Mono"};
 }  // namespace
 
 CLeagueResultDlg::CLeagueResultDlg(QWidget* pParent) : CLeagueResultDlg(nullptr, pParent) {}
@@ -201,7 +215,62 @@ void CLeagueResultDlg::OnStatistics() {
     }
     CLeagueStatistics statistics;
     statistics.AddGames(m_pLeague);
-    theApp.ShowMessage(statistics.GetReport(), Icon::Information);
+    ShowReport(statistics.GetReport());
+}
+
+void CLeagueResultDlg::ShowReport(const QString& strReport) {
+    // The report is laid out in columns of characters, so it is shown in a face of one width and its
+    // lines never wrap; a screen too narrow for them scrolls them instead.
+    QDialog box(this);
+    box.setObjectName(QStringLiteral("StatisticsReport"));
+    box.setWindowTitle(theUtils.GetAppTitle());
+    auto* pIcon = new QLabel(&box);
+    const int nIconSide = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    pIcon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, this).pixmap(nIconSide));
+    pIcon->setAlignment(Qt::AlignTop);
+    auto* pText = new QPlainTextEdit(strReport.endsWith(QLatin1Char('\n')) ? strReport.chopped(1) : strReport, &box);
+    pText->setReadOnly(true);
+    pText->setLineWrapMode(QPlainTextEdit::NoWrap);
+    pText->setFrameShape(QFrame::NoFrame);
+    QFont font = pText->font();
+    font.setFamilies({QLatin1String(REPORT_FONTS[0]), QLatin1String(REPORT_FONTS[1])});
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    pText->setFont(font);
+    QPalette palette = pText->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    pText->setPalette(palette);
+    auto* pButtons = new QDialogButtonBox(&box);
+    pButtons->addButton(DialogText(IDS_OK), QDialogButtonBox::AcceptRole);
+    connect(pButtons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    auto* pLayout = new QGridLayout(&box);
+    pLayout->addWidget(pIcon, 0, 0);
+    pLayout->addWidget(pText, 0, 1);
+    pLayout->addWidget(pButtons, 1, 0, 1, 2);
+
+    // The whole report, with a line to spare, when the screen has room for it; what it has no room
+    // for scrolls.
+    const QFontMetrics metrics(pText->font());
+    const QStringList lines = pText->toPlainText().split(QLatin1Char('\n'));
+    int nWidest = 0;
+    for (const QString& line : lines) {
+        nWidest = std::max(nWidest, metrics.horizontalAdvance(line));
+    }
+    const int nMargins = 2 * static_cast<int>(pText->document()->documentMargin()) + 2 * pText->frameWidth();
+    const QSize whole(nWidest + nMargins + metrics.averageCharWidth(),
+                      metrics.lineSpacing() * static_cast<int>(lines.size() + 1) + nMargins);
+    const QScreen* pScreen = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    const QMargins margins = pLayout->contentsMargins();
+    const QSize room = pScreen->availableGeometry().size() * 2 / 3 -
+                       QSize(nIconSide + pLayout->spacing() + margins.left() + margins.right(), 0);
+    const bool bAcross = whole.width() > room.width();
+    const bool bDown = whole.height() > room.height();
+    pText->setHorizontalScrollBarPolicy(bAcross ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    pText->setVerticalScrollBarPolicy(bDown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    const int nBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    pText->setFixedSize(std::min(whole.width() + (bDown ? nBar : 0), room.width()),
+                        std::min(whole.height() + (bAcross ? nBar : 0), room.height()));
+    box.exec();
 }
 
 void CLeagueResultDlg::UpdateLanguageTexts() {

@@ -44,6 +44,8 @@ private:
     int RowOfGame(const CGame* pGame) const;
     void CenterRow(int nRow);
     void OnGameDoubleClick();
+    // The statistics report in a box of its own, in columns as it is laid out.
+    void ShowReport(const QString& strReport);
 
     CLeague* m_pLeague = nullptr;
     CSortListCtrl* m_pList = nullptr;

@@ -48,7 +48,7 @@ bool CPageTypeLAN::OnInitDialog() {
 
 void CPageTypeLAN::OnTimeSettings() {
     // The time of network games, on the program's own layout; the page shows no summary.
-    CTimeManager dialog(GAME_TYPE_LAN, nullptr);
+    CTimeManager dialog(GAME_TYPE_LAN, this);
     if (dialog.CreateOn(LoadLayout(IDD_TIME_MANAGER, LayoutOrigin::Program))) {
         dialog.exec();
     }

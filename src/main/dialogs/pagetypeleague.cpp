@@ -224,7 +224,7 @@ void CPageTypeLeague::OnQuitAll() {
 }
 
 void CPageTypeLeague::OnTimeSettings() {
-    CTimeManager dialog(GAME_TYPE_LEAGUE, nullptr);
+    CTimeManager dialog(GAME_TYPE_LEAGUE, this);
     theApp.DoModalLocalized(&dialog, IDD_TIME_MANAGER);
 }
 
@@ -233,7 +233,7 @@ void CPageTypeLeague::OnEngineManagement() {
     // challenger is found again by the engine it names.
     const std::optional<CEngineParam> challenger =
         m_pChallenger != nullptr ? std::optional<CEngineParam>(*m_pChallenger) : std::nullopt;
-    CEngineManageDlg dialog;
+    CEngineManageDlg dialog(this);
     if (theApp.DoModalLocalized(&dialog, IDD_ENGINE_MANAGE) == QDialog::Accepted) {
         ReloadEngineList(challenger ? &*challenger : nullptr);
     }

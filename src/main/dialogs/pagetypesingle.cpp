@@ -72,7 +72,7 @@ void CPageTypeSingle::UpdateLanguageTexts() {
 
 void CPageTypeSingle::OnTimeSettings() {
     // The page's button sets the time of single games, whatever game is being played.
-    CTimeManager dialog(GAME_TYPE_SINGLE, nullptr);
+    CTimeManager dialog(GAME_TYPE_SINGLE, this);
     if (theApp.DoModalLocalized(&dialog, IDD_TIME_MANAGER) == QDialog::Accepted) {
         UpdateTimeSummary();
     }

@@ -11,8 +11,11 @@ public:
 
     // Puts the text into the message and paints it at once, so that it shows while the program is busy.
     void SetMessage(const QString& strText);
+    // Shows the dialog and returns once it is painted, with whatever a window closed just before left
+    // uncovered: the program is busy from here on and paints nothing until the wait is over.
+    void ShowNow();
     QString GetMessage() const;
-    // The waiting message of the active language.
+    // The waiting message and caption of the active language.
     void UpdateLanguageTexts();
 
 protected:

@@ -4,9 +4,9 @@
 #include "base/settings.h"
 #include "base/utils.h"
 #include "engines/dllmanager.h"
+#include "engines/enginereaper.h"
+#include "engines/enginereply.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <thread>
 
@@ -69,9 +69,12 @@ void CEngine::CopyFrom(const CEngine& other) {
     m_channel = other.m_channel;
     m_nState = other.m_nState;
     m_strPonderMove = other.m_strPonderMove;
-    m_requests = other.m_requests;
-    m_readyMarks = other.m_readyMarks;
-    m_nextRequest = other.m_nextRequest;
+    m_phase = other.m_phase;
+    m_inFlight = other.m_inFlight;
+    m_bWaiting = other.m_bWaiting;
+    m_waiting = other.m_waiting;
+    m_deadline = other.m_deadline;
+    m_bFailed = other.m_bFailed;
     m_bEndReported = other.m_bEndReported;
 }
 
@@ -85,17 +88,55 @@ bool CEngine::IsSameEngine(const CEngine* pOther) const {
 
 int CEngine::GetState() const {
     std::lock_guard lock(m_mutex);
+    if (m_nState != ENGINE_STATE_IDLE) {
+        return m_nState;
+    }
+    // What a stopped ponder search still says is said in the background.
+    const bool bPonder = m_inFlight.nPurpose == CSearchRequest::SEARCH_PONDER;
+    switch (m_phase) {
+        case Phase::Idle:
+            return ENGINE_STATE_IDLE;
+        case Phase::Searching:
+            return bPonder ? ENGINE_STATE_PONDERING : ENGINE_STATE_THINKING;
+        case Phase::Stopping:
+            return bPonder ? ENGINE_STATE_PONDERING : ENGINE_STATE_STOPPING;
+        case Phase::Syncing:
+            // The stopped search has answered: what the engine readies for is the search that waits.
+            if (m_bWaiting) {
+                return m_waiting.request.nPurpose == CSearchRequest::SEARCH_PONDER ? ENGINE_STATE_PONDERING
+                                                                                   : ENGINE_STATE_THINKING;
+            }
+            return ENGINE_STATE_STOPPING;
+    }
     return m_nState;
-}
-
-void CEngine::SetState(const int& nState) {
-    std::lock_guard lock(m_mutex);
-    m_nState = nState;
 }
 
 int CEngine::GetOpenRequestCount() const {
     std::lock_guard lock(m_mutex);
-    return static_cast<int>(m_requests.size());
+    return (m_phase == Phase::Searching ? 1 : 0) + (m_bWaiting ? 1 : 0);
+}
+
+bool CEngine::IsWaiting(const CSearchRequest& request) const {
+    std::lock_guard lock(m_mutex);
+    return m_bWaiting && m_waiting.request.nId == request.nId;
+}
+
+bool CEngine::TakeEnd() {
+    if (!HasEnded()) {
+        return false;
+    }
+    std::lock_guard lock(m_mutex);
+    const bool bFirst = !m_bEndReported;
+    m_bEndReported = true;
+    return bFirst;
+}
+
+void CEngine::ResetConversation() {
+    m_phase = Phase::Idle;
+    m_inFlight = CSearchRequest();
+    m_bWaiting = false;
+    m_waiting = WaitingSearch();
+    m_bFailed = false;
 }
 
 bool CEngine::Open() {
@@ -120,10 +161,9 @@ bool CEngine::Open() {
     {
         std::lock_guard lock(m_mutex);
         m_nState = ENGINE_STATE_OPEN;
-        m_requests.clear();
-        m_readyMarks.clear();
+        ResetConversation();
+        m_bEndReported = false;
     }
-    m_bEndReported = false;
     return true;
 }
 
@@ -141,26 +181,28 @@ bool CEngine::EnsureOpen() {
     return true;
 }
 
-void CEngine::Greet(int nProtocol) {
+void CEngine::Write(const char* pszLine) {
     if (PipeLineWrite != nullptr) {
-        PipeLineWrite(&m_channel, nProtocol == CEngineProtocol::PROTOCOL_UCI ? "uci" : "ucci");
+        PipeLineWrite(&m_channel, pszLine);
     }
+}
+
+void CEngine::Greet(int nProtocol) {
+    std::lock_guard lock(m_mutex);
+    Write(nProtocol == CEngineProtocol::PROTOCOL_UCI ? "uci" : "ucci");
 }
 
 void CEngine::Close() {
     if (PipeLineClose == nullptr || GetState() == ENGINE_STATE_CLOSED) {
         return;
     }
-    if (PipeLineWrite != nullptr) {
-        PipeLineWrite(&m_channel, "quit");
-    }
+    std::lock_guard lock(m_mutex);
+    // Found before the channel closes: afterwards nothing ties the program to us any more.
+    theEngineReaper.Watch(m_channel.m_hWrite);
+    Write("quit");
     PipeLineClose(&m_channel);
-    {
-        std::lock_guard lock(m_mutex);
-        m_nState = ENGINE_STATE_CLOSED;
-        m_requests.clear();
-        m_readyMarks.clear();
-    }
+    m_nState = ENGINE_STATE_CLOSED;
+    ResetConversation();
     m_bInitialized = false;
 }
 
@@ -171,14 +213,53 @@ void CEngine::SendLine(const char* pszLine) {
     if (!EnsureOpen()) {
         return;
     }
-    // The state first: the answer to a "go" may be read by the other thread before the write returns.
-    TrackState(pszLine, nullptr);
-    PipeLineWrite(&m_channel, pszLine);
+    std::lock_guard lock(m_mutex);
+    Write(pszLine);
 }
 
-void CEngine::SetNextRequest(const CSearchRequest& request) {
+void CEngine::SendNow(const CSearchRequest& request, const QByteArray& position, const QByteArray& go) {
+    m_phase = Phase::Searching;
+    m_inFlight = request;
+    m_deadline = Clock::now() + std::chrono::milliseconds(request.nLimitMs);
+    Write(position.constData());
+    Write(go.constData());
+}
+
+void CEngine::Search(const CSearchRequest& request, const QByteArray& position, const QByteArray& go) {
+    if (PipeLineWrite == nullptr || !EnsureOpen()) {
+        return;
+    }
     std::lock_guard lock(m_mutex);
-    m_nextRequest = request;
+    if (m_phase == Phase::Idle) {
+        SendNow(request, position, go);
+        return;
+    }
+    // One search in flight: the one running is stopped, and this one waits for the barrier.
+    if (m_phase == Phase::Searching) {
+        BeginStop();
+    }
+    m_bWaiting = true;
+    m_waiting = {request, position, go, false};
+}
+
+void CEngine::BeginStop() {
+    m_phase = Phase::Stopping;
+    m_inFlight.bStopped = true;
+    m_deadline = Clock::now() + std::chrono::milliseconds(STOP_LIMIT_MS);
+    Write("stop");
+}
+
+bool CEngine::StopSearch() {
+    std::lock_guard lock(m_mutex);
+    if (m_bWaiting) {
+        // Stopped as soon as it goes out: its answer is then the best the engine has at once.
+        m_waiting.bStopAtOnce = true;
+    }
+    if (m_phase == Phase::Searching) {
+        BeginStop();
+        return true;
+    }
+    return m_bWaiting;
 }
 
 const char* CEngine::ReadLine(CSearchRequest* pRequest) {
@@ -188,83 +269,89 @@ const char* CEngine::ReadLine(CSearchRequest* pRequest) {
     if (!EnsureOpen()) {
         return nullptr;
     }
-    const char* pszLine = PipeLineRead(&m_channel);
-    TrackState(pszLine, pRequest);
-    return pszLine;
+    for (;;) {
+        const char* pszLine = PipeLineRead(&m_channel);
+        std::lock_guard lock(m_mutex);
+        if (pszLine == nullptr) {
+            WatchLimits();
+            return nullptr;
+        }
+        if (TakeLine(pszLine, pRequest)) {
+            return pszLine;
+        }
+    }
+}
+
+bool CEngine::TakeLine(const char* pszLine, CSearchRequest* pRequest) {
+    const int nKind = CEngineReply::KindOf(pszLine);
+    const bool bAnswer = nKind == CEngineReply::REPLY_BESTMOVE || nKind == CEngineReply::REPLY_NOBESTMOVE;
+    switch (m_phase) {
+        case Phase::Idle:
+            // Nothing is in flight: the line answers no request of ours.
+            if (pRequest != nullptr) {
+                *pRequest = CSearchRequest();
+            }
+            return true;
+        case Phase::Searching:
+        case Phase::Stopping:
+            // A "readyok" said before the stopped search's answer answers no "isready" of ours.
+            if (m_phase == Phase::Stopping && CEngineReply::BeginsWithWord(pszLine, "readyok")) {
+                return false;
+            }
+            if (pRequest != nullptr) {
+                *pRequest = m_inFlight;
+            }
+            if (bAnswer) {
+                if (m_phase == Phase::Searching) {
+                    m_phase = Phase::Idle;
+                } else {
+                    // Whatever the engine still says about the stop (a "nobestmove" of an engine
+                    // whose search had ended already) comes before its "readyok", and is dropped.
+                    m_phase = Phase::Syncing;
+                    m_deadline = Clock::now() + std::chrono::milliseconds(READY_LIMIT_MS);
+                    Write("isready");
+                }
+            }
+            return true;
+        case Phase::Syncing:
+            if (CEngineReply::BeginsWithWord(pszLine, "readyok")) {
+                m_phase = Phase::Idle;
+                m_inFlight = CSearchRequest();
+                if (m_bWaiting) {
+                    m_bWaiting = false;
+                    const WaitingSearch waiting = std::move(m_waiting);
+                    m_waiting = WaitingSearch();
+                    SendNow(waiting.request, waiting.position, waiting.go);
+                    if (waiting.bStopAtOnce) {
+                        BeginStop();
+                    }
+                }
+            }
+            return false;
+    }
+    return true;
+}
+
+void CEngine::WatchLimits() {
+    if (m_bFailed || Clock::now() < m_deadline) {
+        return;
+    }
+    if (m_phase == Phase::Searching) {
+        if (m_inFlight.nLimitMs > 0) {
+            theLogWriter.Write(LOG_DEBUG, "search not answered within %d ms: stopped\n", m_inFlight.nLimitMs);
+            BeginStop();
+        }
+    } else if (m_phase != Phase::Idle) {
+        // An engine that answers neither its "stop" nor its "isready" is not talking to us any more.
+        theLogWriter.WriteLine(LOG_DEBUG, m_phase == Phase::Stopping ? "stop not answered" : "isready not answered");
+        m_bFailed = true;
+    }
 }
 
 bool CEngine::HasEnded() const {
-    // The pipe library marks a channel whose far end has gone; a closed engine has no program to end.
-    return GetState() != ENGINE_STATE_CLOSED && m_channel.Ended();
-}
-
-void CEngine::TrackState(const char* pszLine, CSearchRequest* pRequest) {
-    if (pszLine == nullptr) {
-        return;
-    }
     std::lock_guard lock(m_mutex);
-    // Any other line read comes from the search the engine works on now, the oldest one open.
-    if (pRequest != nullptr && !StartsWith(pszLine, "bestmove") && !StartsWith(pszLine, "nobestmove")) {
-        *pRequest = m_requests.empty() ? CSearchRequest() : m_requests.front();
-    }
-    if (std::strcmp(pszLine, "readyok") == 0) {
-        // The oldest "isready" is answered once every search asked before it has had its answer; a
-        // "readyok" said before the answer of a stopped search is not the reply to it.
-        if (!m_readyMarks.empty() && m_readyMarks.front().nAhead == 0) {
-            m_readyMarks.pop_front();
-        }
-    } else if (StartsWith(pszLine, "bestmove") || StartsWith(pszLine, "nobestmove")) {
-        // Searches are answered in the order they were asked for. A "nobestmove" that comes when
-        // every search asked before a "stop" has had its own, and the "readyok" that follows that
-        // "stop" has not come yet, is the engine's reply to a "stop" that came after its search had
-        // ended: it answers no request. Each "stop" gets one such reply at most, also from an engine
-        // that never says "readyok".
-        const auto stopReply = std::find_if(m_readyMarks.begin(), m_readyMarks.end(), [](const ReadyMark& mark) {
-            return mark.nAhead == 0 && !mark.bStopReplied;
-        });
-        const bool bStray =
-            m_requests.empty() || (StartsWith(pszLine, "nobestmove") && stopReply != m_readyMarks.end());
-        CSearchRequest answered;
-        if (!bStray) {
-            answered = m_requests.front();
-            m_requests.pop_front();
-            for (ReadyMark& mark : m_readyMarks) {
-                mark.nAhead = std::max(mark.nAhead - 1, 0);
-            }
-        } else if (stopReply != m_readyMarks.end()) {
-            stopReply->bStopReplied = true;
-        }
-        if (pRequest != nullptr) {
-            *pRequest = answered;
-        }
-        if (m_requests.empty()) {
-            m_nState = ENGINE_STATE_IDLE;
-        } else {
-            m_nState = m_requests.front().nPurpose == CSearchRequest::SEARCH_PONDER ? ENGINE_STATE_PONDERING
-                                                                                    : ENGINE_STATE_THINKING;
-        }
-    } else if (StartsWith(pszLine, "go")) {
-        const bool bPonder = StartsWith(pszLine, "go ponder");
-        CSearchRequest request = m_nextRequest;
-        m_nextRequest = CSearchRequest();
-        if (bPonder) {
-            request.nPurpose = CSearchRequest::SEARCH_PONDER;
-        }
-        m_requests.push_back(request);
-        // The engine works on its searches in turn: the state is that of the one it works on now, so
-        // that what a ponder search still says after its "stop" is known as said in the background.
-        m_nState = m_requests.front().nPurpose == CSearchRequest::SEARCH_PONDER ? ENGINE_STATE_PONDERING
-                                                                                : ENGINE_STATE_THINKING;
-    } else if (StartsWith(pszLine, "stop")) {
-        for (CSearchRequest& request : m_requests) {
-            request.bStopped = true;
-        }
-        if (m_nState == ENGINE_STATE_THINKING) {
-            m_nState = ENGINE_STATE_STOPPING;
-        }
-    } else if (std::strcmp(pszLine, "isready") == 0) {
-        m_readyMarks.push_back({static_cast<int>(m_requests.size()), false});
-    }
+    // The pipe library marks a channel whose far end has gone; a closed engine has no program to end.
+    return m_nState != ENGINE_STATE_CLOSED && (m_bFailed || m_channel.Ended());
 }
 
 bool CEngine::Handshake(int nProtocol) {
@@ -275,7 +362,6 @@ bool CEngine::Handshake(int nProtocol) {
         return false;
     }
     Greet(nProtocol);
-    using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     Clock::time_point lastHook = start;
     // The limit holds whether lines come or not: an engine that floods us must not hold the
@@ -306,10 +392,12 @@ bool CEngine::Handshake(int nProtocol) {
         if (bIdentity) {
             continue;
         }
-        const bool bUcci = std::strcmp(szReceived, "ucciok") == 0;
-        if (bUcci || std::strcmp(szReceived, "uciok") == 0) {
+        // The keywords are read as every reply is, in any letter case, but the line must be the word alone.
+        const bool bUcci = qstricmp(szReceived, "ucciok") == 0;
+        if (bUcci || qstricmp(szReceived, "uciok") == 0) {
             m_param.m_protocol.Add(bUcci ? CEngineProtocol::PROTOCOL_UCCI : CEngineProtocol::PROTOCOL_UCI);
-            SetState(ENGINE_STATE_IDLE);
+            std::lock_guard lock(m_mutex);
+            m_nState = ENGINE_STATE_IDLE;
             return true;
         }
     }
@@ -351,25 +439,8 @@ void CEngine::SetOptions() {
     SendLine(options.usingOpenbook != 0 ? "setoption usebook true" : "setoption usebook false");
 }
 
-void CEngine::SendRequest(int nCode, const QString& strFen, const QByteArray& goLimit) {
-    if (nCode == REQUEST_DRAW) {
-        SendLine(QByteArray("position fen ").append(strFen.toUtf8()).constData());
-        // A draw offer is a search like any other: without a limit it would never end.
-        SendLine(goLimit.isEmpty() ? "go draw" : QByteArray("go draw ").append(goLimit).constData());
-    } else if (nCode == REQUEST_STOP) {
-        StopSearch();
-    }
-}
-
-bool CEngine::StopSearch() {
-    {
-        std::lock_guard lock(m_mutex);
-        if (std::none_of(m_requests.begin(), m_requests.end(),
-                         [](const CSearchRequest& request) { return !request.bStopped; })) {
-            return false;
-        }
-    }
-    SendLine("stop");
-    SendLine("isready");
-    return true;
+void CEngine::OfferDraw(const CSearchRequest& request, const QByteArray& goLimit) {
+    // A draw offer is a search like any other: without a limit it would never end.
+    Search(request, QByteArray("position fen ").append(request.strFen.toUtf8()),
+           goLimit.isEmpty() ? QByteArray("go draw") : QByteArray("go draw ").append(goLimit));
 }

@@ -1,11 +1,11 @@
 #include "engines/enginemanager.h"
 
 #include "base/logwriter.h"
+#include "base/userfile.h"
 #include "base/utils.h"
 #include "base/xmlfile.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <tinyxml.h>
 
@@ -317,16 +317,9 @@ bool CEngineManager::SaveToFile(const QString& strPath) const {
 
     theUtils.CreateDirPath(QFileInfo(strPath).absolutePath());
     // The new file replaces the old one only once it is whole on disk.
-    QSaveFile file(strPath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        theLogWriter.Write(LOG_DEBUG, "engine config file cannot be written: %s\n",
-                           file.errorString().toUtf8().constData());
-        return false;
-    }
-    const auto nSize = static_cast<qint64>(printer.Size());
-    if (file.write(printer.CStr(), nSize) != nSize || !file.commit()) {
-        theLogWriter.Write(LOG_DEBUG, "engine config file cannot be written: %s\n",
-                           file.errorString().toUtf8().constData());
+    QString strWhy;
+    if (!WriteUserFile(strPath, QByteArray(printer.CStr(), static_cast<qsizetype>(printer.Size())), &strWhy)) {
+        theLogWriter.Write(LOG_DEBUG, "engine config file cannot be written: %s\n", strWhy.toUtf8().constData());
         return false;
     }
     return true;

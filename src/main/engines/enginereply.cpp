@@ -2,6 +2,7 @@
 
 #include "base/logwriter.h"
 
+#include <QByteArray>
 #include <QStringList>
 
 #include <cstring>
@@ -95,6 +96,30 @@ QStringList RecordWords(const char* pszLine, const char* pszReader, const char* 
 }
 
 }  // namespace
+
+bool CEngineReply::BeginsWithWord(const char* pszLine, const char* pszKeyword) {
+    if (pszLine == nullptr) {
+        return false;
+    }
+    while (*pszLine == ' ') {
+        ++pszLine;
+    }
+    const std::size_t nLength = std::strlen(pszKeyword);
+    return qstrnicmp(pszLine, pszKeyword, nLength) == 0 && (pszLine[nLength] == '\0' || pszLine[nLength] == ' ');
+}
+
+int CEngineReply::KindOf(const char* pszLine) {
+    if (BeginsWithWord(pszLine, "ucciok")) {
+        return REPLY_UCCIOK;
+    }
+    if (BeginsWithWord(pszLine, "bestmove")) {
+        return REPLY_BESTMOVE;
+    }
+    if (BeginsWithWord(pszLine, "nobestmove")) {
+        return REPLY_NOBESTMOVE;
+    }
+    return BeginsWithWord(pszLine, "info") ? REPLY_INFO : REPLY_OTHER;
+}
 
 int CEngineReply::Parse(const char* pszLine) {
     if (pszLine == nullptr) {

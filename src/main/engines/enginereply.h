@@ -20,6 +20,12 @@ public:
 
     static constexpr int MAX_LINE_CHARS = 4095;  // what one read of the channel can hand over
 
+    // Whether the line's first word is the keyword, in any letter case: how every reply is known, by
+    // the parser and by the conversation with the engine alike.
+    static bool BeginsWithWord(const char* pszLine, const char* pszKeyword);
+    // The kind of the line, without reading its records.
+    static int KindOf(const char* pszLine);
+
     // The kind of the line; an "info" line replaces the information record, a "bestmove" line with
     // a move replaces the best-move record. Other lines leave both as they are.
     int Parse(const char* pszLine);

@@ -94,15 +94,27 @@ void CLeague::CloseEngines() {
 }
 
 void CLeague::ForgetEngine(const CEngine* pEngine) {
-    for (const CAIPlayer& player : m_players) {
+    CAIPlayer* pLeaving = nullptr;
+    for (CAIPlayer& player : m_players) {
         if (player.GetEngine() == pEngine) {
-            m_games.clear();
-            m_players.clear();
-            m_nChallenger = -1;
-            m_nCurrent = -1;
-            return;
+            pLeaving = &player;
         }
     }
+    if (pLeaving == nullptr) {
+        return;
+    }
+    // It no longer takes part: the games it has played keep their results and its name, and the
+    // games it was still to play are not played. The game in play is the controller's to end.
+    int nIndex = 0;
+    for (auto it = m_games.begin(); it != m_games.end(); ++nIndex) {
+        const bool bPlays = it->GetPlayer(true) == pLeaving || it->GetPlayer(false) == pLeaving;
+        if (bPlays && nIndex > m_nCurrent) {
+            it = m_games.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    pLeaving->ForgetEngine();
 }
 
 CGame* CLeague::GetGame(int nIndex) {

@@ -35,7 +35,8 @@ public:
     bool BuildPlayers(CEngineManager& manager);
     void Schedule();
     void CloseEngines();
-    // The engine leaves the list: a league that plays it is emptied.
+    // The engine leaves the list: the games it was still to play are taken out of the schedule; those
+    // it has played, and the one in play, stay.
     void ForgetEngine(const CEngine* pEngine);
 
     int GetGameCount() const { return static_cast<int>(m_games.size()); }

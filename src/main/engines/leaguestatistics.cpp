@@ -11,6 +11,30 @@ namespace {
 constexpr int kPointsPerWin = 2;
 constexpr int kPointsPerDraw = 1;
 
+// The columns a character takes in a face of one width: two for the wide characters of the East
+// Asian scripts, one for any other.
+int ColumnsOf(char32_t c) {
+    const bool bWide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) ||
+                       (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+                       (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+    return bWide ? 2 : 1;
+}
+
+// The name cut to the columns and right-aligned in them, as the report's first column shows it: a
+// Chinese name lines up with a Latin one.
+QString InColumns(const QString& strName, int nColumns) {
+    QString strCut;
+    int nUsed = 0;
+    for (const char32_t c : strName.toUcs4()) {
+        if (nUsed + ColumnsOf(c) > nColumns) {
+            break;
+        }
+        nUsed += ColumnsOf(c);
+        strCut += QString::fromUcs4(&c, 1);
+    }
+    return QString(nColumns - nUsed, QLatin1Char(' ')) + strCut;
+}
+
 }  // namespace
 
 void CLeagueStatistics::AddGames(CLeague* pLeague) {
@@ -98,7 +122,7 @@ QString CLeagueStatistics::GetReport() const {
             strReport += QStringLiteral("~~~~~~\n");
             continue;
         }
-        const QString strName = m_rows[i].engine.m_strName.left(kNameWidth).rightJustified(kNameWidth);
+        const QString strName = InColumns(m_rows[i].engine.m_strName, kNameWidth);
         strReport += QString::asprintf("%s: Score:%3d, Total: %3d, Win %3d(%2d%%), Draw %3d(%2d%%), Lose %3d(%2d%%)\n",
                                        strName.toUtf8().constData(), GetScore(i), nTotal, GetWins(i),
                                        GetWins(i) * kPercent / nTotal, GetDraws(i), GetDraws(i) * kPercent / nTotal,

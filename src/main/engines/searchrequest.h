@@ -1,10 +1,9 @@
 #pragma once
 
-// CSearchRequest says what one "go" sent to an engine was for. An engine answers its searches in the
-// order they were asked, each with one "bestmove" or "nobestmove", so the engine client keeps the
-// requests in that order and hands each answer over with the request it belongs to. The game
-// controller numbers every request it sends and applies an answer only when it answers the one
-// request it still waits for.
+// CSearchRequest says what one "go" sent to an engine was for. An engine has one search in flight at
+// a time, and the engine client hands every line over with the request of that search. The game
+// controller numbers every request it sends and the positions it sends them for, and applies an
+// answer only when it answers the one request it still waits for, on the position it was asked on.
 
 #include <QString>
 
@@ -17,9 +16,10 @@ struct CSearchRequest {
         SEARCH_DRAW_OFFER = 4,  // the user offered a draw; the answer accepts or ignores it
     };
 
-    int nPurpose = SEARCH_NONE;
+    Purpose nPurpose = SEARCH_NONE;
     int nId = 0;            // the controller's number of the request; 0 for none
-    int nPly = 0;           // plies played in the position searched
+    int nPosition = 0;      // the controller's number of the game's position and sides when it was asked
     QString strFen;         // the position searched
+    int nLimitMs = 0;       // how long the search may run before it is stopped; 0 for as long as it likes
     bool bStopped = false;  // "stop" has been sent to this search
 };

@@ -72,8 +72,9 @@ void CMoravelApp::OnOpenManual() {
 }
 
 void CMoravelApp::SetGameAside() {
+    NewPosition();
+    EndAnalysisAndDrawWait();
     DropOwedAnswer();
-    LeaveOpenQuestions();
     StopEngines();
     StopClocks();
     m_gameState = GAME_STATE_OVER;
@@ -291,7 +292,6 @@ void CMoravelApp::ToggleComputer(int nSide) {
         return;
     }
     const bool bRed = nSide == SIDE_RED;
-    m_pendingAction = bRed ? ACTION_COMPUTER_RED : ACTION_COMPUTER_BLACK;
     int& nComputer = bRed ? theSettings.redComputer : theSettings.blackComputer;
     nComputer = nComputer != 0 ? 0 : 1;
     if (m_gameState == GAME_STATE_OVER) {
@@ -332,7 +332,6 @@ void CMoravelApp::OnMoveNow() {
 }
 
 void CMoravelApp::OnAnalysisMode() {
-    m_pendingAction = ACTION_ANALYSIS;
     theSettings.analysis = theSettings.analysis != 0 ? 0 : 1;
     CEngine* pEngine = GetEngineToMove();
     if (pEngine == nullptr) {
@@ -341,7 +340,7 @@ void CMoravelApp::OnAnalysisMode() {
     if (theSettings.analysis != 0) {
         OnLastMove();
         StopSearch(pEngine);
-        SendSearch(pEngine, g_position.ToFen(), "go infinite", CSearchRequest::SEARCH_ANALYSIS);
+        SendSearchOrEndGame(pEngine, g_position.ToFen(), "go infinite", CSearchRequest::SEARCH_ANALYSIS);
     } else {
         StopSearch(pEngine);
     }
@@ -352,8 +351,6 @@ void CMoravelApp::OnPonder() {
 }
 
 void CMoravelApp::OnDrawOffer() {
-    m_pendingAction = ACTION_DRAW_OFFERED;
-    ShowWaitingDlg(IDS_WAITING_CLEANUP, true);
     if (theSettings.gameType != GAME_TYPE_SINGLE) {
         return;
     }
@@ -368,8 +365,10 @@ void CMoravelApp::OnDrawOffer() {
     CMyPosition offered = g_position;
     offered.ChangeSide();
     const CSearchRequest request = MakeRequest(CSearchRequest::SEARCH_DRAW_OFFER, offered.ToFen());
-    if (BeginRequest(pEngine, request)) {
-        pEngine->SendRequest(CEngine::REQUEST_DRAW, request.strFen, MakeGoCommand(offered.GetSide()));
+    if (BeginRequestOrEndGame(pEngine, request)) {
+        // The user waits for the answer; a move of the user's own ends the wait.
+        ShowWaitingDlg(IDS_WAITING_CLEANUP, true);
+        pEngine->OfferDraw(request, MakeGoCommand(offered.GetSide()));
     }
 }
 
@@ -377,7 +376,6 @@ void CMoravelApp::OnResign() {
     if (AskYesNo(QStringLiteral("Are you sure to resign?")) != Answer::Yes) {
         return;
     }
-    m_pendingAction = ACTION_RESIGN;
     // The game ends now, whether or not the engine answers its "stop"; it is the user who resigns.
     int nLoser = GetGameSide();
     if (IsComputerSide(SIDE_RED) != IsComputerSide(SIDE_BLACK)) {
@@ -436,8 +434,9 @@ void CMoravelApp::OnUndo() {
         return;
     }
     // Answers to requests about the positions taken back are stale.
+    NewPosition();
+    EndAnalysisAndDrawWait();
     DropOwedAnswer();
-    LeaveOpenQuestions();
     StopEngines();
     for (int i = 0; i < PLIES_PER_MOVE; ++i) {
         g_position.UndoMove();
@@ -460,9 +459,10 @@ void CMoravelApp::OnUndo() {
     NextTurn();
 }
 
-void CMoravelApp::ForgetRequests() {
+void CMoravelApp::StopEnginesAndForgetRequests() {
+    NewPosition();
+    EndAnalysisAndDrawWait();
     DropOwedAnswer();
-    LeaveOpenQuestions();
     StopEngines();
 }
 

@@ -109,8 +109,7 @@ void CEngineReader::Run() {
                 handOver.pEngine = pEngine;
                 handOver.line = szLine;
                 Deliver(std::move(handOver));
-            } else if (pszLine == nullptr && !pEngine->m_bEndReported && pEngine->HasEnded()) {
-                pEngine->m_bEndReported = true;
+            } else if (pszLine == nullptr && pEngine->TakeEnd()) {
                 handOver.pEngine = pEngine;
                 handOver.bEnded = true;
                 Deliver(std::move(handOver));

@@ -23,10 +23,9 @@ namespace {
 constexpr int kMsPerSecond = 1000;
 constexpr int kMsPerMinute = 60 * kMsPerSecond;
 constexpr int kLeastSearchMs = 100;  // a side over its time still gets a search that ends
-
-// What TryMove reports beyond the position's own verdict.
-constexpr int kStatusCheck = 2;
-constexpr int kStatusMate = 4;
+// How far past its time a league search may run before it is stopped: no engine keeps to its time
+// to the millisecond, and none should lose a game for that.
+constexpr int kSearchMarginMs = 2000;
 
 const char* const kForegroundKind = "前台";
 const char* const kBackgroundKind = "后台";
@@ -106,11 +105,11 @@ QByteArray CMoravelApp::MakeGoCommand(int nSide) const {
 
 // --- Requests --------------------------------------------------------------------------------------
 
-CSearchRequest CMoravelApp::MakeRequest(int nPurpose, const QString& strFen) {
+CSearchRequest CMoravelApp::MakeRequest(CSearchRequest::Purpose purpose, const QString& strFen) {
     CSearchRequest request;
-    request.nPurpose = nPurpose;
+    request.nPurpose = purpose;
     request.nId = ++m_nLastRequestId;
-    request.nPly = g_position.GetMoveCount();
+    request.nPosition = m_nPosition;
     request.strFen = strFen;
     return request;
 }
@@ -124,24 +123,38 @@ bool CMoravelApp::ReadyEngine(CEngine* pEngine) {
     return pEngine->IsOpen();
 }
 
-bool CMoravelApp::BeginRequest(CEngine* pEngine, const CSearchRequest& request) {
+bool CMoravelApp::BeginRequestOrEndGame(CEngine* pEngine, const CSearchRequest& request) {
     if (!ReadyEngine(pEngine)) {
-        GiveUpRequest(request);
+        GiveUpRequestOrEndGame(request);
         return false;
     }
     if (request.nPurpose != CSearchRequest::SEARCH_PONDER) {
         m_owed = {pEngine, request};
     }
-    pEngine->SetNextRequest(request);
     return true;
 }
 
-void CMoravelApp::SendSearch(CEngine* pEngine, const QString& strFen, const QByteArray& goLine, int nPurpose) {
-    if (!BeginRequest(pEngine, MakeRequest(nPurpose, strFen))) {
-        return;
+void CMoravelApp::SendSearchOrEndGame(CEngine* pEngine, const QString& strFen, const QByteArray& goLine,
+                                      CSearchRequest::Purpose purpose, int nLimitMs) {
+    CSearchRequest request = MakeRequest(purpose, strFen);
+    request.nLimitMs = nLimitMs;
+    if (BeginRequestOrEndGame(pEngine, request)) {
+        pEngine->Search(request, MakePositionCommand(strFen), goLine);
     }
-    pEngine->SendLine(MakePositionCommand(strFen).constData());
-    pEngine->SendLine(goLine.constData());
+}
+
+void CMoravelApp::NewPosition() {
+    ++m_nPosition;
+}
+
+int CMoravelApp::LeagueSearchLimit(const QByteArray& goLimit) const {
+    if (theSettings.gameType != GAME_TYPE_LEAGUE) {
+        return 0;  // somebody is there to press Move Now
+    }
+    // "time N ...": the search may take what the side has, and a margin for the engine's own pace.
+    const QList<QByteArray> words = goLimit.split(' ');
+    const int nTimeMs = words.size() > 1 && words[0] == "time" ? words[1].toInt() : 0;
+    return std::max(nTimeMs, kLeastSearchMs) + kSearchMarginMs;
 }
 
 void CMoravelApp::DropOwedAnswer() {
@@ -155,22 +168,18 @@ int CMoravelApp::SideOf(const CSearchRequest& request) {
 }
 
 // The request is a copy: it may be the owed one, which is dropped here.
-void CMoravelApp::GiveUpRequest(CSearchRequest request) {
+void CMoravelApp::GiveUpRequestOrEndGame(CSearchRequest request) {
+    const bool bQuestion =
+        request.nPurpose == CSearchRequest::SEARCH_ANALYSIS || request.nPurpose == CSearchRequest::SEARCH_DRAW_OFFER;
+    if (bQuestion) {
+        EndAnalysisAndDrawWait();  // while the question is still the one waited for
+    }
     if (request.nId == m_owed.request.nId) {
         DropOwedAnswer();
     }
-    switch (request.nPurpose) {
-        case CSearchRequest::SEARCH_MOVE:
-            if (m_gameState != GAME_STATE_OVER) {
-                GameOver(REASON_ENGINE_FAILURE, SideOf(request));
-            }
-            break;
-        case CSearchRequest::SEARCH_ANALYSIS:
-        case CSearchRequest::SEARCH_DRAW_OFFER:
-            LeaveOpenQuestions();
-            break;
-        default:
-            break;  // a ponder search is never waited for
+    // A ponder search is never waited for.
+    if (request.nPurpose == CSearchRequest::SEARCH_MOVE && m_gameState != GAME_STATE_OVER) {
+        GameOver(REASON_ENGINE_FAILURE, SideOf(request));
     }
 }
 
@@ -197,8 +206,9 @@ void CMoravelApp::EngineGo() {
     m_searchInfo.Reset();
     // Pondering on this very engine ends first; its answer is known as a ponder answer and dropped.
     StopSearch(pEngine);
-    SendSearch(pEngine, g_position.ToFen(), QByteArray("go ").append(MakeGoCommand(nSide)),
-               CSearchRequest::SEARCH_MOVE);
+    const QByteArray goLimit = MakeGoCommand(nSide);
+    SendSearchOrEndGame(pEngine, g_position.ToFen(), QByteArray("go ").append(goLimit), CSearchRequest::SEARCH_MOVE,
+                        LeagueSearchLimit(goLimit));
 }
 
 void CMoravelApp::NextTurn() {
@@ -230,11 +240,11 @@ void CMoravelApp::StartPondering(CEngine* pEngine) {
         return;
     }
     const QString strFen = g_position.ToFen();
-    if (!BeginRequest(pEngine, MakeRequest(CSearchRequest::SEARCH_PONDER, strFen))) {
-        return;
+    const CSearchRequest request = MakeRequest(CSearchRequest::SEARCH_PONDER, strFen);
+    if (BeginRequestOrEndGame(pEngine, request)) {
+        pEngine->Search(request, MakePositionCommand(strFen).append(" moves ").append(best.GetPonderMove()),
+                        "go ponder");
     }
-    pEngine->SendLine(MakePositionCommand(strFen).append(" moves ").append(best.GetPonderMove()).constData());
-    pEngine->SendLine("go ponder");
 }
 
 bool CMoravelApp::IsGameRecordShown() const {
@@ -272,12 +282,14 @@ void CMoravelApp::PlaySound(int nSoundEvent) {
     }
 }
 
-bool CMoravelApp::TryMove(int nFrom, int nTo, int& nStatus) {
-    const bool bMade = g_position.TryMove(nFrom, nTo, nStatus);
+bool CMoravelApp::TryMove(int nFrom, int nTo, MoveVerdict& verdict) {
+    int nReason = TRY_MOVE_OK;
+    const bool bMade = g_position.TryMove(nFrom, nTo, nReason);
     const int nResultCode = g_position.GetStatus();
-    theLogWriter.Write(LOG_DEBUG, "TryMove nPosFrom = %d, nPosTo = %d, nStatus = %d\n", nFrom, nTo, nStatus);
+    theLogWriter.Write(LOG_DEBUG, "TryMove nPosFrom = %d, nPosTo = %d, nStatus = %d\n", nFrom, nTo, nReason);
     theLogWriter.Write(LOG_DEBUG, "TryMove bTryMoveSuccess = %d\n", bMade ? 1 : 0);
     if (!bMade) {
+        verdict = nReason == TRY_MOVE_LEAVES_CHECK ? MoveVerdict::LeavesCheck : MoveVerdict::AgainstRules;
         if (nResultCode != MOVE_SAME_SQUARE) {
             PlaySound(SOUND_ILLEGAL);
         }
@@ -287,12 +299,13 @@ bool CMoravelApp::TryMove(int nFrom, int nTo, int& nStatus) {
         m_pUi->RedrawBoard();
     }
     if (g_position.IsMate()) {
-        nStatus = kStatusMate;
+        verdict = MoveVerdict::Mate;
         PlaySound(SOUND_LOSS);
     } else if (g_position.IsInCheck()) {
-        nStatus = kStatusCheck;
+        verdict = MoveVerdict::Check;
         PlaySound(nResultCode == MOVE_MADE_CAPTURE ? SOUND_CHECK_KILL : SOUND_CHECK_MOVE);
     } else {
+        verdict = MoveVerdict::Made;
         PlaySound(GetMoveSound(nResultCode));
     }
     return true;
@@ -337,13 +350,14 @@ bool CMoravelApp::OnUserMove(int nFrom, int nTo) {
         return false;
     }
     const QString strText = g_position.GetMoveText(nFrom, nTo, theSettings.ICCS != 0);
-    int nStatus = 0;
-    if (!TryMove(nFrom, nTo, nStatus)) {
+    MoveVerdict verdict = MoveVerdict::Made;
+    if (!TryMove(nFrom, nTo, verdict)) {
         return false;
     }
     // Whatever an engine was asked before this move belongs to another position now.
+    NewPosition();
+    EndAnalysisAndDrawWait();
     DropOwedAnswer();
-    LeaveOpenQuestions();
     m_gameState = GAME_STATE_PLAYING;
     RecordMove(strText, nullptr);
     if (m_pUi != nullptr) {
@@ -361,7 +375,6 @@ bool CMoravelApp::OnUserMove(int nFrom, int nTo) {
         // The engine now to move may be pondering, or still thinking on a move the user made for it.
         StopSearch(GetEngineToMove());
     }
-    m_pendingAction = ACTION_USER_MOVED;
     NextTurn();
     return true;
 }
@@ -379,12 +392,12 @@ bool CMoravelApp::HasAttackingPieces() const {
 // --- Engine lines ----------------------------------------------------------------------------------
 
 bool CMoravelApp::IsAnswerCurrent(const CSearchRequest& request) const {
-    return request.nId != 0 && request.nId == m_owed.request.nId && request.nPly == g_position.GetMoveCount() &&
+    return request.nId != 0 && request.nId == m_owed.request.nId && request.nPosition == m_nPosition &&
            m_gameState != GAME_STATE_OVER;
 }
 
 int CMoravelApp::OnEngineOutput(CEngine* pEngine, const char* pszLine, const CSearchRequest* pRequest) {
-    if (pEngine == nullptr || pszLine == nullptr || pszLine[0] == '\0' || m_pendingAction == ACTION_CLOSING) {
+    if (pEngine == nullptr || pszLine == nullptr || pszLine[0] == '\0' || m_bClosing) {
         return 0;
     }
     if (theSettings.engine.usingLog != 0) {
@@ -448,16 +461,10 @@ int CMoravelApp::OnEngineOutput(CEngine* pEngine, const char* pszLine, const CSe
 
 // The analysis or the draw offer of a position that has left the board gets no answer any more:
 // neither goes on waiting for one.
-void CMoravelApp::LeaveOpenQuestions() {
-    if (theSettings.analysis != 0 || m_pendingAction == ACTION_ANALYSIS) {
-        theSettings.analysis = 0;
-        m_pendingAction = ACTION_NONE;
-    }
-    if (m_pendingAction == ACTION_DRAW_OFFERED) {
-        m_pendingAction = ACTION_NONE;
-        if (m_pUi != nullptr) {
-            m_pUi->ShowWaiting(QString(), false);
-        }
+void CMoravelApp::EndAnalysisAndDrawWait() {
+    theSettings.analysis = 0;
+    if (m_owed.request.nPurpose == CSearchRequest::SEARCH_DRAW_OFFER && m_pUi != nullptr) {
+        m_pUi->ShowWaiting(QString(), false);
     }
 }
 
@@ -481,7 +488,6 @@ void CMoravelApp::HandleAnalysisAnswer(int nKind, const CSearchRequest& request)
         ShowMessage(QStringLiteral("Sorry, best move not found"), Icon::Warning);
     }
     theSettings.analysis = 0;
-    m_pendingAction = ACTION_NONE;
 }
 
 void CMoravelApp::HandleDrawAnswer(int nKind) {
@@ -489,7 +495,6 @@ void CMoravelApp::HandleDrawAnswer(int nKind) {
     if (m_pUi != nullptr) {
         m_pUi->ShowWaiting(QString(), false);
     }
-    m_pendingAction = ACTION_NONE;
     if (nKind == CEngineReply::REPLY_BESTMOVE && m_engineReply.GetBestMove().IsDraw()) {
         GameOver(REASON_AGREED_DRAW);
         return;
@@ -499,10 +504,6 @@ void CMoravelApp::HandleDrawAnswer(int nKind) {
 }
 
 void CMoravelApp::HandleMessageBestmove() {
-    if (m_pendingAction == ACTION_RESIGN) {
-        GameOver(REASON_RESIGNATION);
-        return;
-    }
     const CBestMove best = m_engineReply.GetBestMove();
     m_lastBestMove = best;
     if (best.IsDraw()) {
@@ -523,12 +524,13 @@ void CMoravelApp::HandleMessageBestmove() {
     }
     // The text names the piece on its square, so it is made before the move.
     const QString strText = g_position.GetMoveText(nFrom, nTo, theSettings.ICCS != 0);
-    int nStatus = 0;
-    if (!TryMove(nFrom, nTo, nStatus)) {
+    MoveVerdict verdict = MoveVerdict::Made;
+    if (!TryMove(nFrom, nTo, verdict)) {
         // A game that has filled its record ends drawn; any other refusal is the engine's fault.
         GameOver(g_position.GetStatus() == MOVE_HISTORY_FULL ? REASON_UNKNOWN : REASON_ILLEGAL_MOVE);
         return;
     }
+    NewPosition();
     // Both texts are made on the positions they are played on: the move on the one searched, the
     // reply it expects on the one after it.
     m_lastBestMove.SetMoveText(strText);
@@ -563,9 +565,7 @@ void CMoravelApp::HandleMessageNoBestmove() {
     theLogWriter.WriteLine(LOG_DEBUG, "HandleMessageNoBestmove");
     // The verdict is on the position searched, the game's last, whatever ply the board shows.
     OnLastMove();
-    if (m_pendingAction == ACTION_RESIGN) {
-        GameOver(REASON_RESIGNATION);
-    } else if (g_position.IsMate()) {
+    if (g_position.IsMate()) {
         GameOver(REASON_CHECKMATE);
     } else if (!HasAttackingPieces()) {
         // Nobody can win: the engine says so by having no move.
@@ -580,15 +580,22 @@ void CMoravelApp::HandleMessageNoBestmove() {
 
 void CMoravelApp::OnEngineEnded(CEngine* pEngine) {
     // Engines told to quit because the program closes end, as they should.
-    if (pEngine == nullptr || m_pendingAction == ACTION_CLOSING) {
+    if (pEngine == nullptr || m_bClosing) {
         return;
     }
     theLogWriter.Write(LOG_DEBUG, "engine ended: %s\n", pEngine->GetParam().m_strName.toUtf8().constData());
     // Closed, the engine is started again, with a whole handshake, when it is next asked. Only an
     // answer it owed is lost with it.
+    // A search that never went out, since it waited for the barrier, is asked again of the engine
+    // started anew; one the engine had taken is lost with it.
+    const bool bOwed = m_owed.pEngine == pEngine && m_owed.request.nId != 0;
+    const bool bNeverSent = bOwed && pEngine->IsWaiting(m_owed.request);
     pEngine->Close();
-    if (m_owed.pEngine == pEngine && m_owed.request.nId != 0) {
-        GiveUpRequest(m_owed.request);
+    if (bNeverSent && m_owed.request.nPurpose == CSearchRequest::SEARCH_MOVE) {
+        DropOwedAnswer();
+        EngineGo();
+    } else if (bOwed) {
+        GiveUpRequestOrEndGame(m_owed.request);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engines/aiplayer.h"
 #include "engines/engine.h"
 #include "engines/enginemanager.h"
+#include "engines/enginereaper.h"
 #include "engines/league.h"
 #include "game/moravelapp.h"
 #include "records/game.h"
@@ -44,6 +45,7 @@ bool CMoravelApp::BindPipeLibrary() {
 
 bool CMoravelApp::InitInstance(CMoravelUi& ui) {
     m_pUi = &ui;
+    m_bClosing = false;
     // 1. The pipe library, from the program folder.
     if (!BindPipeLibrary()) {
         return false;
@@ -104,10 +106,12 @@ void CMoravelApp::ExitInstance() {
     m_humanPlayer.reset();
     // The record belongs to the list; the controller, shut down, holds no pointer into it.
     m_pGameRecord = nullptr;
-    // No engine program outlives the program: every engine of the list is told to quit.
+    // No engine program outlives the program: every engine of the list is told to quit, and one
+    // still running after a short grace is ended.
     for (CEngine& engine : theEngineManager.GetEngineList()) {
         engine.Close();
     }
+    theEngineReaper.EndAll();
     m_pDefaultEngine = nullptr;
     m_pRedEngine = nullptr;
     m_pBlackEngine = nullptr;
@@ -119,7 +123,7 @@ void CMoravelApp::ExitInstance() {
 }
 
 void CMoravelApp::QuitEngines() {
-    m_pendingAction = ACTION_CLOSING;
+    m_bClosing = true;
     for (CEngine* pEngine : {m_pRedEngine, m_pBlackEngine}) {
         // A closed engine is left alone: a line would start its program again.
         if (pEngine != nullptr && pEngine->IsOpen()) {
@@ -157,12 +161,13 @@ void CMoravelApp::UpdateDefaultEngine() {
     hold.Release();
     // What the engine that was replaced owed, the new one is asked for.
     if (m_owed.request.nId != 0 && m_owed.pEngine != m_pDefaultEngine) {
-        const CSearchRequest owed = m_owed.request;
+        const bool bMove = m_owed.request.nPurpose == CSearchRequest::SEARCH_MOVE;
+        if (!bMove) {
+            EndAnalysisAndDrawWait();
+        }
         DropOwedAnswer();
-        if (owed.nPurpose == CSearchRequest::SEARCH_MOVE && m_gameState != GAME_STATE_OVER) {
+        if (bMove && m_gameState != GAME_STATE_OVER) {
             EngineGo();
-        } else {
-            LeaveOpenQuestions();
         }
     }
 }
@@ -183,7 +188,8 @@ void CMoravelApp::OnEngineListChanging() {
 }
 
 void CMoravelApp::OnEngineRemoving(CEngine* pEngine) {
-    const bool bPlaying = pEngine == m_pRedEngine || pEngine == m_pBlackEngine;
+    const bool bRed = pEngine == m_pRedEngine;
+    const bool bPlaying = bRed || pEngine == m_pBlackEngine;
     if (m_pRedEngine == pEngine) {
         m_pRedEngine = nullptr;
     }
@@ -199,10 +205,11 @@ void CMoravelApp::OnEngineRemoving(CEngine* pEngine) {
     if (m_pLeague != nullptr) {
         m_pLeague->ForgetEngine(pEngine);
     }
-    // A league game whose engine has gone cannot go on; answers still on their way are dropped.
+    // A league game whose engine has gone cannot go on: the side of that engine loses it, once the
+    // list has been changed (OnEngineListChanged), and the league goes on.
     if (bPlaying && theSettings.gameType == GAME_TYPE_LEAGUE && m_gameState == GAME_STATE_PLAYING) {
-        m_gameState = GAME_STATE_OVER;
-        StopClocks();
+        m_nLeavingSide = bRed ? SIDE_RED : SIDE_BLACK;
+        NewPosition();
         DropOwedAnswer();
     }
     // What the engine owed stays owed, by nobody: the engine that takes its place is asked again.
@@ -215,5 +222,12 @@ void CMoravelApp::OnEngineListChanged() {
     if (m_nListHolds > 0) {
         --m_nListHolds;
         m_reader.Release();
+    }
+    if (m_nLeavingSide >= 0) {
+        const int nLoser = m_nLeavingSide;
+        m_nLeavingSide = -1;
+        if (m_gameState == GAME_STATE_PLAYING) {
+            GameOver(REASON_ENGINE_FAILURE, nLoser);
+        }
     }
 }

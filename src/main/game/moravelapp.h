@@ -37,22 +37,18 @@ enum GameState {
     GAME_STATE_OVER = 2,     // the game has ended; only a new game leaves this state
 };
 
+// What a move tried on the game's position came to: refused for the position's reason, or made, and
+// then whether it checks or mates.
+enum class MoveVerdict {
+    Made,          // made; neither check nor mate
+    Check,         // made, and the side now to move is in check
+    Mate,          // made, and the side now to move is mated
+    LeavesCheck,   // refused: the mover's general would stand attacked
+    AgainstRules,  // refused: the piece cannot move so, or the game's record is full
+};
+
 // A move of each side: what an undo takes back, and the unit the natural limit counts in.
 inline constexpr int PLIES_PER_MOVE = 2;
-
-// What the user last asked for; read when an engine answers.
-enum PendingAction {
-    ACTION_NONE = 0,
-    ACTION_NEW_GAME = 1,
-    ACTION_COMPUTER_RED = 2,
-    ACTION_COMPUTER_BLACK = 3,
-    ACTION_ANALYSIS = 4,
-    ACTION_USER_MOVED = 5,
-    ACTION_DRAW_OFFERED = 6,
-    ACTION_RESIGN = 7,
-    ACTION_NEW_GAME_DIALOG = 8,
-    ACTION_CLOSING = 9,  // the main window closes: every engine line is ignored
-};
 
 class CMoravelApp : public CEngineListObserver {
 public:
@@ -74,6 +70,7 @@ public:
     void ExitInstance();
     // The user confirmed closing: "quit" to the red and the black engine, every later line ignored.
     void QuitEngines();
+    bool IsClosing() const { return m_bClosing; }
     // The engine list's default engine becomes the engine of both sides (and of the AI player). In a
     // league the pairing keeps its engines, and the new default plays from the next single game on.
     void UpdateDefaultEngine();
@@ -110,8 +107,8 @@ public:
     // The user's move on the board (the board view has checked CanHumanMove and cut the record back
     // to the shown position). Checks and makes it, records it, and hands the turn on; true when made.
     bool OnUserMove(int nFrom, int nTo);
-    // Checks and makes one move on g_position with its sound; nStatus gets the position's verdict.
-    bool TryMove(int nFrom, int nTo, int& nStatus);
+    // Checks and makes one move on g_position with its sound; true when made.
+    bool TryMove(int nFrom, int nTo, MoveVerdict& verdict);
     bool CanHumanMove() const;
     // The record on show in the move list is the running game's: only then is the board the game's, and
     // only then may the game go on on it.
@@ -205,9 +202,9 @@ public:
     void OnLastMove();
     void GotoMove(int nPly);
     void ApplyGeneralSettings();
-    // The position on the board was replaced (a pasted or edited position): answers to earlier
-    // requests are dropped from now on.
-    void ForgetRequests();
+    // The position on the board was replaced (a pasted or edited position): the engines are stopped,
+    // analysis and a draw offer end, and answers to earlier requests are stale from now on.
+    void StopEnginesAndForgetRequests();
 
     // Whether each command may be used now, and whether it shows a check mark (by command number).
     bool IsCommandEnabled(int nCommandId) const;
@@ -215,8 +212,7 @@ public:
 
     // --- State that the windows read --------------------------------------------------------------
 
-    int m_pendingAction = ACTION_NONE;
-    int m_gameState = GAME_STATE_NONE;
+    GameState m_gameState = GAME_STATE_NONE;
     CEngine* m_pRedEngine = nullptr;
     CEngine* m_pBlackEngine = nullptr;
     CEngine* m_pDefaultEngine = nullptr;
@@ -249,20 +245,30 @@ private:
     void HandleMessageNoBestmove();
     void HandleDrawAnswer(int nKind);
     void HandleAnalysisAnswer(int nKind, const CSearchRequest& request);
-    void LeaveOpenQuestions();
+    // Analysis mode goes off and a draw offer's wait ends: their answers are no longer waited for.
+    void EndAnalysisAndDrawWait();
     void ShowEngineInfo(bool bBlackSide);
     // A request of the purpose for the position, with a number of its own.
-    CSearchRequest MakeRequest(int nPurpose, const QString& strFen);
+    CSearchRequest MakeRequest(CSearchRequest::Purpose purpose, const QString& strFen);
     // Readies the engine for the request, which becomes the answer the game waits for unless it is a
-    // ponder search; false, with the request given up, when the engine cannot be started. The
-    // caller then sends the request's lines.
-    bool BeginRequest(CEngine* pEngine, const CSearchRequest& request);
+    // ponder search; false when the engine cannot be started, and the request is then given up,
+    // which ends the game when it asked for a move. The caller then sends the search.
+    bool BeginRequestOrEndGame(CEngine* pEngine, const CSearchRequest& request);
     // An engine whose program is not running gets a whole handshake first, the reader held
     // meanwhile; false when it cannot be started.
     bool ReadyEngine(CEngine* pEngine);
-    void SendSearch(CEngine* pEngine, const QString& strFen, const QByteArray& goLine, int nPurpose);
-    // The request will never be answered: a move owed is the engine's failure, a question is left.
-    void GiveUpRequest(CSearchRequest request);
+    // The request of the purpose, begun and sent; an engine that cannot be started loses the game
+    // when the request asked for a move.
+    void SendSearchOrEndGame(CEngine* pEngine, const QString& strFen, const QByteArray& goLine,
+                             CSearchRequest::Purpose purpose, int nLimitMs = 0);
+    // How long a move search with the go limit may run before it is stopped: only in a league, where
+    // nobody is there to press Move Now; 0 for no limit.
+    int LeagueSearchLimit(const QByteArray& goLimit) const;
+    // The game's position or its sides have changed: answers to what was asked before are stale.
+    void NewPosition();
+    // The request will never be answered: a move owed is the engine's failure and ends the game, a
+    // question is left.
+    void GiveUpRequestOrEndGame(CSearchRequest request);
     // Nothing asked so far is waited for any more: every answer still on its way is stale.
     void DropOwedAnswer();
     // The side whose move the request asks for (0 red, 1 black).
@@ -315,6 +321,7 @@ private:
     };
     OwedAnswer m_owed;
     int m_nLastRequestId = 0;
+    int m_nPosition = 0;  // the number of the game's position and sides, raised by NewPosition
     // What the search being answered has reported so far (its time and its score come apart).
     CEngineInfo m_searchInfo;
     // The last best move played, with its texts; its ponder move is what the engine then ponders on.
@@ -323,6 +330,9 @@ private:
     CChessManualData m_overflowRecord;  // the running game's record when the record list is full
     QString m_strGamePath;
     int m_nListHolds = 0;  // the engine list is being changed (the reader held meanwhile)
+    int m_nLeavingSide = -1;
+    bool m_bClosing = false;  // the main window closes: every engine line is ignored  // the side whose league engine
+                              // left the list in the game in play
 };
 
 extern CMoravelApp theApp;

@@ -116,7 +116,6 @@ void CMoravelApp::NewGameFlow(int nPreselectedType) {
         }
         SaveGameAs(GetCurrentGame());
         ShowWaitingDlg(IDS_WAITING_CLEANUP, true);
-        m_pendingAction = ACTION_NEW_GAME_DIALOG;
         StopEngines();
         // The stopped engines answer; their answers, and anything else they say meanwhile, are dropped.
         QElapsedTimer pause;
@@ -174,6 +173,7 @@ void CMoravelApp::StartNewGame(int nGameType) {
     }
     CReaderHold hold(m_reader, nGameType != GAME_TYPE_LAN);
     // Answers to anything asked before this point are stale from now on.
+    NewPosition();
     DropOwedAnswer();
     m_searchInfo.Reset();
     m_lastBestMove.Reset();
@@ -200,15 +200,18 @@ void CMoravelApp::StartNewGame(int nGameType) {
         auto* pBlack = dynamic_cast<CAIPlayer*>(pGame->GetPlayer(false));
         pGame->SetDate(QDateTime::currentDateTime());
         m_strGamePath.clear();
-        if (m_pUi != nullptr) {
-            m_pUi->ReloadLeagueGames();
-        }
         m_pRedEngine = pRed != nullptr ? pRed->GetEngine() : nullptr;
         m_pBlackEngine = pBlack != nullptr ? pBlack->GetEngine() : nullptr;
-        for (CEngine* pEngine : {m_pRedEngine, m_pBlackEngine}) {
-            if (pEngine != nullptr) {
-                pEngine->Init();
+        // Each player takes the name its engine gives itself in the handshake, as the title and the
+        // statistics do, so that the players pane, the results and the record say the same.
+        for (CAIPlayer* pPlayer : {pRed, pBlack}) {
+            if (pPlayer != nullptr && pPlayer->GetEngine() != nullptr) {
+                pPlayer->GetEngine()->Init();
+                pPlayer->SetEngine(pPlayer->GetEngine());
             }
+        }
+        if (m_pUi != nullptr) {
+            m_pUi->ReloadLeagueGames();
         }
     }
 
@@ -227,7 +230,6 @@ void CMoravelApp::StartNewGame(int nGameType) {
         m_pUi->ShowWaiting(QString(), false);
         m_pUi->OnRefreshPlayers();
     }
-    m_pendingAction = ACTION_NEW_GAME;
     m_gameState = GAME_STATE_PLAYING;
     if (nGameType != GAME_TYPE_LAN) {
         hold.Release();

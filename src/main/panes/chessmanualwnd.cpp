@@ -9,31 +9,36 @@
 #include "engines/bestmove.h"
 #include "engines/engineinfo.h"
 #include "game/moravelapp.h"
+#include "panes/commentedit.h"
 #include "panes/panetoolbars.h"
 #include "records/chessmanuallist.h"
 #include "rules/myposition.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
-constexpr std::array<int, CChessManualWnd::ColCount> kColumnWidths = {60, 100, 100, 100, 100};
 constexpr std::array<int, CChessManualWnd::ColCount> kHeadingIds = {
     IDS_MANUAL_COL_ROUND, IDS_MANUAL_COL_MOVE, IDS_MANUAL_COL_PONDER, IDS_MANUAL_COL_TIME, IDS_MANUAL_COL_SCORE};
 constexpr int kCommentHeight = 100;
 constexpr int kSideMarkSize = 16;
 const char kStartMarks[] = "===";
+// A move as tall as any text a row holds: Chinese with Latin capitals and descenders.
+const char kTallestText[] = "炮二平五 Qg";
 
 // The side marks of the rows: red's moves on odd rows, black's on even ones.
 QIcon SideMark(int nIndex) {
@@ -59,6 +64,19 @@ class CGridLineDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    // Every row is as tall as a line of Chinese in the list's font, whatever the row holds: the rows share
+    // one height, and a move written in Chinese under a Latin interface is not cut by the grid.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        QStyleOptionViewItem tall(option);
+        initStyleOption(&tall, index);
+        tall.text = QString::fromUtf8(kTallestText);
+        const QStyle* pStyle = tall.widget != nullptr ? tall.widget->style() : QApplication::style();
+        size.setHeight(std::max(
+            size.height(), pStyle->sizeFromContents(QStyle::CT_ItemViewItem, &tall, QSize(), tall.widget).height()));
+        return size;
+    }
+
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QStyledItemDelegate::paint(painter, option, index);
         const QRect& rc = option.rect;
@@ -79,7 +97,7 @@ CChessManualWnd::CChessManualWnd(const QString& strTitle, QWidget* parent) : QDo
 
     auto* body = new QWidget(this);
     auto* layout = new QVBoxLayout(body);
-    layout->setContentsMargins(1, 0, 1, 1);
+    layout->setContentsMargins(kBodyMargin, 0, kBodyMargin, 1);
     layout->setSpacing(1);
 
     m_wndToolBar = new CChessManualToolBar(body);
@@ -99,15 +117,12 @@ CChessManualWnd::CChessManualWnd(const QString& strTitle, QWidget* parent) : QDo
     m_wndMoveList->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_wndMoveList->setColumnCount(ColCount);
     m_wndMoveList->setItemDelegate(new CGridLineDelegate(m_wndMoveList));
-    for (int i = 0; i < ColCount; ++i) {
-        m_wndMoveList->setColumnWidth(i, kColumnWidths[i]);
-    }
     m_wndMoveList->setMinimumHeight(m_wndMoveList->header()->sizeHint().height() +
                                     3 * m_wndMoveList->fontMetrics().lineSpacing() + 2 * m_wndMoveList->frameWidth());
     layout->addWidget(m_wndMoveList, 1);
     connect(m_wndMoveList, &QTreeWidget::itemSelectionChanged, this, &CChessManualWnd::OnRowChanged);
 
-    m_wndComment = new QPlainTextEdit(body);
+    m_wndComment = new CCommentEdit(body);
     m_wndComment->setProperty("controlId", IDC_MANUAL_COMMENT);
     // The comment takes its height below the list; in a pane too low for both, the two share what
     // there is, so that the pane never reaches over its neighbours.
@@ -115,10 +130,26 @@ CChessManualWnd::CChessManualWnd(const QString& strTitle, QWidget* parent) : QDo
     m_wndComment->setMinimumHeight(2 * m_wndComment->fontMetrics().lineSpacing() + 2 * m_wndComment->frameWidth());
     m_wndComment->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     layout->addWidget(m_wndComment);
-    connect(m_wndComment, &QPlainTextEdit::textChanged, this, &CChessManualWnd::OnChangeComment);
+    connect(m_wndComment, &CCommentEdit::textChanged, this, &CChessManualWnd::OnChangeComment);
 
     setWidget(body);
     RetranslateTexts();
+    FitColumns(ColumnFit::Exactly);
+}
+
+void CChessManualWnd::FitColumns(ColumnFit fit) {
+    // The texts the columns hold at their widest: a move number, a move in either notation with its side
+    // mark or the start row's words, the time it took, its score.
+    const QString strMove = QString::fromUtf8("炮二平五");
+    const std::vector<QStringList> samples = {
+        {QStringLiteral("999")},
+        {strMove, QStringLiteral("H2-E2"), theLanguageLibrary.LoadString(IDS_MANUAL_START_POSITION)},
+        {strMove, QStringLiteral("H2-E2")},
+        {QStringLiteral("99999")},
+        {QStringLiteral("-9999")}};
+    m_nWidthShowingColumns =
+        FitColumnsToTexts(*m_wndMoveList, samples, fit, ColMove,
+                          m_wndMoveList->iconSize().width() > 0 ? m_wndMoveList->iconSize().width() : kSideMarkSize);
 }
 
 void CChessManualWnd::RetranslateTexts() {
@@ -128,6 +159,7 @@ void CChessManualWnd::RetranslateTexts() {
     }
     m_wndMoveList->setHeaderLabels(headings);
     m_wndToolBar->RetranslateTexts();
+    FitColumns(ColumnFit::OnlyWider);
     if (m_wndMoveList->topLevelItemCount() > 0) {
         m_wndMoveList->topLevelItem(0)->setText(ColMove, theLanguageLibrary.LoadString(IDS_MANUAL_START_POSITION));
     }
@@ -372,8 +404,8 @@ void CChessManualWnd::ShowComment(int nRow) {
     } else if (pRecord != nullptr && nRow >= 1) {
         strComment = pRecord->GetMoveEntry(nRow - 1).GetComment();
     }
-    if (m_wndComment->toPlainText() != strComment) {
-        m_wndComment->setPlainText(strComment);
+    if (m_wndComment->Comment() != strComment) {
+        m_wndComment->SetComment(strComment);
     }
 }
 
@@ -386,7 +418,7 @@ void CChessManualWnd::OnChangeComment() {
     if (pRecord == nullptr || m_nSelectedRow < 0) {
         return;
     }
-    const QString strText = m_wndComment->toPlainText();
+    const QString strText = m_wndComment->Comment();
     if (m_nSelectedRow == 0) {
         pRecord->GetManualInfo().SetComment(strText);
         return;

@@ -3,6 +3,8 @@
 // Choosing a row shows that move on the board; choosing a record shows its final position.
 #pragma once
 
+#include "controls/columnfit.h"
+
 #include <QDockWidget>
 
 class CBestMove;
@@ -10,7 +12,7 @@ class CChessManualToolBar;
 class CChessManualData;
 class CEngineInfo;
 class QComboBox;
-class QPlainTextEdit;
+class CCommentEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -44,7 +46,9 @@ public:
 
     QComboBox* GetGameCombo() const { return m_wndGameCombo; }
     QTreeWidget* GetMoveList() const { return m_wndMoveList; }
-    QPlainTextEdit* GetComment() const { return m_wndComment; }
+    // The pane's width in which the list shows all its columns.
+    int GetWidthShowingColumns() const { return m_nWidthShowingColumns + 2 * kBodyMargin; }
+    CCommentEdit* GetComment() const { return m_wndComment; }
     CChessManualToolBar* GetToolBar() const { return m_wndToolBar; }
     int GetSelectedRow() const { return m_nSelectedRow; }
 
@@ -52,6 +56,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // The list's sides stand this far inside the pane.
+    static constexpr int kBodyMargin = 1;
+    void FitColumns(ColumnFit fit);
     void AddManualTitle(const QString& strTitle);
     // The record of the index becomes the current one: its moves listed, its final position shown.
     void ShowRecord(int nIndex);
@@ -73,7 +80,8 @@ private:
     CChessManualToolBar* m_wndToolBar = nullptr;
     QComboBox* m_wndGameCombo = nullptr;
     QTreeWidget* m_wndMoveList = nullptr;
-    QPlainTextEdit* m_wndComment = nullptr;
+    int m_nWidthShowingColumns = 0;
+    CCommentEdit* m_wndComment = nullptr;
     int m_nSelectedRow = -1;
     int m_nTitleSerial = 1;
     // Set while the pane itself fills the list or the comment, so that nothing is written back.

@@ -11,6 +11,7 @@
 #include "records/game.h"
 #include "records/player.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QPainter>
 #include <QStyle>
@@ -40,6 +41,7 @@ void TilePicture(QPainter& painter, const QRect& rc, int nId) {
 }
 
 constexpr int kClockPadding = 6;
+constexpr int kNamePadding = 4;
 constexpr int kSmallestClockFont = 9;
 
 // The largest pixel size up to `nLargest` at which every line of the text fits the area.
@@ -71,31 +73,35 @@ Qt::PenStyle PenStyleOf(int nStyle) {
 // Layout
 // ---------------------------------------------------------------------------------------------
 
-int CPlayerTimePos::AvatarSide(const QSize& client, int bx, int by) const {
+CPlayerTimePos::BoxSizes CPlayerTimePos::Sizes(const QSize& client, int bx, int by) const {
     const int w = m_nBorderWidth;
     const int m = w == 0 ? 1 : w;
-    int side = client.width() >= 2 * bx + 2 * w + kLargestAvatar ? kLargestAvatar : client.width() - 2 * w - 2 * bx;
-    // Both boxes stay inside the pane: a low pane makes the pictures smaller.
-    const int byHeight = (client.height() - 2 * by - 4 * m) / 2 - kBelowAvatar;
-    side = std::min(side, byHeight);
-    return std::max(side, kSmallestAvatar);
+    const int byWidth =
+        client.width() >= 2 * bx + 2 * w + kLargestAvatar ? kLargestAvatar : client.width() - 2 * w - 2 * bx;
+    // Both boxes stay inside the pane: what one box has for its picture and its clock together.
+    const int room = (client.height() - 2 * by - 4 * m) / 2 - (kBelowAvatar - kClockHeight);
+    const int nClock = std::clamp(room - byWidth, kSmallestClockHeight, kClockHeight);
+    return {std::max(std::min(byWidth, room - nClock), kSmallestAvatar), nClock};
 }
 
 void CPlayerTimePos::CalcLayout(const QSize& client, int bx, int by, int nTextHeight) {
     const int w = m_nBorderWidth;
     const int m = w == 0 ? 1 : w;
-    const int A = AvatarSide(client, bx, by);
-    const int R = bx + m + A;
-    const int S = A + kBelowAvatar + 2 * m;
+    const auto [A, nClock] = Sizes(client, bx, by);
+    // A picture that the pane's height keeps smaller than its width stands in the middle of the width,
+    // the side-colour icon under its left edge.
+    const int L = bx + m + std::max(0, (client.width() - 2 * (bx + m) - A) / 2);
+    const int R = L + A;
+    const int S = A + kBelowAvatar - kClockHeight + nClock + 2 * m;
     for (int i = 0; i < 2; ++i) {
         const int T = by + m + i * S;
-        m_rcAvatar[i] = QRect(QPoint(bx + m, T), QPoint(R - 1, T + A - 1));
+        m_rcAvatar[i] = QRect(QPoint(L, T), QPoint(R - 1, T + A - 1));
         const int I = T + A + m + 5;
-        m_rcColorIcon[i] = QRect(bx + m, I, kIconSize, kIconSize);
+        m_rcColorIcon[i] = QRect(L, I, kIconSize, kIconSize);
         const int N = I + (kIconSize - nTextHeight) / 2;
-        m_rcName[i] = QRect(QPoint(bx + m + kIconSize + 4, N), QPoint(R - 1, I + kIconSize - 1));
+        m_rcName[i] = QRect(QPoint(L + kIconSize + 4, N), QPoint(R - 1, I + kIconSize - 1));
         m_rcTime[i] = QRect(QPoint(m, I + kIconSize + 5),
-                            QPoint(std::max(R, client.width() - m) - 1, I + kIconSize + 5 + kClockHeight - 1));
+                            QPoint(std::max(R, client.width() - m) - 1, I + kIconSize + 5 + nClock - 1));
     }
 }
 
@@ -331,12 +337,19 @@ void CPlayerTimeWnd::UpdatePlayerName() {
 void CPlayerTimeWnd::ShowPlayerName(QPainter& painter) {
     theLogWriter.WriteTimeStamp("CPlayerTimeWnd::ShowPlayerName BEGIN");
     painter.save();
-    painter.setPen(palette().color(QPalette::WindowText));
     for (int i = 0; i < 2; ++i) {
         // A name starts at its place beside the colour icon and runs on, unwrapped, past the avatar's
-        // edge as far as the pane reaches; only there is it cut short.
+        // edge as far as the clock box below it reaches; only there is it cut short. It lies on a plain
+        // strip of the window's colour, so that no hatch or picture of the pane runs through its letters.
+        const QRect& icon = m_pos.m_rcColorIcon[i];
+        const QRect strip(QPoint(icon.right() + 1, icon.top()),
+                          QPoint(std::max(m_pos.m_rcName[i].right(), m_pos.m_rcTime[i].right()), icon.bottom()));
+        // The look's own colours: the pane's title sets the pane's text colour for itself.
+        const QPalette look = QApplication::palette();
+        painter.fillRect(strip, look.color(QPalette::Window));
         QRect rc = m_pos.m_rcName[i];
-        rc.setRight(std::max(rc.right(), m_pBody->rect().right()));
+        rc.setRight(strip.right() - kNamePadding);
+        painter.setPen(look.color(QPalette::WindowText));
         painter.drawText(rc, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                          painter.fontMetrics().elidedText(m_strName[i], Qt::ElideRight, rc.width()));
     }

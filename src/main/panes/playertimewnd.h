@@ -22,6 +22,7 @@ public:
     static constexpr int kSmallestAvatar = 48;
     static constexpr int kIconSize = 32;
     static constexpr int kClockHeight = 96;
+    static constexpr int kSmallestClockHeight = 60;  // still two lines of a readable clock
     static constexpr int kBelowAvatar = 5 + kIconSize + 5 + kClockHeight + 16;
 
     virtual ~CPlayerTimePos() = default;
@@ -29,7 +30,13 @@ public:
     // Lays both boxes out in a client area; `bx` and `by` are the frame's border widths and
     // `nTextHeight` the height of a line of the names' font.
     void CalcLayout(const QSize& client, int bx, int by, int nTextHeight);
-    int AvatarSide(const QSize& client, int bx, int by) const;
+    // The picture's side and the clock box's height: a low pane takes from the clock boxes first, down
+    // to their smallest, and only then makes the pictures smaller than the width allows.
+    struct BoxSizes {
+        int nAvatar;
+        int nClock;
+    };
+    BoxSizes Sizes(const QSize& client, int bx, int by) const;
     // The height of a line of text in the font: what the names take beside their colour icons.
     static int GetTextHeight(const QFont& font);
 

@@ -1,13 +1,13 @@
 #include "panes/thinkdetailwnd.h"
 
 #include "base/resourceids.h"
+#include "controls/columnfit.h"
 
 #include <QHeaderView>
 #include <QTreeWidget>
 
 namespace {
 
-constexpr int kColumnWidth = 100;
 const char* const kHeadings[] = {"类型", "深度", "时间", "评估分数", "主要变例"};
 
 bool SameInfo(const CEngineInfo& a, const CEngineInfo& b) {
@@ -38,9 +38,14 @@ void CThinkDetailWnd::InitList() {
         headings << QString::fromUtf8(heading);
     }
     m_wndList->setHeaderLabels(headings);
-    for (int i = 0; i < m_wndList->columnCount() - 1; ++i) {
-        m_wndList->setColumnWidth(i, kColumnWidth);
-    }
+    // The numbers take the room they need, and the principal variation, the longest, what is left: the
+    // pane shows at least its first moves.
+    const std::vector<QStringList> samples = {{QString::fromUtf8("后台")},
+                                              {QStringLiteral("99")},
+                                              {QStringLiteral("99999")},
+                                              {QStringLiteral("-9999")},
+                                              {QString::fromUtf8("炮二平五 马８进７ 马二进三")}};
+    m_nWidthShowingColumns = FitColumnsToTexts(*m_wndList, samples, ColumnFit::Exactly);
     m_wndList->header()->setStretchLastSection(true);
     // A sample row shows the columns until the first game clears it.
     auto* sample =

@@ -23,6 +23,8 @@ public:
     void ClearThinkInfo();
 
     QTreeWidget* GetList() const { return m_wndList; }
+    // The pane's width in which the list shows its numbers and the first moves of the principal variation.
+    int GetWidthShowingColumns() const { return m_nWidthShowingColumns; }
     int GetAddCount() const { return m_nAddCount; }
 
 private:
@@ -30,5 +32,6 @@ private:
 
     QTreeWidget* m_wndList = nullptr;
     int m_nAddCount = 0;
+    int m_nWidthShowingColumns = 0;
     CEngineInfo m_lastInfo;
 };

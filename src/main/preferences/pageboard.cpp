@@ -14,6 +14,9 @@
 #include <QSlider>
 #include <QSpinBox>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 enum : int {
     IDC_DISPLAY_FRAME = 1310,
@@ -51,18 +54,26 @@ enum RiverStyle { RIVER_COMMON = 0, RIVER_PICTURE = 1, RIVER_CUSTOM = 2 };
 constexpr int SOLID_LINE = 0;
 
 constexpr int UPRIGHT = 0;  // the river text runs across, as on a board that is not turned
-// The river of a board is about five and a half times as wide as high; the preview draws its text in a band of
-// that shape, so that the whole text shows in the small picture.
-constexpr double RIVER_HEIGHT_PER_WIDTH = 0.18;
+// On the board the river spans eight of the nine columns, and its band is as wide and high as the river
+// pictures are: the preview shows it so, over the middle of the board's wood.
+constexpr int BOARD_COLUMNS = 9;
+constexpr int RIVER_COLUMNS = 8;
 
-// A picture tiled over the whole image.
-void Tile(QImage& target, const QImage& tile) {
-    QPainter painter(&target);
-    if (tile.isNull()) {
-        painter.fillRect(target.rect(), Qt::lightGray);
-    } else {
-        painter.fillRect(target.rect(), QBrush(tile));
+// The middle of the board picture, scaled smoothly so that its river spans the band's width.
+void DrawBoardMiddle(QPainter& painter, const QRect& target, const QRect& band, const QImage& board) {
+    if (board.isNull()) {
+        painter.fillRect(target, Qt::lightGray);
+        return;
     }
+    const double scale = band.width() / (board.width() * static_cast<double>(RIVER_COLUMNS) / BOARD_COLUMNS);
+    const QSizeF source(target.width() / scale, target.height() / scale);
+    const QRect middle =
+        QRectF(QPointF(board.width() / 2.0, board.height() / 2.0) - QPointF(source.width() / 2, source.height() / 2),
+               source)
+            .toAlignedRect()
+            .intersected(board.rect());
+    painter.drawImage(target.topLeft(),
+                      board.copy(middle).scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 }  // namespace
 
@@ -86,26 +97,30 @@ void CPageBoard::SetUpControls() {
 
 bool CPageBoard::InitPage() {
     TRecordPage::InitPage();
-    SetControlTexts(this, {{IDC_DISPLAY_FRAME, IDS_BOARD_DISPLAY},
-                           {IDC_TILE, IDS_BOARD_TILE},
-                           {IDC_STRETCH, IDS_BOARD_STRETCH},
-                           {IDC_CENTRE, IDS_BOARD_CENTRE},
-                           {IDC_TRANSPARENCY_LABEL, IDS_BOARD_TRANSPARENCY},
-                           {IDC_BORDER_FRAME, IDS_BOARD_BORDER},
-                           {IDC_BORDER_SOLID, IDS_BOARD_BORDER_SOLID},
-                           {IDC_BORDER_PICTURE, IDS_BOARD_BORDER_FRAME},
-                           {IDC_BORDER_STYLE_LABEL, IDS_LINE_TYPE},
-                           {IDC_BORDER_WIDTH_LABEL, IDS_LINE_THICKNESS},
-                           {IDC_LINES_FRAME, IDS_BOARD_LINES},
-                           {IDC_LINE_COLOUR_LABEL, IDS_COLOUR},
-                           {IDC_LINE_STYLE_LABEL, IDS_LINE_TYPE},
-                           {IDC_RIVER_FRAME, IDS_BOARD_RIVER},
-                           {IDC_RIVER_COMMON, IDS_RIVER_COMMON},
-                           {IDC_RIVER_PICTURE, IDS_RIVER_PICTURE},
-                           {IDC_RIVER_CUSTOM, IDS_CUSTOM},
-                           {IDC_RIVER_COLOUR_LABEL, IDS_COLOUR},
-                           {DefaultsButtonId(), IDS_DEFAULTS}});
+    SetPageTexts(*this);
     return true;
+}
+
+void CPageBoard::SetPageTexts(QWidget& root) const {
+    SetControlTexts(&root, {{IDC_DISPLAY_FRAME, IDS_BOARD_DISPLAY},
+                            {IDC_TILE, IDS_BOARD_TILE},
+                            {IDC_STRETCH, IDS_BOARD_STRETCH},
+                            {IDC_CENTRE, IDS_BOARD_CENTRE},
+                            {IDC_TRANSPARENCY_LABEL, IDS_BOARD_TRANSPARENCY},
+                            {IDC_BORDER_FRAME, IDS_BOARD_BORDER},
+                            {IDC_BORDER_SOLID, IDS_BOARD_BORDER_SOLID},
+                            {IDC_BORDER_PICTURE, IDS_BOARD_BORDER_FRAME},
+                            {IDC_BORDER_STYLE_LABEL, IDS_LINE_TYPE},
+                            {IDC_BORDER_WIDTH_LABEL, IDS_LINE_THICKNESS},
+                            {IDC_LINES_FRAME, IDS_BOARD_LINES},
+                            {IDC_LINE_COLOUR_LABEL, IDS_COLOUR},
+                            {IDC_LINE_STYLE_LABEL, IDS_LINE_TYPE},
+                            {IDC_RIVER_FRAME, IDS_BOARD_RIVER},
+                            {IDC_RIVER_COMMON, IDS_RIVER_COMMON},
+                            {IDC_RIVER_PICTURE, IDS_RIVER_PICTURE},
+                            {IDC_RIVER_CUSTOM, IDS_CUSTOM},
+                            {IDC_RIVER_COLOUR_LABEL, IDS_COLOUR},
+                            {DefaultsButtonId(), IDS_DEFAULTS}});
 }
 
 TBindings<BoardValues> CPageBoard::MakeBindings() {
@@ -199,44 +214,41 @@ QImage CPageBoard::RiverPreview() const {
     if (size.isEmpty()) {
         return {};
     }
-    QImage preview(size, QImage::Format_ARGB32_Premultiplied);
-    const QImage background = LoadBitmapById(IDB_BOARD_WOOD);
-    switch (GetRadioValue(this, IDC_RIVER_COMMON)) {
-        case RIVER_COMMON: {
-            // A text style drawn over the board's grain.
-            const int nRow = Control<QComboBox>(IDC_COMMON_LIST)->currentIndex();
-            if (nRow < 0) {
-                return {};
-            }
-            Tile(preview, background);
-            QPainter painter(&preview);
-            painter.drawImage(preview.rect(), LoadBitmapById(IDB_RIVER_COMMON_0 + nRow));
-            return preview;
-        }
+    // The river shown: a text style, a river picture, or the custom text in the band they share.
+    QImage picture;
+    const int nStyle = GetRadioValue(this, IDC_RIVER_COMMON);
+    switch (nStyle) {
+        case RIVER_COMMON:
         case RIVER_PICTURE: {
-            const int nRow = Control<QComboBox>(IDC_PICTURE_LIST)->currentIndex();
+            const bool bCommon = nStyle == RIVER_COMMON;
+            const int nRow = Control<QComboBox>(bCommon ? IDC_COMMON_LIST : IDC_PICTURE_LIST)->currentIndex();
             if (nRow < 0) {
                 return {};
             }
-            preview.fill(Qt::transparent);
-            QPainter painter(&preview);
-            painter.drawImage(preview.rect(), LoadBitmapById(IDB_RIVER_REAL_0 + nRow));
-            return preview;
+            picture = LoadBitmapById((bCommon ? IDB_RIVER_COMMON_0 : IDB_RIVER_REAL_0) + nRow);
+            break;
         }
-        case RIVER_CUSTOM: {
-            Tile(preview, background);
-            QPainter painter(&preview);
-            const ColorRef colour = GetIndexedColor(ReadPicker(this, IDC_RIVER_COLOUR));
-            QRect band = preview.rect();
-            const int nBandHeight = std::min(band.height(), static_cast<int>(band.width() * RIVER_HEIGHT_PER_WIDTH));
-            band.setTop(band.top() + (band.height() - nBandHeight) / 2);
-            band.setHeight(nBandHeight);
-            theUtils.DrawRiverText(painter, band, UPRIGHT, colour);
-            return preview;
-        }
+        case RIVER_CUSTOM:
+            break;
         default:
             return {};
     }
+    const QImage shape = picture.isNull() ? LoadBitmapById(IDB_RIVER_COMMON_0) : picture;
+    const double aspect = shape.isNull() ? RIVER_COLUMNS : static_cast<double>(shape.width()) / shape.height();
+
+    QImage preview(size, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&preview);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    const int nBandWidth = size.width() * RIVER_COLUMNS / BOARD_COLUMNS;
+    const int nBandHeight = std::min(size.height(), static_cast<int>(std::lround(nBandWidth / aspect)));
+    const QRect band((size.width() - nBandWidth) / 2, (size.height() - nBandHeight) / 2, nBandWidth, nBandHeight);
+    DrawBoardMiddle(painter, preview.rect(), band, LoadBitmapById(IDB_BOARD_WOOD));
+    if (nStyle == RIVER_CUSTOM) {
+        theUtils.DrawRiverText(painter, band, UPRIGHT, GetIndexedColor(ReadPicker(this, IDC_RIVER_COLOUR)));
+    } else if (!picture.isNull()) {
+        painter.drawImage(band.topLeft(), picture.scaled(band.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    return preview;
 }
 
 void CPageBoard::UpdateRiverPreview() {

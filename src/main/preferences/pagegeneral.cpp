@@ -2,13 +2,13 @@
 
 #include "base/resourceids.h"
 #include "base/utils.h"
+#include "controls/filedialogs.h"
 #include "controls/imagestatic.h"
 #include "controls/subclasscontrol.h"
 #include "dialogs/dialogtext.h"
 #include "preferences/pagerefresh.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -47,19 +47,23 @@ void CPageGeneral::SetUpControls() {
 
 bool CPageGeneral::InitPage() {
     TRecordPage::InitPage();
-    SetControlTexts(this, {{IDC_MY_INFO, IDS_GENERAL_MY_INFO},
-                           {IDC_NICKNAME_LABEL, IDS_GENERAL_NICKNAME},
-                           {IDC_AVATAR_LABEL, IDS_GENERAL_AVATAR},
-                           {IDC_AVATAR_MALE, IDS_GENERAL_AVATAR_MALE},
-                           {IDC_AVATAR_FEMALE, IDS_GENERAL_AVATAR_FEMALE},
-                           {IDC_AVATAR_CUSTOM, IDS_CUSTOM},
-                           {IDC_BROWSE, IDS_BROWSE},
-                           {IDC_RULES, IDS_GENERAL_MATCH_RULES},
-                           {IDC_RULE_LABEL, IDS_GENERAL_RULE},
-                           {IDC_NATURAL_LIMIT_LABEL, IDS_GENERAL_NATURAL_LIMIT},
-                           {IDC_TIMEOUT_LOSE, IDS_GENERAL_TIMEOUT_LOSE},
-                           {IDC_DEFAULTS, IDS_DEFAULTS}});
+    SetPageTexts(*this);
     return true;
+}
+
+void CPageGeneral::SetPageTexts(QWidget& root) const {
+    SetControlTexts(&root, {{IDC_MY_INFO, IDS_GENERAL_MY_INFO},
+                            {IDC_NICKNAME_LABEL, IDS_GENERAL_NICKNAME},
+                            {IDC_AVATAR_LABEL, IDS_GENERAL_AVATAR},
+                            {IDC_AVATAR_MALE, IDS_GENERAL_AVATAR_MALE},
+                            {IDC_AVATAR_FEMALE, IDS_GENERAL_AVATAR_FEMALE},
+                            {IDC_AVATAR_CUSTOM, IDS_CUSTOM},
+                            {IDC_BROWSE, IDS_BROWSE},
+                            {IDC_RULES, IDS_GENERAL_MATCH_RULES},
+                            {IDC_RULE_LABEL, IDS_GENERAL_RULE},
+                            {IDC_NATURAL_LIMIT_LABEL, IDS_GENERAL_NATURAL_LIMIT},
+                            {IDC_TIMEOUT_LOSE, IDS_GENERAL_TIMEOUT_LOSE},
+                            {IDC_DEFAULTS, IDS_DEFAULTS}});
 }
 
 TBindings<GeneralValues> CPageGeneral::MakeBindings() {
@@ -107,8 +111,7 @@ void CPageGeneral::OnAvatarClicked() {
 }
 
 void CPageGeneral::OnBrowse() {
-    const QString strPath =
-        QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("头像文件(*.jpg);;所有文件(*)"));
+    const QString strPath = AskOpenFile(this, QString(), QString(), QStringLiteral("头像文件(*.jpg);;所有文件(*)"));
     if (strPath.isEmpty()) {
         return;
     }

@@ -18,6 +18,7 @@ protected:
     TBindings<GeneralValues> MakeBindings() override;
     void SetUpControls() override;
     bool InitPage() override;
+    void SetPageTexts(QWidget& root) const override;
     void OnControlsLoaded() override;
     void OnControlChanged(int nId) override;
     void Refresh() override;

@@ -16,6 +16,20 @@ bool CPreferencePage::OnInitDialog() {
 
 CPreferencePage::~CPreferencePage() = default;
 
+QSize CPreferencePage::PageSizeHint() const {
+    if (m_bCreated) {
+        return sizeHint();
+    }
+    if (!m_layoutSize.isValid()) {
+        QWidget probe;
+        AdoptLayout(&probe, LoadLayout(GetTemplateId(), LayoutOrigin::Program));
+        UseNumberBoxes(&probe);
+        SetPageTexts(probe);
+        m_layoutSize = probe.sizeHint();
+    }
+    return m_layoutSize;
+}
+
 int CPreferencePage::DefaultsButtonId() const {
     constexpr int IDC_DEFAULTS = 1169;
     return IDC_DEFAULTS;

@@ -28,6 +28,8 @@ public:
     // Takes the controls of the layout and initialises the page from the settings.
     bool CreateOn(std::unique_ptr<QWidget> pLayout);
     bool IsCreated() const { return m_bCreated; }
+    // Before the page is built, the room its layout asks for.
+    QSize PageSizeHint() const override;
     // The page has taken its copy from the settings and loaded its controls.
     bool IsPageInitialised() const { return m_bInitialised; }
 
@@ -49,6 +51,9 @@ protected:
     // Builds the page once its controls are there: the subclass's one-time set-up, its copy taken from the
     // settings, the controls loaded. Returns true.
     virtual bool InitPage() = 0;
+    // Puts the texts of the active language into the page's controls below the root, for a page whose texts
+    // follow the language.
+    virtual void SetPageTexts(QWidget& root) const { (void)root; }
     // The page's button that loads the defaults, or 0 for none.
     virtual int DefaultsButtonId() const;
     virtual void OnDefaults() = 0;
@@ -76,6 +81,7 @@ private:
     bool m_bCreated = false;
     bool m_bInitialised = false;
     int m_nLoading = 0;
+    mutable QSize m_layoutSize;
 };
 
 // A page that edits the values V, held in a copy of type Copy (V itself or a settings record made of V),

@@ -3,10 +3,10 @@
 
 #include "records/pgnfile.h"
 
-#include <QFile>
 #include <algorithm>
 #include <array>
 
+#include "base/userfile.h"
 #include "records/gameresult.h"
 #include "records/textencoding.h"
 
@@ -281,12 +281,8 @@ CPgnFile::CPgnFile() {
 bool CPgnFile::Load(const QString& strPath) {
     m_data = CChessManualData{};
     m_data.Reset();
-    QFile file(strPath);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MAX_FILE_BYTES) {
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    QByteArray bytes;
+    if (!ReadUserFile(strPath, MAX_FILE_BYTES, bytes)) {
         return false;
     }
     LoadFromBytes(bytes);

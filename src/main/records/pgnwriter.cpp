@@ -1,10 +1,10 @@
 #include "records/pgnwriter.h"
 
 #include <QLocale>
-#include <QSaveFile>
 #include <vector>
 
 #include "base/logwriter.h"
+#include "base/userfile.h"
 #include "records/chessmanualdata.h"
 #include "records/game.h"
 #include "records/player.h"
@@ -179,12 +179,7 @@ QByteArray WritePgn(const CChessManualData& record) {
 
 bool SavePgnFile(const QString& strPath, const QByteArray& bytes) {
     theLogWriter.WriteLine(LOG_DEBUG, QStringLiteral("save filename = ") + strPath);
-    QSaveFile file(strPath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        theLogWriter.Write(LOG_DEBUG, "save open failed.\n");
-        return false;
-    }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!WriteUserFile(strPath, bytes)) {
         theLogWriter.Write(LOG_DEBUG, "save write failed.\n");
         return false;
     }

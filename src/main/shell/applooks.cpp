@@ -2,6 +2,13 @@
 
 #include "base/resourceids.h"
 
+#include <QApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <QProxyStyle>
+#include <QStyleFactory>
+
 #include <array>
 
 namespace {
@@ -31,7 +38,62 @@ const std::array<CAppLook, 11> kLooks = {{
      QColor(200, 140, 0), QColor(40, 20, 0)},
 }};
 
+// The float and close buttons of a pane's title, drawn at a size in a colour: a cross, and two
+// overlapping windows.
+QPixmap TitleButtonGlyph(QStyle::StandardPixmap which, int nSide, const QColor& colour) {
+    QPixmap glyph(nSide, nSide);
+    glyph.fill(Qt::transparent);
+    QPainter painter(&glyph);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour, nSide / 9.0, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+    const double u = nSide / 16.0;
+    if (which == QStyle::SP_TitleBarCloseButton) {
+        painter.drawLine(QPointF(4.5 * u, 4.5 * u), QPointF(11.5 * u, 11.5 * u));
+        painter.drawLine(QPointF(11.5 * u, 4.5 * u), QPointF(4.5 * u, 11.5 * u));
+    } else {
+        // The window behind, then the one in front over a cleared patch of it.
+        const QRectF front(3.5 * u, 6.5 * u, 6.5 * u, 6 * u);
+        painter.drawRect(front.translated(2.5 * u, -3 * u));
+        painter.setCompositionMode(QPainter::CompositionMode_Clear);
+        painter.fillRect(front.adjusted(-u / 2, -u / 2, u / 2, u / 2), Qt::transparent);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.drawRect(front);
+    }
+    return glyph;
+}
+
+class CLookStyle : public QProxyStyle {
+public:
+    explicit CLookStyle(QStyle* pBase) : QProxyStyle(pBase) {}
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override {
+        if (which == SP_TitleBarCloseButton || which == SP_TitleBarNormalButton) {
+            // The pane titles are written in the selection's text colour on the selection colour.
+            const QColor colour = QApplication::palette().color(QPalette::HighlightedText);
+            QIcon icon;
+            for (const int nSide : {16, 32}) {
+                icon.addPixmap(TitleButtonGlyph(which, nSide, colour));
+            }
+            return icon;
+        }
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+
+    // A selected row keeps its picture's own colours: tinted with the selection colour, a picture of
+    // nearly that colour would vanish into it.
+    QPixmap generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap, const QStyleOption* option) const override {
+        if (mode == QIcon::Selected) {
+            return pixmap;
+        }
+        return QProxyStyle::generatedIconPixmap(mode, pixmap, option);
+    }
+};
+
 }  // namespace
+
+QStyle* CreateLookStyle() {
+    return new CLookStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
 
 const CAppLook& AppLookOf(int nId) {
     if (nId < ID_VIEW_APPLOOK_FIRST || nId > ID_VIEW_APPLOOK_LAST) {

@@ -5,6 +5,8 @@
 #include <QPalette>
 #include <QString>
 
+class QStyle;
+
 struct CAppLook {
     int nId;  // command number, 205-219
     const char* pszName;
@@ -21,4 +23,7 @@ const CAppLook& AppLookOf(int nId);
 inline constexpr int kDefaultAppLook = 210;
 
 QPalette PaletteOf(const CAppLook& look);
+// The style every look is drawn in: the plain desktop style, with pictures that keep their colours
+// when their row is selected, and pane buttons drawn in the colour of the pane titles' text.
+QStyle* CreateLookStyle();
 QString StyleSheetOf(const CAppLook& look);

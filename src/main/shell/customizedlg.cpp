@@ -12,36 +12,111 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStyledItemDelegate>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <functional>
+#include <set>
+
 namespace {
-// A button's text in the lists: its command's text, without the mnemonic marks.
+constexpr int kRowIconSide = 16;
+constexpr int kRowPadding = 4;
+constexpr int kListWidth = 260;
+constexpr int kListHeight = 340;
+
+QString WithoutMnemonic(QString text) {
+    // "新建(&N)..." and "&New..." both read as the plain words.
+    static const QRegularExpression bracketed(QStringLiteral("\\(&.\\)"));
+    text.remove(bracketed);
+    return text.remove(QLatin1Char('&'));
+}
+
+// A button's text in the lists: its command's text, without the mnemonic marks and the shortcut.
 QString ButtonText(const QAction* pAction) {
-    QString text = pAction->text();
-    text.remove(QLatin1Char('&'));
+    const QString text = WithoutMnemonic(pAction->text().section(QLatin1Char('\t'), 0, 0));
     return text.isEmpty() ? pAction->toolTip() : text;
+}
+
+QString MenuTitle(const QMenu* pMenu) {
+    return WithoutMnemonic(pMenu->title());
+}
+
+// Every row of the lists has one height, that of the tallest of a picture and a line of text in any
+// language, so that rows with and without pictures, Latin or Chinese, stand alike.
+class CRowDelegate : public QStyledItemDelegate {
+public:
+    explicit CRowDelegate(QWidget* pList)
+        : QStyledItemDelegate(pList),
+          m_nHeight(std::max(kRowIconSide, pList->fontMetrics().size(0, QStringLiteral("国Ag")).height()) +
+                    kRowPadding) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), m_nHeight};
+    }
+
+private:
+    int m_nHeight;
+};
+
+// A command without a picture of its own keeps the place of one, so that the names stand in a column.
+QIcon RowIcon(const QIcon& icon, int nSide) {
+    if (!icon.isNull()) {
+        return icon;
+    }
+    QPixmap blank(nSide, nSide);
+    blank.fill(Qt::transparent);
+    return QIcon(blank);
+}
+
+// A row that names a menu: it holds commands and is no command itself.
+QTreeWidgetItem* NewGroup(QTreeWidgetItem* pParent, const QString& strTitle) {
+    auto* pGroup = new QTreeWidgetItem(pParent, {strTitle});
+    pGroup->setIcon(0, RowIcon(QIcon(), kRowIconSide));
+    pGroup->setFlags(Qt::ItemIsEnabled);
+    QFont font = pGroup->font(0);
+    font.setBold(true);
+    pGroup->setFont(0, font);
+    return pGroup;
 }
 }  // namespace
 
 CCustomizeDlg::CCustomizeDlg(CMainFrame& frame) : QDialog(&frame), m_frame(frame) {
-    setWindowTitle(theLanguageLibrary.LoadOwnString(IDS_TOOLBAR_CUSTOMIZE).remove(QLatin1Char('&')));
+    QString strTitle = WithoutMnemonic(theLanguageLibrary.LoadString(IDS_TOOLBAR_CUSTOMIZE));
+    if (strTitle.endsWith(QStringLiteral("..."))) {
+        strTitle.chop(3);
+    }
+    setWindowTitle(strTitle);
     auto* layout = new QGridLayout(this);
 
     m_pToolBars = new QComboBox(this);
     layout->addWidget(m_pToolBars, 0, 0, 1, 2);
     auto* pNew = new QPushButton(QStringLiteral("+"), this);
-    pNew->setToolTip(QStringLiteral("New toolbar"));
+    pNew->setToolTip(theLanguageLibrary.LoadString(IDS_TOOLBAR_NEW));
     m_pDelete = new QPushButton(QStringLiteral("−"), this);
-    m_pDelete->setToolTip(QStringLiteral("Delete toolbar"));
+    m_pDelete->setToolTip(theLanguageLibrary.LoadString(IDS_TOOLBAR_DELETE));
     auto* bars = new QHBoxLayout;
     bars->addWidget(pNew);
     bars->addWidget(m_pDelete);
     layout->addLayout(bars, 0, 2);
 
-    m_pCommands = new QListWidget(this);
+    // The commands grouped as the menus hold them, so that two commands of one name (the wood board
+    // and the wood pieces) are told apart by the menu they stand in.
+    m_pCommands = new QTreeWidget(this);
+    m_pCommands->setHeaderHidden(true);
+    m_pCommands->setUniformRowHeights(true);
+    m_pCommands->setIconSize(QSize(kRowIconSide, kRowIconSide));
+    m_pCommands->setMinimumSize(kListWidth, kListHeight);
+    m_pCommands->setItemDelegate(new CRowDelegate(m_pCommands));
     m_pButtons = new QListWidget(this);
+    m_pButtons->setIconSize(QSize(kRowIconSide, kRowIconSide));
+    m_pButtons->setItemDelegate(new CRowDelegate(m_pButtons));
     auto* pAdd = new QPushButton(QStringLiteral("→"), this);
     auto* pRemove = new QPushButton(QStringLiteral("←"), this);
     auto* arrows = new QVBoxLayout;
@@ -59,7 +134,7 @@ CCustomizeDlg::CCustomizeDlg(CMainFrame& frame) : QDialog(&frame), m_frame(frame
     m_pImages->setFlow(QListView::LeftToRight);
     m_pImages->setWrapping(true);
     m_pImages->setMovement(QListView::Static);
-    m_pImages->setToolTip(QStringLiteral("Button image"));
+    m_pImages->setToolTip(theLanguageLibrary.LoadString(IDS_BUTTON_IMAGE));
     auto* own = new QListWidgetItem(QStringLiteral("—"), m_pImages);
     own->setData(Qt::UserRole, -1);
     const std::vector<QIcon>& images = m_frame.UserImages();
@@ -77,33 +152,71 @@ CCustomizeDlg::CCustomizeDlg(CMainFrame& frame) : QDialog(&frame), m_frame(frame
     auto* pClose = new QDialogButtonBox(QDialogButtonBox::Close, this);
     layout->addWidget(pClose, 3, 0, 1, 3);
 
-    // Every command that has a text can be a button.
-    for (int nId = 1; nId < 0x10000; ++nId) {
-        const QAction* pAction = m_frame.FindAction(nId);
-        if (pAction != nullptr && !ButtonText(pAction).isEmpty()) {
-            auto* item = new QListWidgetItem(pAction->icon(), ButtonText(pAction), m_pCommands);
-            item->setData(Qt::UserRole, nId);
-        }
-    }
+    FillCommands();
     FillToolBars();
 
     connect(m_pToolBars, &QComboBox::currentIndexChanged, this, &CCustomizeDlg::ChooseToolBar);
     connect(pNew, &QPushButton::clicked, this, [this] {
-        const QString strName = QInputDialog::getText(this, windowTitle(), QString());
+        const QString strName = QInputDialog::getText(this, theLanguageLibrary.LoadString(IDS_TOOLBAR_NEW),
+                                                      theLanguageLibrary.LoadString(IDS_TOOLBAR_NAME_PROMPT));
         if (!strName.isEmpty()) {
             NewToolBar(strName);
         }
     });
     connect(m_pDelete, &QPushButton::clicked, this, &CCustomizeDlg::DeleteToolBar);
-    connect(pAdd, &QPushButton::clicked, this, [this] {
-        if (const QListWidgetItem* item = m_pCommands->currentItem()) {
-            AddCommand(item->data(Qt::UserRole).toInt());
+    // A menu's row is no command: choosing it adds nothing.
+    const auto addChosen = [this](const QTreeWidgetItem* item) {
+        const int nCommandId = item != nullptr ? item->data(0, Qt::UserRole).toInt() : 0;
+        if (nCommandId > 0) {
+            AddCommand(nCommandId);
         }
-    });
-    connect(m_pCommands, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { AddCommand(item->data(Qt::UserRole).toInt()); });
+    };
+    connect(pAdd, &QPushButton::clicked, this, [this, addChosen] { addChosen(m_pCommands->currentItem()); });
+    connect(m_pCommands, &QTreeWidget::itemDoubleClicked, this, addChosen);
     connect(pRemove, &QPushButton::clicked, this, [this] { RemoveButton(m_pButtons->currentRow()); });
     connect(pClose, &QDialogButtonBox::rejected, this, &QDialog::accept);
+}
+
+void CCustomizeDlg::FillCommands() {
+    std::set<int> listed;
+    // A menu's commands under its title, its sub-menus' under theirs.
+    std::function<void(QTreeWidgetItem*, const QMenu*)> addMenu = [&](QTreeWidgetItem* pGroup, const QMenu* pMenu) {
+        for (const QAction* pAction : pMenu->actions()) {
+            if (pAction->isSeparator()) {
+                continue;
+            }
+            if (const QMenu* pSub = pAction->menu()) {
+                addMenu(NewGroup(pGroup, MenuTitle(pSub)), pSub);
+                continue;
+            }
+            const int nId = pAction->data().toInt();
+            if (nId > 0 && !ButtonText(pAction).isEmpty() && listed.insert(nId).second) {
+                auto* pItem = new QTreeWidgetItem(pGroup, {ButtonText(pAction)});
+                pItem->setIcon(0, RowIcon(pAction->icon(), kRowIconSide));
+                pItem->setData(0, Qt::UserRole, nId);
+            }
+        }
+    };
+    for (const QAction* pBarAction : m_frame.menuBar()->actions()) {
+        if (const QMenu* pMenu = pBarAction->menu()) {
+            addMenu(NewGroup(m_pCommands->invisibleRootItem(), MenuTitle(pMenu)), pMenu);
+        }
+    }
+    // Every other command that has a text can be a button too: the looks and the frame's own.
+    QTreeWidgetItem* pOthers = nullptr;
+    for (int nId = 1; nId < 0x10000; ++nId) {
+        const QAction* pAction = m_frame.FindAction(nId);
+        if (pAction == nullptr || ButtonText(pAction).isEmpty() || listed.count(nId) != 0) {
+            continue;
+        }
+        if (pOthers == nullptr) {
+            pOthers = NewGroup(m_pCommands->invisibleRootItem(), theLanguageLibrary.LoadString(IDS_OTHER_COMMANDS));
+        }
+        auto* pItem = new QTreeWidgetItem(pOthers, {ButtonText(pAction)});
+        pItem->setIcon(0, RowIcon(pAction->icon(), kRowIconSide));
+        pItem->setData(0, Qt::UserRole, nId);
+    }
+    m_pCommands->expandAll();
 }
 
 void CCustomizeDlg::FillToolBars() {
@@ -134,8 +247,9 @@ void CCustomizeDlg::FillButtons() {
     m_pButtons->clear();
     if (QToolBar* pBar = ChosenToolBar()) {
         for (const QAction* pAction : pBar->actions()) {
-            auto* item = new QListWidgetItem(
-                pAction->icon(), pAction->isSeparator() ? QStringLiteral("—") : ButtonText(pAction), m_pButtons);
+            auto* item =
+                new QListWidgetItem(RowIcon(pAction->icon(), kRowIconSide),
+                                    pAction->isSeparator() ? QStringLiteral("—") : ButtonText(pAction), m_pButtons);
             item->setData(Qt::UserRole, pAction->isSeparator() ? 0 : pAction->data().toInt());
         }
     }

@@ -8,6 +8,7 @@ class QComboBox;
 class QListWidget;
 class QPushButton;
 class QToolBar;
+class QTreeWidget;
 
 class CCustomizeDlg : public QDialog {
     Q_OBJECT
@@ -24,18 +25,19 @@ public:
     // The button of the row takes user picture n (see CMainFrame::UserImages), or its own for -1.
     void SetButtonImage(int nRow, int nImage);
     QToolBar* ChosenToolBar() const;
-    QListWidget* GetCommands() const { return m_pCommands; }
+    QTreeWidget* GetCommands() const { return m_pCommands; }
     QListWidget* GetButtons() const { return m_pButtons; }
     QComboBox* GetToolBars() const { return m_pToolBars; }
     QListWidget* GetImages() const { return m_pImages; }
 
 private:
+    void FillCommands();
     void FillToolBars();
     void FillButtons();
 
     CMainFrame& m_frame;
     QComboBox* m_pToolBars = nullptr;
-    QListWidget* m_pCommands = nullptr;
+    QTreeWidget* m_pCommands = nullptr;
     QListWidget* m_pButtons = nullptr;
     QListWidget* m_pImages = nullptr;
     QPushButton* m_pDelete = nullptr;

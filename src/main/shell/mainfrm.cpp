@@ -4,9 +4,11 @@
 #include "base/picturelibrary.h"
 #include "base/resourceids.h"
 #include "base/settings.h"
+#include "base/userfile.h"
 #include "base/utils.h"
 #include "board/moravelview.h"
 #include "controls/commandactions.h"
+#include "controls/plainlabel.h"
 #include "game/moravelapp.h"
 #include "panes/chessmanualwnd.h"
 #include "panes/openbookinfownd.h"
@@ -22,7 +24,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -119,7 +120,10 @@ bool IsLookCommand(int nCommandId) {
 CMainFrame::CMainFrame() {
     setObjectName(QStringLiteral("MainFrame"));
     setWindowTitle(QStringLiteral("Moravel"));
-    setWindowIcon(thePictureLibrary.Icon(IDI_MAINFRAME));
+    // Every window of the program shows the program's picture in its title bar, also one made
+    // without a parent.
+    QApplication::setWindowIcon(thePictureLibrary.Icon(IDI_MAINFRAME));
+    setWindowIcon(QApplication::windowIcon());
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks | QMainWindow::AllowNestedDocks);
     setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
     setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
@@ -169,7 +173,9 @@ CMainFrame::~CMainFrame() = default;
 
 void CMainFrame::CreateStatusBar() {
     for (int i = 0; i < PaneCount; ++i) {
-        auto* pane = new QLabel(this);
+        // The message pane shows the move an engine names, in the engine's own words: as they stand, cut where
+        // the pane ends.
+        auto* pane = new CPlainLabel(this);
         pane->setMinimumWidth(kStatusWidths[i]);
         if (i == PaneMessage) {
             pane->setText(theLanguageLibrary.LoadOwnString(IDS_IDLE_MESSAGE));
@@ -227,10 +233,13 @@ void CMainFrame::DockPanes() {
 
 void CMainFrame::SetFirstStartPaneSizes() {
     const int nWidth = width();
+    // The right-hand panes are wide enough for every column of the move list and the first moves of the
+    // thinking pane's principal variation.
+    const int nRight =
+        std::max({kSmallestRightPane, static_cast<int>(nWidth * kRightPanePart),
+                  m_wndChessManual->GetWidthShowingColumns(), m_wndThinkDetail->GetWidthShowingColumns()});
     resizeDocks({m_wndPlayerTime, m_wndChessManual},
-                {std::max(kSmallestLeftPane, static_cast<int>(nWidth * kLeftPanePart)),
-                 std::max(kSmallestRightPane, static_cast<int>(nWidth * kRightPanePart))},
-                Qt::Horizontal);
+                {std::max(kSmallestLeftPane, static_cast<int>(nWidth * kLeftPanePart)), nRight}, Qt::Horizontal);
 }
 
 void CMainFrame::RestoreLayout() {
@@ -345,11 +354,7 @@ bool CMainFrame::LoadUserImages(const QString& strPath) {
     if (!m_UserImages.empty()) {
         return true;
     }
-    const QFileInfo file(strPath);
-    if (!file.isFile() || file.size() > kUserImagesMostBytes) {
-        return false;
-    }
-    const QImage strip(strPath);
+    const QImage strip = ReadUserPicture(strPath, kUserImagesMostBytes);
     if (strip.isNull()) {
         return false;
     }
@@ -529,6 +534,11 @@ void CMainFrame::UpdateAction(int nCommandId, QAction* pAction) {
 }
 
 QMenu* CMainFrame::createPopupMenu() {
+    // A toolbar the user named shows its name as typed: an "&" in it is a letter, not a shortcut's mark.
+    for (QToolBar* pBar : UserToolBars()) {
+        QString strName = pBar->windowTitle();
+        pBar->toggleViewAction()->setText(strName.replace(QLatin1Char('&'), QLatin1String("&&")));
+    }
     QMenu* pMenu = QMainWindow::createPopupMenu();
     if (pMenu != nullptr) {
         pMenu->addSeparator();
@@ -559,13 +569,23 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    theApp.m_pendingAction = ACTION_NEW_GAME_DIALOG;
+    PrepareToClose();
+    event->accept();
+}
+
+void CMainFrame::PrepareToClose() {
+    if (m_bClosing) {
+        return;
+    }
     theApp.QuitEngines();
-    theApp.m_pendingAction = ACTION_CLOSING;
     m_bClosing = true;
     if (m_bFullScreen) {
         EndFullScreen();
     }
     SaveLayout();
-    event->accept();
+}
+
+void CMainFrame::CloseWithoutQuestion() {
+    PrepareToClose();
+    close();
 }

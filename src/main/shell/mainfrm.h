@@ -162,14 +162,19 @@ public:
 
     // Set once the user has confirmed closing.
     bool IsClosing() const { return m_bClosing; }
+    // Closes as a confirmed quit does, without the question: the system asked the program to end.
+    void CloseWithoutQuestion();
 
     // The bars' and panes' context menu, with the toolbar customisation.
     QMenu* createPopupMenu() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // What a confirmed quit does before the window goes.
+    void PrepareToClose();
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Raise the number when the panes change, so that an old layout is not laid over new panes.
@@ -196,6 +201,9 @@ private:
     // The bars and panes come back as they were before full screen.
     void RestoreFrameBars();
     void OnViewCustomize();
+    // A narrow window takes its width from the side panes before the board: they give way, down to
+    // their smallest, until the board has its share again.
+    void KeepBoardShare();
     // The windows that stay open beside the board, in the active language.
     void RetranslateDialogs();
 

@@ -146,9 +146,8 @@ void CMainFrame::ShowWaiting(const QString& strText, bool bShow) {
         return;
     }
     m_pWaitingDlg->SetMessage(strText);
-    m_pWaitingDlg->show();
     m_pWaitingDlg->move(geometry().center() - m_pWaitingDlg->rect().center());
-    m_pWaitingDlg->repaint();
+    m_pWaitingDlg->ShowNow();
 }
 
 void CMainFrame::ShowGameInfo(CGame* pGame) {

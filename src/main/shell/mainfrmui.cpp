@@ -7,6 +7,7 @@
 #include "base/utils.h"
 #include "board/answerbuttons.h"
 #include "board/moravelview.h"
+#include "controls/filedialogs.h"
 #include "engines/bestmove.h"
 #include "engines/engineinfo.h"
 #include "game/moravelapp.h"
@@ -81,6 +82,8 @@ int LeadingInt(const QString& strText) {
 
 Answer CMainFrame::ShowMessageBox(const QString& strCaption, const QString& strText, Icon icon, Buttons buttons) {
     QMessageBox box(BoxIconOf(icon), strCaption, strText, QMessageBox::NoButton, isVisible() ? this : nullptr);
+    // A message may carry an engine's name, a file's or a league's table: shown as it stands, never as markup.
+    box.setTextFormat(Qt::PlainText);
     QPushButton* pYes = nullptr;
     if (buttons == Buttons::YesNo) {
         pYes = box.addButton(AnswerButtonText(AnswerButton::Yes), QMessageBox::YesRole);
@@ -98,7 +101,7 @@ Answer CMainFrame::ShowMessageBox(const QString& strCaption, const QString& strT
 }
 
 QString CMainFrame::AskOpenFileName(const QString& strFolder, const QString& strFilter) {
-    return QFileDialog::getOpenFileName(this, QString(), strFolder, FileFilterOf(strFilter));
+    return AskOpenFile(this, QString(), strFolder, FileFilterOf(strFilter));
 }
 
 QString CMainFrame::AskSaveFileName(const QString& strFolder, const QString& strProposedName, const QString& strFilter,
@@ -109,6 +112,7 @@ QString CMainFrame::AskSaveFileName(const QString& strFolder, const QString& str
     // file that will be written.
     dialog.setDefaultSuffix(strDefaultExtension);
     dialog.selectFile(strProposedName);
+    PrepareFileDialog(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return QString();
     }

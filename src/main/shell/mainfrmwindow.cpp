@@ -16,11 +16,19 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
-#include <QStyleFactory>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QWindow>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace {
+// The least part of the window's width the board keeps while side panes can give way.
+constexpr double kSmallestBoardShare = 0.45;
+}  // namespace
 
 void CMainFrame::OnLanguage(int nLanguage) {
     theApp.LoadLanguageLibrary(nLanguage);
@@ -145,9 +153,7 @@ void CMainFrame::OnApplicationLook(int nLookId) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const CAppLook& look = AppLookOf(nLookId);
     m_nAppLook = nLookId;
-    if (QStyle* pStyle = QStyleFactory::create(QStringLiteral("Fusion"))) {
-        QApplication::setStyle(pStyle);
-    }
+    QApplication::setStyle(CreateLookStyle());
     QApplication::setPalette(PaletteOf(look));
     qApp->setStyleSheet(StyleSheetOf(look));
     QSettings().setValue(QStringLiteral("MainFrame/ApplicationLook"), nLookId);
@@ -189,4 +195,46 @@ bool CMainFrame::event(QEvent* event) {
         }
     }
     return QMainWindow::event(event);
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    KeepBoardShare();
+}
+
+void CMainFrame::KeepBoardShare() {
+    QWidget* pBoard = centralWidget();
+    if (pBoard == nullptr || m_bFullScreen) {
+        return;
+    }
+    const int nWanted = static_cast<int>(width() * kSmallestBoardShare);
+    std::vector<QDockWidget*> sides;
+    for (QDockWidget* pPane : findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const Qt::DockWidgetArea area = dockWidgetArea(pPane);
+        if (pPane->isVisible() && !pPane->isFloating() &&
+            (area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea)) {
+            sides.push_back(pPane);
+        }
+    }
+    const int nShort = nWanted - pBoard->width();
+    if (sides.empty() || nShort <= 0) {
+        return;
+    }
+    // The width the side areas take together: each area is as wide as its widest pane.
+    std::map<Qt::DockWidgetArea, int> areaWidths;
+    for (QDockWidget* pPane : sides) {
+        int& nArea = areaWidths[dockWidgetArea(pPane)];
+        nArea = std::max(nArea, pPane->width());
+    }
+    int nSides = 0;
+    for (const auto& [area, nWidth] : areaWidths) {
+        nSides += nWidth;
+    }
+    // Each pane gives way in proportion to its width.
+    const double keep = std::max(0.0, 1.0 - static_cast<double>(nShort) / nSides);
+    QList<int> widths;
+    for (QDockWidget* pPane : sides) {
+        widths.push_back(std::max(pPane->minimumSizeHint().width(), static_cast<int>(pPane->width() * keep)));
+    }
+    resizeDocks(QList<QDockWidget*>(sides.begin(), sides.end()), widths, Qt::Horizontal);
 }

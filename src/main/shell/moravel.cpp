@@ -5,12 +5,14 @@
 #include "base/picturelibrary.h"
 #include "base/resourceids.h"
 #include "base/settings.h"
+#include "base/userfile.h"
 #include "base/utils.h"
 #include "board/moravelview.h"
 #include "controls/dialogtemplate.h"
 #include "dialogs/layoutsource.h"
 #include "engines/engine.h"
 #include "game/moravelapp.h"
+#include "platform/quitsignals.h"
 #include "platform/singleinstance.h"
 #include "shell/mainfrm.h"
 #include "shell/splashthread.h"
@@ -28,6 +30,8 @@ constexpr double kFirstStartPart = 0.9;
 
 void ShowStartMessage(const QString& strText, bool bWarning) {
     QMessageBox box(bWarning ? QMessageBox::Warning : QMessageBox::Critical, theUtils.GetAppTitle(), strText);
+    // The text names the program's folder and files, which may hold anything.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
@@ -60,10 +64,18 @@ bool CMoravelProgram::Fail(StartFailure failure, const QString& strText, bool bW
 }
 
 bool CMoravelProgram::InitInstance() {
-    // 1. One copy a user.
-    m_pInstance = std::make_unique<CSingleInstance>(QStringLiteral("Moravel"));
+    // A logout, a shut-down or Ctrl+C in the terminal ends the program as a quit from its window does.
+    m_pQuitSignals = std::make_unique<CQuitSignals>([this](int nSignal) { OnQuitSignal(nSignal); });
+
+    // 1. One copy a data folder, whatever else the copies were started with.
+    m_pInstance = std::make_unique<CSingleInstance>(theUtils.GetDataDir(), QStringLiteral("Moravel"));
     if (!m_pInstance->Acquire()) {
         return Fail(StartFailure::AlreadyRunning, theLanguageLibrary.LoadOwnString(IDS_ALREADY_RUNNING), true);
+    }
+    // Only the copy that holds the lock may tidy what a run that was killed while it saved left behind.
+    for (const QString& strFile :
+         {theUtils.GetSettingsXmlPath(), theUtils.GetEnginesXmlPath(), QSettings().fileName()}) {
+        RemoveUnfinishedWrites(strFile);
     }
 
     // 2. The pictures.
@@ -144,6 +156,15 @@ void CMoravelProgram::ShowMainWindow() {
     }
 }
 
+void CMoravelProgram::OnQuitSignal(int nSignal) {
+    theLogWriter.Write(LOG_DEBUG, "signal %d: the program ends as a quit does\n", nSignal);
+    if (m_pFrame != nullptr && m_bRunning) {
+        m_pFrame->CloseWithoutQuestion();
+    }
+    // Also a dialog or message box that is up gives way, and its own event loop ends.
+    QCoreApplication::exit(0);
+}
+
 void CMoravelProgram::ExitInstance() {
     if (m_bControllerStarted) {
         theApp.ExitInstance();
@@ -154,6 +175,7 @@ void CMoravelProgram::ExitInstance() {
     theLanguageLibrary.Unload();
     thePictureLibrary.Unload();
     m_pInstance.reset();
+    m_pQuitSignals.reset();
 }
 
 int CMoravelProgram::Run() {
@@ -161,7 +183,15 @@ int CMoravelProgram::Run() {
         ExitInstance();
         return 1;
     }
-    const int nCode = QApplication::exec();
+    int nCode = 0;
+    // A signal that came while the program started is answered now that there is a window to close.
+    if (m_pQuitSignals->Received() != 0) {
+        m_pFrame->CloseWithoutQuestion();
+    } else {
+        m_bRunning = true;
+        nCode = QApplication::exec();
+        m_bRunning = false;
+    }
     ExitInstance();
     return nCode;
 }

@@ -1,7 +1,8 @@
-// The windowed program's start and end: one copy a user, the resource and language libraries, the
-// splash picture, the settings, the main window and then the game controller's own start; at the
+// The windowed program's start and end: one copy a data folder, the resource and language libraries,
+// the splash picture, the settings, the main window and then the game controller's own start; at the
 // end the controller's shut-down and the libraries freed. A start that fails says why and leaves the
-// settings and the engine list as they were.
+// settings and the engine list as they were. The signals by which the system asks a program to end
+// close it as a quit from its window does, the settings and the engine list saved.
 #pragma once
 
 #include <QString>
@@ -9,6 +10,7 @@
 #include <memory>
 
 class CMainFrame;
+class CQuitSignals;
 class CSingleInstance;
 class CSplashThread;
 
@@ -40,11 +42,14 @@ public:
 private:
     bool Fail(StartFailure failure, const QString& strText, bool bWarning);
     void ShowMainWindow();
+    void OnQuitSignal(int nSignal);
 
+    std::unique_ptr<CQuitSignals> m_pQuitSignals;
     std::unique_ptr<CSingleInstance> m_pInstance;
     std::unique_ptr<CSplashThread> m_pSplash;
     std::unique_ptr<CMainFrame> m_pFrame;
     QString m_strFolder;
     StartFailure m_failure = StartFailure::None;
     bool m_bControllerStarted = false;
+    bool m_bRunning = false;  // in the event loop
 };

@@ -1,6 +1,7 @@
 #include "shell/splashwnd.h"
 
 #include "base/picturelibrary.h"
+#include "base/userfile.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -51,7 +52,7 @@ bool CSplashWnd::LoadBitmap() {
             break;
         }
         case Source::File:
-            m_picture = QImage(m_strSource);
+            m_picture = ReadUserPicture(m_strSource);
             break;
     }
     return !m_picture.isNull();

@@ -9,7 +9,8 @@
 //   noucciok=1       greets without ever saying "ucciok"
 //   garbage=1        answers every command with noise
 //   options=1        answers each "setoption" with "No such option: <name>"
-//   moves=a,b,...    the best moves of the searches, one a search; "(none)" says it has none
+//   moves=a,b,...    the best moves of the searches, one a search; "(none)" says it has none as
+//                    "bestmove (none)", "-" says so as "nobestmove"
 //   ponder=x         " ponder x" after each best move
 //   suffix=draw      appended to each best move line
 //   info=<line>      printed before each best move; without it no info line is printed
@@ -21,10 +22,17 @@
 //   lines=N          each search prints "info message line 1" ... "line N" before its answer
 //   long_line=1      each search prints one info line of 4095 characters before its answer
 //   idle_stop=1      a "stop" while idle gets "nobestmove", as our own engine answers it
+//   capitals=1       writes its reply keywords in capitals: UCCIOK, READYOK, BESTMOVE, NOBESTMOVE, INFO
+//   stop_late_ms=N   answers a "stop" only after N ms, or at the next "go", answering other commands
+//                    meanwhile (an "isready" at once, as engines that read their input on a thread do)
+//   silent_after_go=1   takes each "go" and never answers it, neither by itself nor on "stop"
+//   silent_after_stop=1 never answers a "stop"
+//   ignore_quit=1    ignores "quit" and the end of its input, and runs on until it is killed
 // A search of "go ponder" or "go infinite" runs until "stop". A "stop" while idle gets no answer.
 
 #include <poll.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <chrono>
 #include <cstdio>
@@ -53,9 +61,27 @@ bool On(const std::string& key) {
     return Get(key) == "1";
 }
 
-void Say(const std::string& line) {
-    if (!On("mute")) {
-        std::cout << line << "\n" << std::flush;
+void Say(std::string line) {
+    if (On("mute")) {
+        return;
+    }
+    if (On("capitals")) {
+        const std::string keyword = line.substr(0, line.find(' '));
+        for (const char* upper : {"ucciok", "readyok", "bestmove", "nobestmove", "info"}) {
+            if (keyword == upper) {
+                for (std::size_t i = 0; i < keyword.size(); ++i) {
+                    line[i] = static_cast<char>(line[i] - 'a' + 'A');
+                }
+            }
+        }
+    }
+    std::cout << line << "\n" << std::flush;
+}
+
+// An engine that ignores its end runs on, idle, until it is killed.
+[[noreturn]] void RunUntilKilled() {
+    for (;;) {
+        pause();
     }
 }
 
@@ -75,6 +101,10 @@ void Answer() {
         bInfoSaid = true;
     }
     const std::string move = g_nextMove < g_moves.size() ? g_moves[g_nextMove++] : "(none)";
+    if (move == "-") {
+        Say("nobestmove");
+        return;
+    }
     std::ostringstream line;
     line << "bestmove " << move;
     if (move != "(none)" && !Get("ponder").empty()) {
@@ -105,6 +135,9 @@ bool ReadLine(std::string& line, int nWaitMs) {
         char buffer[4096];
         const ssize_t nRead = read(STDIN_FILENO, buffer, sizeof buffer);
         if (nRead <= 0) {
+            if (On("ignore_quit")) {
+                RunUntilKilled();
+            }
             std::exit(0);  // our caller has gone: so do we
         }
         pending.append(buffer, static_cast<std::size_t>(nRead));
@@ -131,19 +164,31 @@ int main(int /*argc*/, char** argv) {
     std::ofstream(name + ".pid") << getpid() << "\n";
     g_log.open(name + ".log", std::ios::app);
     const int nThinkMs = std::stoi(Get("think_ms", "20"));
+    const int nStopLateMs = std::stoi(Get("stop_late_ms", "0"));
+    if (On("ignore_quit")) {
+        std::signal(SIGPIPE, SIG_IGN);  // its reader may be gone: it writes on regardless
+    }
 
-    enum class Search { None, Timed, Open } search = Search::None;
+    // Silent is a search that never answers; Stopping one that answers its "stop" at answerAt.
+    enum class Search { None, Timed, Open, Silent, Stopping } search = Search::None;
     Clock::time_point answerAt{};
+    const auto stopped = [] {
+        if (On("readyok")) {
+            Say("readyok");
+        }
+        Answer();
+    };
     for (;;) {
         if (On("flood")) {
             Say("info message flooding the channel");
         }
         int nWaitMs = On("flood") ? 0 : 100;
-        if (search == Search::Timed) {
+        if (search == Search::Timed || search == Search::Stopping) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(answerAt - Clock::now()).count();
             if (left <= 0) {
+                const bool bStopped = search == Search::Stopping;
                 search = Search::None;
-                Answer();
+                bStopped ? stopped() : Answer();
                 continue;
             }
             nWaitMs = static_cast<int>(left);
@@ -181,10 +226,17 @@ int main(int /*argc*/, char** argv) {
         } else if (line == "isready") {
             Say("readyok");
         } else if (line.rfind("go", 0) == 0) {
+            // Commands are taken in turn: the stopped search has its answer before a new one starts.
+            if (search == Search::Stopping) {
+                search = Search::None;
+                stopped();
+            }
             if (On("die_on_go")) {
                 return 1;
             }
-            if (line.rfind("go ponder", 0) == 0 || line.rfind("go infinite", 0) == 0) {
+            if (On("silent_after_go")) {
+                search = Search::Silent;
+            } else if (line.rfind("go ponder", 0) == 0 || line.rfind("go infinite", 0) == 0) {
                 search = Search::Open;
             } else {
                 search = Search::Timed;
@@ -194,14 +246,18 @@ int main(int /*argc*/, char** argv) {
             if (search == Search::None && On("idle_stop")) {
                 Say("nobestmove");
             }
-            if (search != Search::None) {
+            if (search == Search::Silent || (search != Search::None && On("silent_after_stop"))) {
                 search = Search::None;
-                if (On("readyok")) {
-                    Say("readyok");
+            } else if (search == Search::Timed || search == Search::Open) {
+                if (nStopLateMs > 0) {
+                    search = Search::Stopping;
+                    answerAt = Clock::now() + std::chrono::milliseconds(nStopLateMs);
+                } else {
+                    search = Search::None;
+                    stopped();
                 }
-                Answer();
             }
-        } else if (line == "quit") {
+        } else if (line == "quit" && !On("ignore_quit")) {
             Say("bye");
             return 0;
         }

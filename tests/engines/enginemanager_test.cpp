@@ -378,11 +378,11 @@ TEST_F(EngineManagerTest, UpdateFromGivesTheDefaultToTheEngineOfItsRow) {
 
 // Lists that coverage-guided fuzzing found: a declaration inside a text, tags cut in two, stray bytes, one
 // of them a no-break space alone between two elements, a line break in an attribute's value, a text that
-// begins with a byte-order mark, a "<" before one (an element without a name). Saved, read and saved
-// again, each is the same file.
+// begins with a byte-order mark, a "<" before one (an element without a name), a declaration inside an
+// entry. Saved, read and saved again, each is the same file.
 TEST_F(EngineManagerTest, TornListsReadBackAsTheyWereSaved) {
     for (const char* pszCase : {"torn-declaration.xml", "no-break-space.xml", "attribute-line-break.xml",
-                                "byte-order-mark.xml", "nameless-element.xml"}) {
+                                "byte-order-mark.xml", "nameless-element.xml", "declaration-in-entry.xml"}) {
         QFile torn(QStringLiteral(MORAVEL_SOURCE_DIR "/fuzz/corpus/engines_fuzz/") + QLatin1String(pszCase));
         ASSERT_TRUE(torn.open(QIODevice::ReadOnly)) << pszCase;
         CEngineManager manager;

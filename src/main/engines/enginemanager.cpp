@@ -83,8 +83,10 @@ std::unique_ptr<TiXmlElement> HeldCopy(const TiXmlElement* pEntry) {
         }
         for (TiXmlNode* pChild = pNode->FirstChild(); pChild != nullptr;) {
             TiXmlNode* pNext = pChild->NextSibling();
-            if (pChild->ToElement() != nullptr && *pChild->Value() == '\0') {
-                pNode->RemoveChild(pChild);  // a nameless element cannot be written back
+            // A nameless element cannot be written back, and an XML declaration inside an entry declares
+            // nothing (the library reads its values otherwise than it writes them).
+            if ((pChild->ToElement() != nullptr && *pChild->Value() == '\0') || pChild->ToDeclaration() != nullptr) {
+                pNode->RemoveChild(pChild);
             } else {
                 pending.push_back(pChild);
             }

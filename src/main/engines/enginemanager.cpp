@@ -81,14 +81,23 @@ std::unique_ptr<TiXmlElement> HeldCopy(const TiXmlElement* pEntry) {
         if (TiXmlText* pText = pNode->ToText(); pText != nullptr) {
             pText->SetValue(XmlText(pText->Value()).toUtf8().constData());
         }
+        TiXmlNode* pKept = nullptr;  // the child before this one that stays
         for (TiXmlNode* pChild = pNode->FirstChild(); pChild != nullptr;) {
             TiXmlNode* pNext = pChild->NextSibling();
+            TiXmlText* pKeptText = pKept != nullptr ? pKept->ToText() : nullptr;
             // A nameless element cannot be written back, and an XML declaration inside an entry declares
             // nothing (the library reads its values otherwise than it writes them).
             if ((pChild->ToElement() != nullptr && *pChild->Value() == '\0') || pChild->ToDeclaration() != nullptr) {
                 pNode->RemoveChild(pChild);
+            } else if (pChild->ToText() != nullptr && pKeptText != nullptr) {
+                // Texts side by side, once what stood between them is gone, read back as one text, joined
+                // by the line break the printer puts between them: they are held as that one text.
+                const QString strJoined = XmlText(pKeptText->Value()) + QLatin1Char('\n') + XmlText(pChild->Value());
+                pKeptText->SetValue(strJoined.toUtf8().constData());
+                pNode->RemoveChild(pChild);
             } else {
                 pending.push_back(pChild);
+                pKept = pChild;
             }
             pChild = pNext;
         }

@@ -1,4 +1,5 @@
 // Saving the game under a name that the user types into the file dialog.
+#include "playedleague.h"
 #include "shellfixture.h"
 
 #include "base/resourceids.h"
@@ -63,6 +64,9 @@ protected:
         Frame().RunCommand(nCommand);
     }
 
+    // Opens a record through the file chooser, types a note on its fifth move and saves it with Save.
+    void SaveOpenedRecordWithANote();
+
     // Runs the action and cancels any file dialog it opens; whether one opened.
     static bool ClosesAnySaveDialog(const std::function<void()>& action) {
         bool bAsked = false;
@@ -106,8 +110,20 @@ TEST_F(SaveGameTest, ANameTypedWithoutTheExtensionIsSavedAsARecord) {
 }
 
 // A record opened from a file and annotated is saved back to its own file by Save, with the note and
-// everything it held before.
+// everything it held before: while a game runs, and once a league is over and no game runs.
 TEST_F(SaveGameTest, AnOpenedRecordAnnotatedIsSavedBackToItsOwnFile) {
+    for (const bool bLeagueOver : {false, true}) {
+        SCOPED_TRACE(bLeagueOver ? "a league is over" : "a game runs");
+        if (bLeagueOver) {
+            PlayedLeague().Finish();
+            theSettings.gameType = GAME_TYPE_LEAGUE;
+            ASSERT_EQ(theApp.GetCurrentGame(), nullptr);
+        }
+        SaveOpenedRecordWithANote();
+    }
+}
+
+void SaveGameTest::SaveOpenedRecordWithANote() {
     QTemporaryDir folder;
     const QString strPath = folder.filePath(QStringLiteral("梅花谱.pgn"));
     const QString original = QStringLiteral(

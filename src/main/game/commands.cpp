@@ -98,12 +98,13 @@ CChessManualData* CMoravelApp::GetRecordOnShow() const {
 bool CMoravelApp::SaveCurrentGame() {
     CGame* pGame = GetCurrentGame();
     CChessManualData* pRecord = GetRecordOnShow();
-    if (pGame == nullptr || pRecord == nullptr) {
+    if (pRecord == nullptr) {
         return false;
     }
     // The running game's record is written with the game's tags; any other record on show (one opened
-    // from a file, an earlier game of the run) with its own, back to the file it came from.
-    const bool bGameRecord = pRecord == m_pGameRecord;
+    // from a file, an earlier game of the run, the last game of a league that is over, when no game
+    // runs) with its own, back to the file it came from.
+    const bool bGameRecord = pRecord == m_pGameRecord && pGame != nullptr;
     const QString& strPath = bGameRecord ? m_strGamePath : pRecord->GetFilePath();
     if (strPath.isEmpty() || !theUtils.FileExists(strPath)) {
         return bGameRecord ? SaveGameAs(pGame) : SaveRecordAs(pRecord);
@@ -118,7 +119,7 @@ bool CMoravelApp::SaveCurrentGame() {
 
 void CMoravelApp::OnFileSaveAs() {
     CChessManualData* pRecord = GetRecordOnShow();
-    if (pRecord != nullptr && pRecord != m_pGameRecord) {
+    if (pRecord != nullptr && (pRecord != m_pGameRecord || GetCurrentGame() == nullptr)) {
         SaveRecordAs(pRecord);
     } else {
         SaveGameAs(GetCurrentGame());

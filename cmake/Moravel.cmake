@@ -112,6 +112,15 @@ if(NOT TARGET TinyXML::TinyXML)
   target_include_directories(TinyXML::TinyXML SYSTEM INTERFACE ${TINYXML_INCLUDE_DIR})
 endif()
 
+# uchardet as Debian ships it, to judge the encoding of a game record from its whole text.
+if(NOT TARGET Uchardet::Uchardet)
+  find_path(UCHARDET_INCLUDE_DIR uchardet/uchardet.h REQUIRED)
+  find_library(UCHARDET_LIBRARY uchardet REQUIRED)
+  add_library(Uchardet::Uchardet UNKNOWN IMPORTED)
+  set_target_properties(Uchardet::Uchardet PROPERTIES IMPORTED_LOCATION ${UCHARDET_LIBRARY})
+  target_include_directories(Uchardet::Uchardet SYSTEM INTERFACE ${UCHARDET_INCLUDE_DIR})
+endif()
+
 # A program that runs the real program in-process finds its libraries, Sluva and the engines beside its
 # own file: the target is built into a program folder of its own whose other files are the build's.
 #   moravel_program_folder(shell_tests ${CMAKE_BINARY_DIR}/tests/shell-program)

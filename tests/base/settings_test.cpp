@@ -565,3 +565,125 @@ TEST(SettingsRecords, NaturalLimitListOffersTheDefaultAndSixty) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file written by hand: each child on its own indented line, its text on lines of its own where the
+// case says so.
+QByteArray HandEditedFile(const char* nickname, const char* gameRule, const char* timeoutLose,
+                          const char* autoNewgame) {
+    return QByteArray(
+               "<settings>\r\n  <time-single/>\r\n  <time-lan/>\r\n  <time-league/>\r\n  <general>\r\n"
+               "    <playerNickname>") +
+           nickname + "</playerNickname>\r\n    <playerAvatarType> 1 </playerAvatarType>\r\n" +
+           "    <playerCustomAvatar/>\r\n    <gameRule>" + gameRule + "</gameRule>\r\n" +
+           "    <naturalLimit>\r\n      60\r\n    </naturalLimit>\r\n    <timeoutLose>" + timeoutLose +
+           "</timeoutLose>\r\n  </general>\r\n" +
+           "  <chessboard/><piece/><player_time/><trend/><status/><background/><engine/>\r\n"
+           "  <other>\r\n    <soundEffect>1</soundEffect>\r\n    <soundBackgnd/>\r\n"
+           "    <soundBackgndPath/>\r\n    <autoNewgame>" +
+           autoNewgame + "</autoNewgame>\r\n  </other>\r\n</settings>\r\n";
+}
+
+}  // namespace
+
+// What a hand edit leaves around a text is not part of it: an indented "false" is false and a rule written
+// over lines is the rule; an "&" typed as it stands is kept; and none of it is saved as references.
+TEST(Settings, AHandEditedFileReadsAsItsTextsMean) {
+    ScratchHome home;
+    const QString path = home.File(QStringLiteral("settings.xml"));
+    ScratchHome::WriteFile(path, HandEditedFile("\r\n      Tom & Jerry\r\n    ", "\r\n      chinese1999\r\n    ",
+                                                "\r\n      false\r\n    ", " true "));
+    CSettings settings = Loaded(path);
+    EXPECT_EQ(settings.general.playerNickname, QStringLiteral("Tom & Jerry"));
+    EXPECT_EQ(settings.general.playerAvatarType, 1);
+    EXPECT_EQ(settings.general.gameRule, 0);
+    EXPECT_EQ(settings.general.naturalLimit, 60);
+    EXPECT_EQ(settings.general.timeoutLose, 0);
+    EXPECT_EQ(settings.other.autoNewgame, 1);
+
+    ASSERT_TRUE(settings.SaveFile(path));
+    const QByteArray saved = ScratchHome::ReadFile(path);
+    EXPECT_TRUE(saved.contains("<playerNickname>Tom &amp; Jerry</playerNickname>")) << saved.constData();
+    EXPECT_FALSE(saved.contains("&#x")) << saved.constData();
+    EXPECT_EQ(Loaded(path).general.playerNickname, QStringLiteral("Tom & Jerry"));
+
+    // A text that ends in blanks and a byte-order mark, which the XML library passes over, is written so
+    // that it reads back whole.
+    settings.general.playerCustomAvatar = QStringLiteral("\n \uFEFF");
+    ASSERT_TRUE(settings.SaveFile(path));
+    EXPECT_EQ(Loaded(path).general.playerCustomAvatar, QStringLiteral("\n \uFEFF"));
+
+    // Only the blanks of XML are a hand edit's: an ideographic space typed at the end is the user's.
+    ScratchHome::WriteFile(path, HandEditedFile("\r\n      张三\xE3\x80\x80\r\n    ", "", "", ""));
+    EXPECT_EQ(Loaded(path).general.playerNickname, QStringLiteral("张三\u3000"));
+}
+
+// A byte that is not UTF-8 (a folder name typed on a Latin-1 system) is that one character; the rest of
+// the file reads as written, though the whole of it happens to be valid GB18030 as well. A declared
+// encoding is the file's encoding.
+TEST(Settings, TheFileIsReadInItsEncodingAndAStrayByteChangesNothingElse) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QString nickname;
+        QString logPath;
+    };
+    const QByteArray body =
+        "<settings><time-single/><time-lan/><time-league/><general><playerNickname>NAME"
+        "</playerNickname></general><chessboard/><piece/><player_time/><trend/><status/>"
+        "<background/><engine><hashType/><hashSize/><threadType/><maxThreads/><usingOpenbook/>"
+        "<openbookType/><usingLog/><logPath>PATH</logPath></engine></settings>";
+    auto file = [&](const QByteArray& declaration, const QByteArray& name, const QByteArray& logPath) {
+        return declaration + QByteArray(body).replace("NAME", name).replace("PATH", logPath);
+    };
+    const Case cases[] = {
+        {"UTF-8 with one Latin-1 byte", file("", "张三", "/home/No\xEBl/log"), QStringLiteral("张三"),
+         QStringLiteral("/home/Noël/log")},
+        {"declared UTF-8 with one Latin-1 byte",
+         file("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", "张三", "/home/No\xEBl/log"), QStringLiteral("张三"),
+         QStringLiteral("/home/Noël/log")},
+        {"declared ISO-8859-1", file("<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\n", "Jos\xE9", "/\xC3\xA9"),
+         QStringLiteral("José"), QStringLiteral("/Ã©")},
+        {"declared GB18030", file("<?xml version='1.0' encoding='gb18030'?>", "\xD5\xC5\xC8\xFD", "/x"),
+         QStringLiteral("张三"), QStringLiteral("/x")},
+        {"undeclared GB18030 throughout", file("", "\xD5\xC5\xC8\xFD", "/\xCF\xF3\xC6\xE5"), QStringLiteral("张三"),
+         QStringLiteral("/象棋")},
+    };
+    ScratchHome home;
+    const QString path = home.File(QStringLiteral("settings.xml"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchHome::WriteFile(path, c.bytes);
+        CSettings settings = Loaded(path);
+        EXPECT_EQ(settings.general.playerNickname, c.nickname);
+        EXPECT_EQ(settings.engine.logPath, c.logPath);
+        // Saved, it reads back the same, in UTF-8.
+        ASSERT_TRUE(settings.SaveFile(path));
+        EXPECT_EQ(Loaded(path).general.playerNickname, c.nickname);
+        EXPECT_EQ(Loaded(path).engine.logPath, c.logPath);
+    }
+}
+
+// A file that does not parse to its end keeps what it gave, and is copied aside whole before a save
+// can write over what followed the damage.
+TEST(Settings, AFileThatDoesNotParseIsSetAsideBeforeItIsWrittenOver) {
+    ScratchHome home;
+    const QString path = home.File(QStringLiteral("settings.xml"));
+    CSettings settings = Defaults();
+    settings.general.playerNickname = QStringLiteral("张三");
+    settings.language = 3;
+    ASSERT_TRUE(settings.SaveFile(path));
+    QByteArray damaged = ScratchHome::ReadFile(path);
+    damaged.replace("<piece>", "<piece> < ");
+    ScratchHome::WriteFile(path, damaged);
+
+    CSettings loaded = Loaded(path);
+    EXPECT_EQ(loaded.general.playerNickname, QStringLiteral("张三"));
+    const QStringList copies =
+        QDir(QFileInfo(path).absolutePath()).entryList({QStringLiteral("settings.xml.damaged-*")}, QDir::Files);
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(ScratchHome::ReadFile(QFileInfo(path).absolutePath() + u'/' + copies.front()), damaged);
+    ASSERT_TRUE(loaded.SaveFile(path));
+    EXPECT_EQ(ScratchHome::ReadFile(QFileInfo(path).absolutePath() + u'/' + copies.front()), damaged);
+}

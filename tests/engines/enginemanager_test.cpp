@@ -127,7 +127,8 @@ TEST_F(EngineManagerTest, AHandIndentedEntryReadsWithoutTheBlanksAroundItsTexts)
 TEST_F(EngineManagerTest, EntriesThatCannotBeUsedNowStayInTheFileAndComeBack) {
     const QString strProgram = Program("engine");
     const QString strAbsent = m_dir.path() + QStringLiteral("/disk/absent");  // a disk not mounted today
-    QByteArray body = "<engines><default>1</default>";
+    // The default index counts the file's entries, those the list cannot take today too.
+    QByteArray body = "<engines><default>3</default>";
     body += EngineElement("Absent", strAbsent);
     body += "<engine><name>Short</name></engine>";
     body += EngineElement("First", strProgram);
@@ -146,13 +147,13 @@ TEST_F(EngineManagerTest, EntriesThatCannotBeUsedNowStayInTheFileAndComeBack) {
     EXPECT_TRUE(savedText.contains("<path>" + strAbsent.toUtf8() + "</path>"));
     EXPECT_TRUE(savedText.contains("<engine>\n        <name>Short</name>\n    </engine>"));
 
-    // The disk is back: its engine joins the list after the others, and the default stays.
+    // The disk is back: its engine takes its place again, and the default stays with its engine.
     ASSERT_TRUE(QDir().mkpath(m_dir.path() + QStringLiteral("/disk")));
     Program(QStringLiteral("disk/absent"));
     CEngineManager reread;
     ASSERT_TRUE(reread.LoadFromFile(strSaved));
     ASSERT_EQ(reread.GetCount(), 3);
-    EXPECT_EQ(reread.GetEngine(2)->GetParam().m_strName, "Absent");
+    EXPECT_EQ(reread.GetEngine(0)->GetParam().m_strName, "Absent");
     EXPECT_EQ(reread.GetDefaultEngine()->GetParam().m_strName, "Second");
 }
 
@@ -317,5 +318,86 @@ TEST_F(EngineManagerTest, ADamagedOrHostileFileGivesWhatItHoldsAndNoMore) {
         if (c.pszLastName != nullptr) {
             EXPECT_EQ(m_manager.GetEngine(c.nEngines - 1)->GetParam().m_strName, QString::fromUtf8(c.pszLastName));
         }
+    }
+}
+
+// The "default" element is the first of the list, and it counts the list's entries; without one, or with
+// an index that names no engine, the first engine is the default.
+TEST_F(EngineManagerTest, TheDefaultOfAHandEditedListIsAlwaysOneOfItsEngines) {
+    const QString strProgram = Program("engine");
+    struct Case {
+        const char* pszDefault;
+        int nDefault;
+    };
+    for (const Case& c : {Case{"", 0}, Case{"<default>-1</default>", 0}, Case{"<default>2</default>", 2},
+                          Case{"<default>3</default>", 0}, Case{"<default> 1 </default>", 1}}) {
+        QByteArray body = QByteArray("<engines>") + c.pszDefault;
+        for (const char* pszName : {"A", "B", "C"}) {
+            body += EngineElement(pszName, strProgram);
+        }
+        body += "</engines>";
+        ASSERT_TRUE(m_manager.LoadFromFile(Write(body))) << c.pszDefault;
+        ASSERT_EQ(m_manager.GetCount(), 3) << c.pszDefault;
+        EXPECT_EQ(m_manager.GetDefaultIndex(), c.nDefault) << c.pszDefault;
+
+        const QString strSaved = m_dir.path() + QStringLiteral("/saved.xml");
+        ASSERT_TRUE(m_manager.SaveToFile(strSaved));
+        CEngineManager reread;
+        ASSERT_TRUE(reread.LoadFromFile(strSaved));
+        EXPECT_EQ(reread.GetCount(), 3) << c.pszDefault;
+        EXPECT_EQ(reread.GetDefaultIndex(), c.nDefault) << c.pszDefault;
+    }
+}
+
+// Two lists joined into one file, each with its root: the engines of both are kept, and the first
+// list's default is the default.
+TEST_F(EngineManagerTest, TwoListsJoinedIntoOneFileKeepTheEnginesOfBoth) {
+    const QString strProgram = Program("engine");
+    const QByteArray body = "<engines><default>1</default>" + EngineElement("A", strProgram) +
+                            EngineElement("B", strProgram) + "</engines>\n<engines><default>0</default>" +
+                            EngineElement("C", strProgram) + "</engines>\n";
+    ASSERT_TRUE(m_manager.LoadFromFile(Write(body)));
+    ASSERT_EQ(m_manager.GetCount(), 3);
+    EXPECT_EQ(m_manager.GetEngine(2)->GetParam().m_strName, "C");
+    EXPECT_EQ(m_manager.GetDefaultEngine()->GetParam().m_strName, "B");
+}
+
+// The rows of the dialog in a new order: the default goes to the engine that now stands in the default's
+// row, not with the engine that was the default.
+TEST_F(EngineManagerTest, UpdateFromGivesTheDefaultToTheEngineOfItsRow) {
+    const QString strProgram = Program("engine");
+    QByteArray body = "<engines><default>0</default>";
+    for (const char* pszName : {"A", "B", "C"}) {
+        body += EngineElement(pszName, strProgram);
+    }
+    body += "</engines>";
+    ASSERT_TRUE(m_manager.LoadFromFile(Write(body)));
+    ASSERT_TRUE(m_manager.UpdateFrom({Row("B", strProgram), Row("A", strProgram), Row("C", strProgram)}));
+    EXPECT_EQ(m_manager.GetDefaultEngine()->GetParam().m_strName, "B");
+}
+
+// Lists that coverage-guided fuzzing found: a declaration inside a text, tags cut in two, stray bytes, one
+// of them a no-break space alone between two elements, a line break in an attribute's value, a text that
+// begins with a byte-order mark, a "<" before one (an element without a name), a declaration inside an
+// entry. Saved, read and saved again, each is the same file.
+TEST_F(EngineManagerTest, TornListsReadBackAsTheyWereSaved) {
+    for (const char* pszCase : {"torn-declaration.xml", "no-break-space.xml", "attribute-line-break.xml",
+                                "byte-order-mark.xml", "nameless-element.xml", "declaration-in-entry.xml"}) {
+        QFile torn(QStringLiteral(MORAVEL_SOURCE_DIR "/fuzz/corpus/engines_fuzz/") + QLatin1String(pszCase));
+        ASSERT_TRUE(torn.open(QIODevice::ReadOnly)) << pszCase;
+        CEngineManager manager;
+        manager.LoadFromFile(Write(torn.readAll()));
+        ASSERT_GT(manager.GetCount(), 0) << pszCase;
+        const QString strFirst = m_dir.path() + QStringLiteral("/first.xml");
+        const QString strSecond = m_dir.path() + QStringLiteral("/second.xml");
+        ASSERT_TRUE(manager.SaveToFile(strFirst));
+        CEngineManager reread;
+        reread.LoadFromFile(strFirst);
+        EXPECT_EQ(reread.GetCount(), manager.GetCount()) << pszCase;
+        ASSERT_TRUE(reread.SaveToFile(strSecond));
+        QFile first(strFirst);
+        QFile second(strSecond);
+        ASSERT_TRUE(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
+        EXPECT_EQ(first.readAll(), second.readAll()) << pszCase;
     }
 }

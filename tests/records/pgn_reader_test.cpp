@@ -211,10 +211,15 @@ TEST(PgnReader, AFileOfTagsAloneHasNoMovesAndTheNextGameIsLeftAlone) {
     EXPECT_EQ(pgn.GetManualData().GetMoveCount(), 0);
     EXPECT_EQ(pgn.GetManualData().GetManualInfo().GetText(INFO_EVENT), QStringLiteral("only tags"));
 
-    const CChessManualData two =
-        ReadText(QStringLiteral("[Event \"one\"]\n1. 炮二平五 马８进７\n\n[Event \"two\"]\n1. 兵七进一\n"));
-    EXPECT_EQ(two.GetMoveCount(), 2);
-    EXPECT_EQ(two.GetManualInfo().GetText(INFO_EVENT), QStringLiteral("one"));
+    // The next game's tags end the first game's moves, indented or not.
+    for (const QString& indent : {QString(), QStringLiteral("   "), QStringLiteral("\t ")}) {
+        const CChessManualData two = ReadText(QStringLiteral("[Event \"one\"]\n1. 炮二平五 马８进７\n\n") + indent +
+                                              QStringLiteral("[Event \"two\"]\n") + indent +
+                                              QStringLiteral("[Red \"兵七进一\"]\n1. 兵七进一\n"));
+        EXPECT_EQ(two.GetMoveCount(), 2) << indent.size();
+        EXPECT_EQ(two.GetManualInfo().GetText(INFO_EVENT), QStringLiteral("one"));
+        EXPECT_TRUE(two.GetManualInfo().GetText(INFO_RED).isEmpty());
+    }
 }
 
 // Damaged and hostile files load as far as they can be read, quickly, and never read outside the text.
@@ -265,6 +270,49 @@ TEST(PgnReader, AGb18030RecordWithoutMovesIsNotTakenForBig5) {
         const CChessManualData data = Read(EncodeGb18030(text));
         EXPECT_EQ(data.GetManualInfo().GetText(INFO_EVENT), word);
         EXPECT_EQ(data.GetManualInfo().GetComment(), word);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The encoding is judged on the whole text of a record, and a byte that fits none of it changes
+// nothing around it.
+TEST(PgnReader, EachRecordIsReadInTheEncodingOfItsWholeText) {
+    const QString moves = QStringLiteral("[Red \"张三\"]\r\n  1. 炮二平五 马８进７ \r\n  2. 马二进三 车９平８ \r\n");
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QString site;
+        QString red;
+        int nMoves;
+    };
+    const Case cases[] = {
+        {"UTF-8 with one Latin-1 byte in a tag", "[Site \"Caf\xE9\"]\r\n" + moves.toUtf8(), QStringLiteral("Café"),
+         QStringLiteral("张三"), 4},
+        {"GB18030", EncodeGb18030(QStringLiteral("[Site \"北京\"]\r\n") + moves), QStringLiteral("北京"),
+         QStringLiteral("张三"), 4},
+        {"Big5",
+         EncodeBig5(QStringLiteral(
+             "[Site \"臺北\"]\r\n[Red \"張三\"]\r\n  1. 炮二平五 馬８進７ \r\n  2. 傌二進三 車９平８ \r\n")),
+         QStringLiteral("臺北"), QStringLiteral("張三"), 4},
+        {"UTF-8 names alone", QStringLiteral("[Site \"北京\"]\r\n[Red \"郑石\"]\r\n").toUtf8(), QStringLiteral("北京"),
+         QStringLiteral("郑石"), 0},
+        {"UTF-8 names of one other script", QStringLiteral("[Site \"Москва\"]\r\n[Red \"Иван\"]\r\n").toUtf8(),
+         QStringLiteral("Москва"), QStringLiteral("Иван"), 0},
+        {"GB18030 whose byte pairs make valid UTF-8 pairs",
+         EncodeGb18030(QStringLiteral("[Site \"x\"]\r\n  1. 炮八进一 \r\n")), QStringLiteral("x"), QString(), 1},
+        {"GB18030 names alone that are valid UTF-8",
+         EncodeGb18030(QStringLiteral("[Site \"Chang'an\"]\r\n[Red \"郑石\"]\r\n[Black \"毛叶\"]\r\n")),
+         QStringLiteral("Chang'an"), QStringLiteral("郑石"), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CChessManualData data = Read(c.bytes);
+        EXPECT_EQ(data.GetManualInfo().GetText(INFO_SITE), c.site);
+        EXPECT_EQ(data.GetManualInfo().GetText(INFO_RED), c.red);
+        EXPECT_EQ(data.GetMoveCount(), c.nMoves);
     }
 }
 

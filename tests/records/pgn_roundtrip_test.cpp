@@ -311,3 +311,59 @@ TEST(PgnRoundTrip, OrdinalsOfACrowdOfPawnsReadBackInEitherColour) {
 }
 
 }  // namespace
+
+namespace {
+
+// A record read from a file is saved with the tags it holds, whatever their values: a line break in a
+// value is written as a blank, so that the tag line and every tag after it stay whole.
+TEST(PgnRoundTrip, ARecordSavedWithItsOwnTagsReadsBackWithEveryTagMoveAndComment) {
+    QRandomGenerator random(17);
+    CChessManualData record = RandomRecord(random, QString::fromLatin1(START_FEN), 30, true);
+    CManualInfo& info = record.GetManualInfo();
+    const QString values[] = {QStringLiteral("第一届\r\n公开赛"),
+                              QStringLiteral("3"),
+                              QStringLiteral("May 01, 2026"),
+                              QStringLiteral("北京\n\"棋院\""),
+                              QStringLiteral("红队\\"),
+                              QStringLiteral("郑石"),
+                              QStringLiteral("2400"),
+                              QStringLiteral("黑队"),
+                              QStringLiteral("毛叶"),
+                              QStringLiteral("2350")};
+    for (int i = INFO_EVENT; i <= INFO_BLACK_ELO; ++i) {
+        info.SetText(i, values[i]);
+    }
+    info.SetComment(QStringLiteral("对局评注"));
+    record.SetResult(RESULT_DRAW);
+
+    CPgnFile file;
+    file.LoadFromBytes(WritePgn(record));
+    const CChessManualData& read = file.GetManualData();
+    for (int i = INFO_EVENT; i <= INFO_BLACK_ELO; ++i) {
+        EXPECT_EQ(read.GetManualInfo().GetText(i), QString(values[i]).replace(u'\r', u' ').replace(u'\n', u' ')) << i;
+    }
+    EXPECT_EQ(read.GetResult(), RESULT_DRAW);
+    ExpectSameGame(record, read, "own tags");
+}
+
+// A record the program saved before any move, whose only Chinese is its players' names: their GB18030
+// bytes happen to be valid UTF-8, and the record is read as the GB18030 it is.
+TEST(PgnRoundTrip, AGameSavedWithoutMovesReadsBackWithItsPlayersNames) {
+    CPlayer red;
+    CPlayer black;
+    red.SetName(QStringLiteral("郑石"));
+    black.SetName(QStringLiteral("毛叶"));
+    const CGame game(&red, &black);
+    CChessManualData record;
+    record.Reset();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("new.pgn"));
+    ASSERT_TRUE(game.SavePgn(path, record));
+    CPgnFile file;
+    ASSERT_TRUE(file.Load(path));
+    EXPECT_EQ(file.GetManualData().GetManualInfo().GetText(INFO_RED), QStringLiteral("郑石"));
+    EXPECT_EQ(file.GetManualData().GetManualInfo().GetText(INFO_BLACK), QStringLiteral("毛叶"));
+    EXPECT_EQ(file.GetManualData().GetMoveCount(), 0);
+}
+
+}  // namespace

@@ -68,6 +68,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -859,9 +860,16 @@ TEST_F(RandomWalk, BoardRecordAndMoveListAgreeAndTheGameLivesAfterEveryStep) {
         }
         const bool bFullQuit = pDisk != nullptr && nRuns % kFullQuitEvery == 0;
         {
+            // A game may end while a dialog of the step is open, and the dialog may then change the default
+            // engine: a refused move is judged as the first dialog after the end opens, too.
+            const void* pJudgedGame = nullptr;
+            QString strRefusedMove;
             CDialogAnswerer answerer(answerDice);
             answerer.SetSaveFolder(theUtils.GetManualsDir());
             answerer.SetFiller([&](QDialog& dialog) {
+                if (strRefusedMove.isEmpty()) {
+                    strRefusedMove = FindRefusedMove(programs, pJudgedGame);
+                }
                 if (IsEngineFailureMessage(dialog)) {
                     ++nEngineLosses;
                     holds.NoteEngineLoss();
@@ -907,7 +915,6 @@ TEST_F(RandomWalk, BoardRecordAndMoveListAgreeAndTheGameLivesAfterEveryStep) {
                         [&list](const QString& strProgram) { ForgetEntry(list, strProgram); });
 
             std::set<int> engines = RunningEngines();
-            const void* pJudgedGame = nullptr;
             answers.BeginRun();
             for (const long long nRunEnd = std::min(nStep + kStepsPerRun, nSteps); nStep < nRunEnd; ++nStep) {
                 QCoreApplication::processEvents();
@@ -925,6 +932,7 @@ TEST_F(RandomWalk, BoardRecordAndMoveListAgreeAndTheGameLivesAfterEveryStep) {
                 for (const auto& find : std::initializer_list<std::function<QString()>>{
                          [&] { return holds.TakeFault(); }, [&] { return walk.TakeFault(); },
                          [&] { return answers.Check(engines); }, [&] { return FindRepeatedLoss(nEngineLosses); },
+                         [&] { return std::exchange(strRefusedMove, QString()); },
                          [&] { return FindRefusedMove(programs, pJudgedGame); }}) {
                     if (strFault.isEmpty()) {
                         strFault = find();

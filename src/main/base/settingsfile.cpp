@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <string_view>
 
 namespace {
 
@@ -263,11 +264,6 @@ QString TextFromFile(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Whether a text is only white space, which the XML library drops from plain text on reading.
-bool IsBlank(const std::string& text) {
-    return text.find_first_not_of(" \t\r\n") == std::string::npos;
-}
-
 // Whether XML can hold the character. It has no way to hold the control characters other than the tab and the
 // line ends, even as references; a file that held one would be refused whole by strict readers.
 bool IsXmlCharacter(char c) {
@@ -277,17 +273,23 @@ bool IsXmlCharacter(char c) {
 
 // A child's text as the file holds it, on one line. Every character that XML gives a meaning, and the tab
 // and line-end characters, are written as references, so that the text reads back exactly: a line end
-// written as it stands would come back as the reader's own. Blanks alone go into a character-data section,
-// since plain text of blanks is dropped on reading; whether a text is blank is decided on what is written,
-// after the characters XML cannot hold are left out.
+// written as it stands would come back as the reader's own. Blanks at either end are references too, since
+// the reader drops the blanks that indent a hand-edited file and keeps only those written so.
 void AppendXmlText(std::string& out, const std::string& text) {
     std::string kept;
     std::copy_if(text.begin(), text.end(), std::back_inserter(kept), IsXmlCharacter);
-    if (!kept.empty() && IsBlank(kept)) {
-        out.append("<![CDATA[").append(kept).append("]]>");
-        return;
-    }
-    for (const char c : kept) {
+    const std::size_t first = kept.find_first_not_of(" \t\r\n");
+    const std::size_t last = kept.find_last_not_of(" \t\r\n");
+    constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const char c = kept[i];
+        const bool atAnEnd = first == std::string::npos || i < first || i > last;
+        // The XML library passes over a byte-order mark wherever it stands, as the reader does at a text's end.
+        if (std::string_view(kept).substr(i, BYTE_ORDER_MARK.size()) == BYTE_ORDER_MARK) {
+            out.append("&#xFEFF;");
+            i += BYTE_ORDER_MARK.size() - 1;
+            continue;
+        }
         switch (c) {
             case '&':
                 out.append("&amp;");
@@ -303,6 +305,9 @@ void AppendXmlText(std::string& out, const std::string& text) {
                 break;
             case '\'':
                 out.append("&apos;");
+                break;
+            case ' ':
+                out.append(atAnEnd ? "&#x20;" : " ");
                 break;
             case '\t':
             case '\n':
@@ -331,6 +336,9 @@ bool CSettings::ReadXmlFile(const QString& path) {
     if (!LoadXmlFile(path, document)) {
         return false;
     }
+    if (document.Error()) {
+        SetAsideDamagedFile(path);
+    }
 
     const TiXmlElement* root = document.RootElement();
     if (root == nullptr) {
@@ -343,8 +351,7 @@ bool CSettings::ReadXmlFile(const QString& path) {
     for (int i = 0; section != nullptr && i < SETTINGS_SECTION_COUNT; ++i, section = section->NextSiblingElement()) {
         const TiXmlElement* child = section->FirstChildElement();
         for (int j = 0; child != nullptr && j < SETTINGS_MAX_CHILDREN; ++j, child = child->NextSiblingElement()) {
-            const char* text = child->GetText();
-            xmlText[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = text != nullptr ? text : "";
+            xmlText[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = XmlElementText(child).toStdString();
         }
     }
     return true;

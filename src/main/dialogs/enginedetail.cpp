@@ -3,13 +3,13 @@
 #include "base/resourceids.h"
 #include "base/userfile.h"
 #include "base/utils.h"
+#include "controls/filedialogs.h"
 #include "controls/plainlabel.h"
 #include "controls/subclasscontrol.h"
 #include "dialogs/dialogtext.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 
@@ -123,8 +123,7 @@ void CEngineDetail::OnAvatarClicked() {
 }
 
 void CEngineDetail::OnBrowse() {
-    const QString strPath =
-        QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("头像文件(*.jpg);;所有文件(*)"));
+    const QString strPath = AskOpenFile(this, QString(), QString(), QStringLiteral("头像文件(*.jpg);;所有文件(*)"));
     if (strPath.isEmpty()) {
         return;
     }

@@ -5,13 +5,12 @@
 #include "base/utils.h"
 #include "base/xmlfile.h"
 
-#include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 
 #include <tinyxml.h>
 
 #include <array>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -41,8 +40,7 @@ constexpr std::array<const char*, ENGINE_FIELD_COUNT> kFieldNames = {
 // The text without the blanks and line breaks around it, which a hand-indented file puts there;
 // blanks inside names and paths stay.
 QString TextOf(const TiXmlElement* pElement) {
-    const char* pszText = pElement->GetText();
-    return pszText != nullptr ? QString::fromUtf8(pszText).trimmed() : QString();
+    return XmlElementText(pElement);
 }
 
 // Leading digits (after an optional sign), 0 when there are none.
@@ -72,23 +70,6 @@ CEngineParam BuiltInEngine(const QString& strPath) {
     return param;
 }
 
-// A file that does not parse may hold the user's engines after the point where the parse stopped;
-// the copy keeps them before the save at exit writes the list anew.
-void SetAside(const QString& strPath) {
-    // A name that leads to a device or a pipe holds no list to keep, and copying it would never end.
-    if (!QFileInfo(strPath).isFile()) {
-        return;
-    }
-    const QString strCopy =
-        strPath + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
-    if (QFile::copy(strPath, strCopy)) {
-        theLogWriter.Write(LOG_DEBUG, "engine config file does not parse, kept as %s\n", strCopy.toUtf8().constData());
-    } else {
-        theLogWriter.Write(LOG_DEBUG, "engine config file does not parse and cannot be kept as %s\n",
-                           strCopy.toUtf8().constData());
-    }
-}
-
 // The entry as written, its texts without the blanks and line breaks around them, as the list's own
 // entries are saved: the printer would write those line breaks out as character references.
 std::unique_ptr<TiXmlElement> HeldCopy(const TiXmlElement* pEntry) {
@@ -98,13 +79,40 @@ std::unique_ptr<TiXmlElement> HeldCopy(const TiXmlElement* pEntry) {
         TiXmlNode* pNode = pending.back();
         pending.pop_back();
         if (TiXmlText* pText = pNode->ToText(); pText != nullptr) {
-            pText->SetValue(QString::fromUtf8(pText->Value()).trimmed().toUtf8().constData());
+            pText->SetValue(XmlText(pText->Value()).toUtf8().constData());
         }
-        for (TiXmlNode* pChild = pNode->FirstChild(); pChild != nullptr; pChild = pChild->NextSibling()) {
-            pending.push_back(pChild);
+        TiXmlNode* pKept = nullptr;  // the child before this one that stays
+        for (TiXmlNode* pChild = pNode->FirstChild(); pChild != nullptr;) {
+            TiXmlNode* pNext = pChild->NextSibling();
+            TiXmlText* pKeptText = pKept != nullptr ? pKept->ToText() : nullptr;
+            // A nameless element cannot be written back, and an XML declaration inside an entry declares
+            // nothing (the library reads its values otherwise than it writes them).
+            if ((pChild->ToElement() != nullptr && *pChild->Value() == '\0') || pChild->ToDeclaration() != nullptr) {
+                pNode->RemoveChild(pChild);
+            } else if (pChild->ToText() != nullptr && pKeptText != nullptr) {
+                // Texts side by side, once what stood between them is gone, read back as one text, joined
+                // by the line break the printer puts between them: they are held as that one text.
+                const QString strJoined = XmlText(pKeptText->Value()) + QLatin1Char('\n') + XmlText(pChild->Value());
+                pKeptText->SetValue(strJoined.toUtf8().constData());
+                pNode->RemoveChild(pChild);
+            } else {
+                pending.push_back(pChild);
+                pKept = pChild;
+            }
+            pChild = pNext;
         }
     }
     return pCopy;
+}
+
+// The entries written so far: the root's elements after its "default".
+int CountEntries(const TiXmlElement* pRoot) {
+    int nCount = 0;
+    for (const TiXmlElement* pChild = pRoot->FirstChildElement(); pChild != nullptr;
+         pChild = pChild->NextSiblingElement()) {
+        ++nCount;
+    }
+    return nCount - 1;
 }
 
 void AddText(TiXmlElement* pParent, const char* pszName, const QString& strValue) {
@@ -160,39 +168,59 @@ bool CEngineManager::LoadFromConfigFile() {
 bool CEngineManager::LoadFromFile(const QString& strPath) {
     theLogWriter.Write(LOG_DEBUG, "load engine path = %s\n", strPath.toUtf8().constData());
     m_heldEntries.clear();
+    m_nHeldDefault = -1;
     if (!theUtils.FileExists(strPath)) {
         theLogWriter.WriteLine(LOG_DEBUG, "engine config file engines.xml does not exist");
         return LoadDefaultEngine();
     }
     TiXmlDocument document;
     if (!LoadXmlFile(strPath, document) || document.Error()) {
-        SetAside(strPath);
+        SetAsideDamagedFile(strPath);
     }
-    const TiXmlElement* pRoot = document.RootElement();
-    const TiXmlElement* pCandidate = nullptr;
-    if (pRoot != nullptr) {
-        if (const TiXmlElement* pDefault = pRoot->FirstChildElement(); pDefault != nullptr) {
-            m_nDefault = LeadingInt(TextOf(pDefault));
-            pCandidate = pDefault->NextSiblingElement();
+
+    // Every root element holds entries: two lists joined into one file keep both. The first element of
+    // a root is its default index unless it is itself an entry; only the first root's index counts.
+    int nFileDefault = 0;
+    bool bDefaultRead = false;
+    std::vector<const TiXmlElement*> entries;
+    for (const TiXmlElement* pRoot = document.FirstChildElement(); pRoot != nullptr;
+         pRoot = pRoot->NextSiblingElement()) {
+        const TiXmlElement* pCandidate = pRoot->FirstChildElement();
+        if (pCandidate != nullptr && pCandidate->FirstChildElement() == nullptr) {
+            if (!bDefaultRead) {
+                nFileDefault = LeadingInt(TextOf(pCandidate));
+            }
+            pCandidate = pCandidate->NextSiblingElement();
+        }
+        bDefaultRead = true;
+        for (; pCandidate != nullptr; pCandidate = pCandidate->NextSiblingElement()) {
+            entries.push_back(pCandidate);
         }
     }
 
     Clear();
-    for (; pCandidate != nullptr; pCandidate = pCandidate->NextSiblingElement()) {
+    m_nDefault = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const bool bDefault = static_cast<int>(i) == nFileDefault;
         CEngineParam param;
-        if (GetCount() < MAX_FILE_ENGINES && ReadEntry(pCandidate, param)) {
+        if (GetCount() < MAX_FILE_ENGINES && ReadEntry(entries[i], param)) {
+            if (bDefault) {
+                m_nDefault = GetCount();
+            }
             m_engineList.emplace_back(param);
-        } else {
-            m_heldEntries.push_back(HeldCopy(pCandidate));
+        } else if (*entries[i]->Value() != '\0') {
+            // An element without a name (the library makes one of a "<" before a byte-order mark)
+            // could not be written back; the file set aside keeps it.
+            if (bDefault) {
+                m_nHeldDefault = static_cast<int>(m_heldEntries.size());
+            }
+            m_heldEntries.push_back({HeldCopy(entries[i]), GetCount()});
         }
     }
 
     if (m_engineList.empty()) {
         m_nDefault = -1;
         return LoadDefaultEngine();
-    }
-    if (m_nDefault < 0 || m_nDefault >= GetCount()) {
-        m_nDefault = 0;
     }
     return true;
 }
@@ -253,8 +281,27 @@ bool CEngineManager::SaveToFile(const QString& strPath) const {
     TiXmlDocument document;
     auto* pRoot = new TiXmlElement("engines");
     document.LinkEndChild(pRoot);
-    AddText(pRoot, "default", QString::number(m_nDefault));
+    auto* pDefault = new TiXmlElement("default");
+    pRoot->LinkEndChild(pDefault);
+    // The held entries go back where they stood among the list's engines, and the default index counts
+    // them too.
+    int nFileDefault = 0;
+    std::size_t nHeld = 0;
+    auto writeHeld = [&](int nBefore) {
+        for (; nHeld < m_heldEntries.size() && m_heldEntries[nHeld].nAfter <= nBefore; ++nHeld) {
+            if (static_cast<int>(nHeld) == m_nHeldDefault) {
+                nFileDefault = CountEntries(pRoot);
+            }
+            pRoot->InsertEndChild(*m_heldEntries[nHeld].pElement);
+        }
+    };
+    int nIndex = 0;
     for (const CEngine& engine : m_engineList) {
+        writeHeld(nIndex);
+        if (nIndex == m_nDefault && m_nHeldDefault < 0) {
+            nFileDefault = CountEntries(pRoot);
+        }
+        ++nIndex;
         const CEngineParam& param = engine.GetParam();
         auto* pEngine = new TiXmlElement("engine");
         const std::array<QString, ENGINE_FIELD_COUNT> values = {
@@ -274,10 +321,8 @@ bool CEngineManager::SaveToFile(const QString& strPath) const {
         }
         pRoot->LinkEndChild(pEngine);
     }
-    // After the list, so that the default index still counts the engines the list holds.
-    for (const auto& pHeld : m_heldEntries) {
-        pRoot->InsertEndChild(*pHeld);
-    }
+    writeHeld(std::numeric_limits<int>::max());
+    pDefault->LinkEndChild(new TiXmlText(QString::number(nFileDefault).toUtf8().constData()));
     TiXmlPrinter printer;
     document.Accept(&printer);
 
@@ -297,6 +342,7 @@ void CEngineManager::SetDefaultEngine(const CEngineParam* pParam) {
     }
     if (const int nIndex = FindEngine(pParam); nIndex >= 0) {
         m_nDefault = nIndex;
+        m_nHeldDefault = -1;
     }
 }
 
@@ -389,6 +435,7 @@ bool CEngineManager::UpdateFrom(const std::vector<CEngineParam>& rows) {
     // 3. The default follows the engine of its row, else stays with its engine, else the first.
     const CEngine* pDefault = pDefaultByRow != nullptr ? pDefaultByRow : pOldDefault;
     m_nDefault = pDefault != nullptr ? IndexOf(pDefault) : 0;
+    m_nHeldDefault = -1;
     if (m_engineList.empty()) {
         m_nDefault = -1;
     }

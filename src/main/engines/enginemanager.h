@@ -38,8 +38,10 @@ public:
     // The file of the data folder; without it, or without a usable engine in it, the built-in
     // engine. False when even that is missing. Entries that cannot be used now (a program on a disk
     // that is not mounted, entries beyond the sixteenth) are held back as written, their texts
-    // trimmed as the list's are, and saved again after the list, so that they come back when they
-    // can. A file that does not parse is copied aside before anything overwrites it.
+    // trimmed as the list's are, and saved again in their places, so that they come back when they
+    // can. The default index counts the file's entries in their order, whichever root element holds
+    // them; a list without a "default" element starts with its first engine. A file that does not
+    // parse is copied aside before anything overwrites it.
     bool LoadFromConfigFile();
     bool LoadFromFile(const QString& strPath);
     // The built-in engine alone; false, with the list unchanged, when its program is missing.
@@ -80,9 +82,17 @@ private:
     static bool ReadEntry(const TiXmlElement* pEntry, CEngineParam& param);
 
     std::list<CEngine> m_engineList;
-    // The file's entries that the list does not hold, in the file's order.
-    std::vector<std::unique_ptr<TiXmlElement>> m_heldEntries;
+    // An entry of the file that the list does not hold, and how many of the list's engines stood
+    // before it there: the save puts it back in its place.
+    struct HeldEntry {
+        std::unique_ptr<TiXmlElement> pElement;
+        int nAfter = 0;
+    };
+    std::vector<HeldEntry> m_heldEntries;  // in the file's order
     int m_nDefault = -1;
+    // The held entry that the file named as the default, -1 when none: it stays the default in the file
+    // until the user chooses another, so that it is the default again once its program is back.
+    int m_nHeldDefault = -1;
     int m_nChallenger = 0;
     CEngineListObserver* m_pObserver = nullptr;
 };

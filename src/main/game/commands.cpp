@@ -11,6 +11,7 @@
 #include "records/chessmanuallist.h"
 #include "records/game.h"
 #include "records/pgnfile.h"
+#include "records/pgnwriter.h"
 #include "records/player.h"
 #include "rules/myposition.h"
 #include "rules/squares.h"
@@ -51,6 +52,7 @@ void CMoravelApp::OnOpenManual() {
     // The opened record is a copy of its own: neither the running game nor its record change.
     CChessManualData record = file.GetManualData();
     record.RebuildMoves();
+    record.SetFilePath(strPath);
     // PGN has no tag for the title: an opened record is known by its file's name.
     record.GetManualInfo().SetTitle(QFileInfo(strPath).completeBaseName());
     if (theManualList.IsFull()) {
@@ -85,15 +87,28 @@ void CMoravelApp::OnFileSave() {
     SaveCurrentGame();
 }
 
+CChessManualData* CMoravelApp::GetRecordOnShow() const {
+    if (IsGameRecordShown()) {
+        return m_pGameRecord;
+    }
+    CChessManualData* pRecord = theManualList.GetAt(g_nCurrentManual);
+    return pRecord != nullptr ? pRecord : m_pGameRecord;
+}
+
 bool CMoravelApp::SaveCurrentGame() {
     CGame* pGame = GetCurrentGame();
-    if (pGame == nullptr) {
+    CChessManualData* pRecord = GetRecordOnShow();
+    if (pGame == nullptr || pRecord == nullptr) {
         return false;
     }
-    if (m_strGamePath.isEmpty() || !theUtils.FileExists(m_strGamePath)) {
-        return SaveGameAs(pGame);
+    // The running game's record is written with the game's tags; any other record on show (one opened
+    // from a file, an earlier game of the run) with its own, back to the file it came from.
+    const bool bGameRecord = pRecord == m_pGameRecord;
+    const QString& strPath = bGameRecord ? m_strGamePath : pRecord->GetFilePath();
+    if (strPath.isEmpty() || !theUtils.FileExists(strPath)) {
+        return bGameRecord ? SaveGameAs(pGame) : SaveRecordAs(pRecord);
     }
-    if (m_pGameRecord != nullptr && pGame->SavePgn(m_strGamePath, *m_pGameRecord)) {
+    if (bGameRecord ? pGame->SavePgn(strPath, *pRecord) : SavePgnFile(strPath, WritePgn(*pRecord))) {
         ShowMessage(QStringLiteral("Pgn file was saved successfully."), Icon::Information);
         return true;
     }
@@ -102,30 +117,70 @@ bool CMoravelApp::SaveCurrentGame() {
 }
 
 void CMoravelApp::OnFileSaveAs() {
-    SaveGameAs(GetCurrentGame());
+    CChessManualData* pRecord = GetRecordOnShow();
+    if (pRecord != nullptr && pRecord != m_pGameRecord) {
+        SaveRecordAs(pRecord);
+    } else {
+        SaveGameAs(GetCurrentGame());
+    }
+}
+
+QString CMoravelApp::AskPgnPath(QString strName) {
+    const QString strFolder = theUtils.GetManualsDir();
+    theUtils.CreateDirPath(strFolder);
+    // The proposed name is a file name only: a title may hold characters that name folders.
+    for (const QChar cSeparator : {QLatin1Char('/'), QLatin1Char('\\')}) {
+        strName.replace(cSeparator, QLatin1Char('_'));
+    }
+    QString strPath = m_pUi->AskSaveFileName(strFolder, strName, LoadString(IDS_PGN_FILTER), kPgnExtension);
+    if (!strPath.isEmpty() && QFileInfo(strPath).isRelative()) {
+        strPath = QDir(strFolder).filePath(strPath);
+    }
+    return strPath;
 }
 
 bool CMoravelApp::SaveGameAs(CGame* pGame) {
     if (pGame == nullptr || m_pUi == nullptr || m_pGameRecord == nullptr) {
         return false;
     }
-    const QString strFolder = theUtils.GetManualsDir();
-    theUtils.CreateDirPath(strFolder);
-    // The proposed name is a file name only: a title may hold characters that name folders.
-    QString strName =
-        GetGameTitle() + QLatin1Char('_') + pGame->GetDefaultFileName() + QLatin1Char('.') + kPgnExtension;
-    for (const QChar cSeparator : {QLatin1Char('/'), QLatin1Char('\\')}) {
-        strName.replace(cSeparator, QLatin1Char('_'));
-    }
-    QString strPath = m_pUi->AskSaveFileName(strFolder, strName, LoadString(IDS_PGN_FILTER), kPgnExtension);
+    // The game and record asked for. While the dialog is open the game may end and the next begin (an
+    // automatic new game, a league's next pairing); the record list keeps the asked record where it
+    // is, with the tags its game gave it at its start and the result at its end.
+    CChessManualData* pRecord = m_pGameRecord;
+    const QString strPath =
+        AskPgnPath(GetGameTitle() + QLatin1Char('_') + pGame->GetDefaultFileName() + QLatin1Char('.') + kPgnExtension);
     if (strPath.isEmpty()) {
         return false;
     }
-    if (QFileInfo(strPath).isRelative()) {
-        strPath = QDir(strFolder).filePath(strPath);
+    const bool bStillRunning = pRecord == m_pGameRecord && pGame == GetCurrentGame();
+    if (bStillRunning) {
+        StoreGameTags(*pGame, *pRecord);
     }
-    if (pGame->SavePgn(strPath, *m_pGameRecord)) {
-        m_strGamePath = strPath;
+    if (bStillRunning ? pGame->SavePgn(strPath, *pRecord) : SavePgnFile(strPath, WritePgn(*pRecord))) {
+        // The file belongs to the game asked for: a game begun meanwhile has none yet.
+        pRecord->SetFilePath(strPath);
+        if (bStillRunning) {
+            m_strGamePath = strPath;
+        }
+        ShowMessageById(IDS_PGN_SAVED, Icon::Information);
+        return true;
+    }
+    ShowMessageById(IDS_PGN_SAVE_FAILED, Icon::Error);
+    return false;
+}
+
+bool CMoravelApp::SaveRecordAs(CChessManualData* pRecord) {
+    if (pRecord == nullptr || m_pUi == nullptr) {
+        return false;
+    }
+    const QString strPath = AskPgnPath(pRecord->GetFilePath().isEmpty()
+                                           ? pRecord->GetManualInfo().GetTitle() + QLatin1Char('.') + kPgnExtension
+                                           : QFileInfo(pRecord->GetFilePath()).fileName());
+    if (strPath.isEmpty()) {
+        return false;
+    }
+    if (SavePgnFile(strPath, WritePgn(*pRecord))) {
+        pRecord->SetFilePath(strPath);
         ShowMessageById(IDS_PGN_SAVED, Icon::Information);
         return true;
     }

@@ -168,11 +168,15 @@ public:
     // when it is in progress.
     void OnOpenManual();
     void OnFileSave();
-    // Saves the running game where it was last saved, or asks where; true once it is written.
+    // Saves the record on show where it was last saved or read from, or asks where; true once it is
+    // written. The running game's record goes with the game's tags, any other with its own.
     bool SaveCurrentGame();
     void OnFileSaveAs();
-    // False when the name was not given or the file could not be written.
+    // Asks where and writes the game with its record as they stand once the name is given; the file
+    // becomes that game's. False when the name was not given or the file could not be written.
     bool SaveGameAs(CGame* pGame);
+    // The same for a record that is not the running game's, with its own tags.
+    bool SaveRecordAs(CChessManualData* pRecord);
     void OnEditGameInfo();
     // The program's exit: the main window closes, after its question.
     void OnExit();
@@ -230,6 +234,12 @@ public:
     void OnEngineListChanged() override;
 
 private:
+    // Records
+    // The record the move list shows, or the running game's when it shows none.
+    CChessManualData* GetRecordOnShow() const;
+    // The save dialog in the records folder with the name proposed; the full path, empty when cancelled.
+    QString AskPgnPath(QString strName);
+
     // Turns and replies
     void HandleMessageBestmove();
     void HandleMessageNoBestmove();

@@ -10,6 +10,7 @@
 #include "game/moravelapp.h"
 #include "records/chessmanuallist.h"
 #include "records/game.h"
+#include "records/pgnwriter.h"
 #include "records/player.h"
 #include "rules/myposition.h"
 
@@ -141,6 +142,10 @@ void CMoravelApp::AddRecordToList() {
     CChessManualData record;
     record.Reset();
     record.GetManualInfo().SetTitle(GetGameTitle());
+    // The record knows its game's tags from the start, so that it can be saved once the next game runs.
+    if (const CGame* pGame = GetCurrentGame(); pGame != nullptr) {
+        StoreGameTags(*pGame, record);
+    }
     if (theManualList.IsFull()) {
         // The list keeps what it holds; this game's moves still go into a record of their own.
         m_overflowRecord = record;

@@ -47,6 +47,9 @@ public:
     void SetStartFen(const QString& strFen) { m_startFen = strFen; }
     int GetResult() const { return m_result; }
     void SetResult(int nResult) { m_result = nResult; }
+    // The file the record was read from or last saved to; empty for a record that has none yet.
+    const QString& GetFilePath() const { return m_strFilePath; }
+    void SetFilePath(const QString& strPath) { m_strFilePath = strPath; }
 
     // Gives each move read as text its squares, replaying the moves from the start position in the
     // record's notation; a move that has its squares already is replayed by them. Replay stops at the
@@ -66,4 +69,5 @@ private:
     int m_moveCount = 0;
     QString m_startFen;
     int m_result = RESULT_UNKNOWN;
+    QString m_strFilePath;
 };

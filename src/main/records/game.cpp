@@ -1,8 +1,6 @@
 #include "records/game.h"
 
-#include "base/logwriter.h"
 #include "base/timecontrol.h"
-#include "base/userfile.h"
 #include "records/chessmanuallist.h"
 #include "records/pgnwriter.h"
 
@@ -31,12 +29,6 @@ bool CGame::SavePgn(const QString& strPath) const {
     return SavePgn(strPath, record != nullptr ? *record : CChessManualData{});
 }
 
-// The new file replaces the old one only once it is whole on disk.
 bool CGame::SavePgn(const QString& strPath, const CChessManualData& record) const {
-    theLogWriter.WriteLine(LOG_DEBUG, QStringLiteral("save filename = ") + strPath);
-    if (!WriteUserFile(strPath, WritePgn(*this, record))) {
-        theLogWriter.Write(LOG_DEBUG, "save write failed.\n");
-        return false;
-    }
-    return true;
+    return SavePgnFile(strPath, WritePgn(*this, record));
 }

@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <vector>
 
+#include "base/logwriter.h"
+#include "base/userfile.h"
 #include "records/chessmanualdata.h"
 #include "records/game.h"
 #include "records/player.h"
@@ -72,13 +74,22 @@ void WriteTag(QString& out, const char* name, const QString& value) {
     }
 }
 
-void WritePlayerTags(QString& out, const CPlayer* player, const char* team, const char* name, const char* elo) {
-    if (player == nullptr) {
-        return;
-    }
-    WriteTag(out, team, player->GetTeam());
-    WriteTag(out, name, player->GetName());
-    WriteTag(out, elo, QString::number(player->GetElo()));
+// The tags of the information texts, in the order they are written.
+struct InfoTag {
+    int index;
+    const char* name;
+};
+constexpr InfoTag INFO_TAGS[] = {
+    {INFO_EVENT, "Event"},        {INFO_ROUND, "Round"},          {INFO_DATE, "Date"},
+    {INFO_SITE, "Site"},          {INFO_RED_TEAM, "RedTeam"},     {INFO_RED, "Red"},
+    {INFO_RED_ELO, "RedElo"},     {INFO_BLACK_TEAM, "BlackTeam"}, {INFO_BLACK, "Black"},
+    {INFO_BLACK_ELO, "BlackElo"},
+};
+
+void StorePlayer(CManualInfo& info, const CPlayer* player, int team, int name, int elo) {
+    info.SetText(team, player != nullptr ? player->GetTeam() : QString());
+    info.SetText(name, player != nullptr ? player->GetName() : QString());
+    info.SetText(elo, player != nullptr ? QString::number(player->GetElo()) : QString());
 }
 
 // Each move in simplified Chinese from its squares, replayed on the start position. Once a move cannot
@@ -122,17 +133,35 @@ QString MoveTexts(const CChessManualData& record) {
 
 }  // namespace
 
+void StoreGameTags(const CGame& game, CChessManualData& record) {
+    CManualInfo& info = record.GetManualInfo();
+    info.SetText(INFO_EVENT, game.GetEvent());
+    info.SetText(INFO_DATE, game.GetDate().isValid()
+                                ? QLocale::c().toString(game.GetDate(), QStringLiteral("MMMM dd, yyyy"))
+                                : QString());
+    info.SetText(INFO_SITE, game.GetSite());
+    StorePlayer(info, game.GetPlayer(true), INFO_RED_TEAM, INFO_RED, INFO_RED_ELO);
+    StorePlayer(info, game.GetPlayer(false), INFO_BLACK_TEAM, INFO_BLACK, INFO_BLACK_ELO);
+}
+
 QByteArray WritePgn(const CGame& game, const CChessManualData& record) {
+    CChessManualData tagged = record;
+    StoreGameTags(game, tagged);
+    tagged.GetManualInfo().SetText(INFO_ROUND, QString());
+    tagged.SetResult(game.GetGameResult().GetResult());
+    return WritePgn(tagged);
+}
+
+QByteArray WritePgn(const CChessManualData& record) {
     QString out;
     WriteTag(out, "Game", QStringLiteral("Chinese Chess"));
-    WriteTag(out, "Event", game.GetEvent());
-    if (game.GetDate().isValid()) {
-        WriteTag(out, "Date", QLocale::c().toString(game.GetDate(), QStringLiteral("MMMM dd, yyyy")));
+    const CManualInfo& info = record.GetManualInfo();
+    for (const InfoTag& tag : INFO_TAGS) {
+        WriteTag(out, tag.name, info.GetText(tag.index));
     }
-    WriteTag(out, "Site", game.GetSite());
-    WritePlayerTags(out, game.GetPlayer(true), "RedTeam", "Red", "RedElo");
-    WritePlayerTags(out, game.GetPlayer(false), "BlackTeam", "Black", "BlackElo");
-    WriteTag(out, "Result", game.GetGameResult().GetPgnText());
+    CGameResult result;
+    result.SetResult(record.GetResult());
+    WriteTag(out, "Result", result.GetPgnText());
     // The start position as its board and side alone: a start taken from a pasted text may carry the
     // text's own move fields, which the tag adds in a form of its own.
     CMyPosition start;
@@ -140,10 +169,19 @@ QByteArray WritePgn(const CGame& game, const CChessManualData& record) {
     if (const QString startFen = start.ToFen(); startFen != QLatin1String(START_FEN)) {
         WriteTag(out, "FEN", startFen + QStringLiteral(" - - 0 1"));
     }
-    const QString& comment = record.GetManualInfo().GetComment();
+    const QString& comment = info.GetComment();
     if (!comment.isEmpty()) {
         out += u'{' + EscapeComment(comment) + u'}' + QLatin1String(CRLF);
     }
     out += MoveTexts(record);
     return EncodeGb18030(out);
+}
+
+bool SavePgnFile(const QString& strPath, const QByteArray& bytes) {
+    theLogWriter.WriteLine(LOG_DEBUG, QStringLiteral("save filename = ") + strPath);
+    if (!WriteUserFile(strPath, bytes)) {
+        theLogWriter.Write(LOG_DEBUG, "save write failed.\n");
+        return false;
+    }
+    return true;
 }

@@ -6,8 +6,9 @@
 #include <QByteArray>
 #include <QString>
 
-// UTF-8 when the bytes are valid UTF-8 (a leading byte-order mark is dropped); else GB18030, unless the
-// text reads as Big5 with more moves in it, as a record from a traditional-Chinese system does.
+// The record's text in the encoding its whole text shows: a leading byte-order mark means UTF-8, and
+// otherwise a character-set detector judges between UTF-8, GB18030 and Big5. A stray byte in a UTF-8
+// record is read as a Latin-1 character and leaves the rest as it was written.
 QString DecodeRecordText(const QByteArray& bytes);
 QByteArray EncodeGb18030(const QString& text);
 QString DecodeGb18030(const QByteArray& bytes);

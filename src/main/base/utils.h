@@ -10,6 +10,7 @@
 #include "base/indexedcolors.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <string>
@@ -88,6 +89,8 @@ public:
     void PlaySoundEvent(int event) const;
     // The name of the file an event plays in the sound folder, or the empty string for an event without one.
     QString GetSoundFileName(int event) const;
+    // The names of the files whose sounds play now: one at most, as each new sound cuts off the last.
+    QStringList GetPlayingSoundFiles() const;
 
     // --- Board transforms and square texts (bodies with the rules) -----------------------------------------
 

@@ -6,9 +6,11 @@
 
 #include <QAudioDevice>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QMediaDevices>
 #include <QPointer>
 #include <QSoundEffect>
+#include <QStringList>
 #include <QThread>
 #include <QUrl>
 
@@ -48,6 +50,17 @@ public:
         m_playing = effect;
     }
 
+    // The files whose sounds play now.
+    QStringList Playing() const {
+        QStringList files;
+        for (const auto& [path, effect] : m_effects) {
+            if (effect->isPlaying()) {
+                files.append(QFileInfo(path).fileName());
+            }
+        }
+        return files;
+    }
+
 private:
     QSoundEffect* EffectFor(const QString& path) {
         QSoundEffect*& effect = m_effects[path];
@@ -62,8 +75,14 @@ private:
     QSoundEffect* m_playing = nullptr;
 };
 
-SoundBank* Bank() {
+// The bank, empty until the first sound is played and again once the application object has ended it.
+QPointer<SoundBank>& TheBank() {
     static QPointer<SoundBank> bank;
+    return bank;
+}
+
+SoundBank* Bank() {
+    QPointer<SoundBank>& bank = TheBank();
     if (bank.isNull()) {
         bank = new SoundBank(QCoreApplication::instance());
     }
@@ -96,4 +115,9 @@ void CUtils::PlaySoundEvent(int event) const {
         return;
     }
     Bank()->Play(path);
+}
+
+QStringList CUtils::GetPlayingSoundFiles() const {
+    const SoundBank* bank = TheBank().data();
+    return bank == nullptr ? QStringList() : bank->Playing();
 }

@@ -13,6 +13,30 @@
 
 namespace {
 
+// The application object the engine-reader thread hands its lines to, and the pipe library, bound.
+bool LoadPipeLibrary(CPipeLibrary& library, benchmark::State& state) {
+    static int argc = 1;
+    static char name[] = "game_bench";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication application(argc, argv);
+    if (!library.Load(QStringLiteral(MORAVEL_BIN_DIR))) {
+        state.SkipWithError("no pipe library");
+        return false;
+    }
+    return true;
+}
+
+// A copy of the scripted engine in the folder under the name, playing the script; its path.
+QString ScriptedEngine(const QTemporaryDir& folder, const char* pszName, const char* pszScript) {
+    const QString strPath = folder.path() + QLatin1Char('/') + QLatin1String(pszName);
+    QFile::copy(QStringLiteral(SCRIPTED_ENGINE), strPath);
+    QFile(strPath).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile script(strPath + QStringLiteral(".script"));
+    script.open(QIODevice::WriteOnly);
+    script.write(pszScript);
+    return strPath;
+}
+
 void BM_ParseReplies(benchmark::State& state) {
     const char* const lines[] = {
         "info time 16 nodes 4500",
@@ -32,23 +56,12 @@ BENCHMARK(BM_ParseReplies);
 
 // Lines a second from a flooding engine to the handler on the interface thread.
 void BM_HandOverLines(benchmark::State& state) {
-    static int argc = 1;
-    static char name[] = "game_bench";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication application(argc, argv);
     CPipeLibrary library;
-    if (!library.Load(QStringLiteral(MORAVEL_BIN_DIR))) {
-        state.SkipWithError("no pipe library");
+    if (!LoadPipeLibrary(library, state)) {
         return;
     }
     QTemporaryDir folder;
-    const QString strPath = folder.path() + QStringLiteral("/flood");
-    QFile::copy(QStringLiteral(SCRIPTED_ENGINE), strPath);
-    QFile(strPath).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QFile script(strPath + QStringLiteral(".script"));
-    script.open(QIODevice::WriteOnly);
-    script.write("flood=1\n");
-    script.close();
+    const QString strPath = ScriptedEngine(folder, "flood", "flood=1\n");
     {
         CEngine engine(strPath);
         engine.Open();
@@ -76,23 +89,12 @@ BENCHMARK(BM_HandOverLines)->Iterations(20)->Unit(benchmark::kMillisecond)->UseR
 // search at once, so what is measured is the stop, the ponder search's answer, "isready" and
 // "readyok", the new "position" and "go", and the answer, each through the engine-reader thread.
 void BM_MoveWhilePondering(benchmark::State& state) {
-    static int argc = 1;
-    static char name[] = "game_bench";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication application(argc, argv);
     CPipeLibrary library;
-    if (!library.Load(QStringLiteral(MORAVEL_BIN_DIR))) {
-        state.SkipWithError("no pipe library");
+    if (!LoadPipeLibrary(library, state)) {
         return;
     }
     QTemporaryDir folder;
-    const QString strPath = folder.path() + QStringLiteral("/ponderer");
-    QFile::copy(QStringLiteral(SCRIPTED_ENGINE), strPath);
-    QFile(strPath).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QFile script(strPath + QStringLiteral(".script"));
-    script.open(QIODevice::WriteOnly);
-    script.write("think_ms=0\n");
-    script.close();
+    const QString strPath = ScriptedEngine(folder, "ponderer", "think_ms=0\n");
     {
         CEngine engine(strPath);
         if (!engine.Init()) {

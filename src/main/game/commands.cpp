@@ -101,10 +101,9 @@ bool CMoravelApp::SaveCurrentGame() {
     if (pRecord == nullptr) {
         return false;
     }
-    // The running game's record is written with the game's tags; any other record on show (one opened
-    // from a file, an earlier game of the run, the last game of a league that is over, when no game
-    // runs) with its own, back to the file it came from.
-    const bool bGameRecord = pRecord == m_pGameRecord && pGame != nullptr;
+    // Any record on show but the running game's (one opened from a file, an earlier game of the run)
+    // is written with its own tags, back to the file it came from.
+    const bool bGameRecord = IsRunningGameRecord(pRecord);
     const QString& strPath = bGameRecord ? m_strGamePath : pRecord->GetFilePath();
     if (strPath.isEmpty() || !theUtils.FileExists(strPath)) {
         return bGameRecord ? SaveGameAs(pGame) : SaveRecordAs(pRecord);
@@ -117,9 +116,13 @@ bool CMoravelApp::SaveCurrentGame() {
     return false;
 }
 
+bool CMoravelApp::IsRunningGameRecord(const CChessManualData* pRecord) const {
+    return pRecord == m_pGameRecord && GetCurrentGame() != nullptr;
+}
+
 void CMoravelApp::OnFileSaveAs() {
     CChessManualData* pRecord = GetRecordOnShow();
-    if (pRecord != nullptr && (pRecord != m_pGameRecord || GetCurrentGame() == nullptr)) {
+    if (pRecord != nullptr && !IsRunningGameRecord(pRecord)) {
         SaveRecordAs(pRecord);
     } else {
         SaveGameAs(GetCurrentGame());

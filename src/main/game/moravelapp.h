@@ -237,6 +237,9 @@ private:
     // Records
     // The record the move list shows, or the running game's when it shows none.
     CChessManualData* GetRecordOnShow() const;
+    // Whether the record is the running game's, which is written with the game's tags; with no game
+    // running (a league that is over) every record is written as it stands.
+    bool IsRunningGameRecord(const CChessManualData* pRecord) const;
     // The save dialog in the records folder with the name proposed; the full path, empty when cancelled.
     QString AskPgnPath(QString strName);
 

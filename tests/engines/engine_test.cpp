@@ -72,8 +72,9 @@ TEST(EngineTest, HandshakeEndsAtItsLimitWhetherTheEngineIsMuteOrFloods) {
         EXPECT_FALSE(engine.IsInitialized());
         EXPECT_EQ(engine.GetState(), ENGINE_STATE_OPEN);
         // The options go out all the same (the flooding engine reads them once it can write again).
+        // Its lines are taken a batch at a time: a flood is never read to its end.
         EXPECT_TRUE(WaitFor([&] {
-            while (engine.ReadLine() != nullptr) {
+            for (int nLine = 0; nLine < 1000 && engine.ReadLine() != nullptr; ++nLine) {
             }
             return scripted.HasReceived("setoption usebook true");
         }));

@@ -707,11 +707,17 @@ TEST(BoardSquaresTest, TargetsStartWithCapturesAndCellsOffTheBoardAreNoSquare) {
 
 TEST_F(GameTest, FloodingAndNoisyEnginesNeitherCrashNorFreezeTheProgram) {
     // A flooding engine still has its move played amid its noise.
-    WriteEngineList({{"alpha", "flood=1\nmoves=h9g7\n"}});
+    WriteEngineList({{"alpha", "flood=1\nmoves=h9g7,h9g7\n"}});
     ASSERT_TRUE(Start());
     ASSERT_TRUE(UserMove("h2e2"));
     ASSERT_TRUE(WaitForPlies(2));
     EXPECT_GT(m_ui.nInfoLines, 0);
+    // A new game in the middle of it drops the flood's lines for a while, not until they end.
+    m_ui.answers = {Answer::Yes};
+    theApp.OnNewGame();
+    EXPECT_EQ(g_position.GetMoveCount(), 0);
+    ASSERT_TRUE(UserMove("h2e2"));
+    ASSERT_TRUE(WaitForPlies(2));
     Stop();
 
     // One that answers only noise costs its handshake's limit once, and the game waits for it

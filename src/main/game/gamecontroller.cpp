@@ -14,6 +14,7 @@
 #include "rules/myposition.h"
 #include "rules/squares.h"
 
+#include <QElapsedTimer>
 #include <QThread>
 
 #include <algorithm>
@@ -638,11 +639,13 @@ void CMoravelApp::ResetClocks() {
 
 // --- Reading the engines ourselves -----------------------------------------------------------------
 
-void CMoravelApp::DrainEngines() {
+void CMoravelApp::DrainEngines(int nLimitMs) {
     constexpr int kSettleMs = 100;
+    QElapsedTimer drain;
+    drain.start();
     QThread::msleep(kSettleMs);
     bool bRead = true;
-    while (bRead) {
+    while (bRead && drain.elapsed() < nLimitMs) {
         QThread::msleep(1);
         bRead = false;
         for (CEngine* pEngine : {m_pRedEngine, m_pBlackEngine}) {

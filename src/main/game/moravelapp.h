@@ -156,8 +156,9 @@ public:
     int OnEngineOutput(CEngine* pEngine, const char* pszLine, const CSearchRequest* pRequest = nullptr);
     // An engine's program has ended or could not be started.
     void OnEngineEnded(CEngine* pEngine);
-    // Reads and drops every waiting line of both engines; the reader must be held.
-    void DrainEngines();
+    // Reads and drops the waiting lines of both engines until neither has one or nLimitMs have passed
+    // (an engine that floods its channel always has one); the reader must be held.
+    void DrainEngines(int nLimitMs);
     CEngineReader& GetReader() { return m_reader; }
 
     // --- Commands of the main menu ----------------------------------------------------------------

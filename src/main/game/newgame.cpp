@@ -120,10 +120,9 @@ void CMoravelApp::NewGameFlow(int nPreselectedType) {
         // The stopped engines answer; their answers, and anything else they say meanwhile, are dropped.
         QElapsedTimer pause;
         pause.start();
-        DrainEngines();
-        while (pause.elapsed() < kStopPauseMs) {
-            DrainEngines();
-        }
+        do {
+            DrainEngines(kStopPauseMs - static_cast<int>(pause.elapsed()));
+        } while (pause.elapsed() < kStopPauseMs);
     }
     ShowWaitingDlg(IDS_WAITING_PREPARE, true);
     if (nType == GAME_TYPE_LEAGUE) {

@@ -139,4 +139,32 @@ bool SyncToDisk(int nFd, QString* pWhy) {
     return false;
 }
 
+bool AddSecondName(const QString& strPath, const QString& strSecondName, QString* pWhy) {
+    if (::link(QFile::encodeName(strPath).constData(), QFile::encodeName(strSecondName).constData()) == 0) {
+        return true;
+    }
+    FromErrno(errno, pWhy);
+    return false;
+}
+
+bool AreOneFile(const QString& strFirst, const QString& strSecond) {
+    struct stat first {};
+    struct stat second {};
+    return ::stat(QFile::encodeName(strFirst).constData(), &first) == 0 &&
+           ::stat(QFile::encodeName(strSecond).constData(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
+bool TakeOverName(const QString& strFrom, const QString& strPath, QString* pWhy) {
+    // Two names of one file: the system leaves both, so the one that goes is taken away here.
+    if (AreOneFile(strFrom, strPath)) {
+        return QFile::remove(strFrom);
+    }
+    if (::rename(QFile::encodeName(strFrom).constData(), QFile::encodeName(strPath).constData()) == 0) {
+        return true;
+    }
+    FromErrno(errno, pWhy);
+    return false;
+}
+
 }  // namespace platform

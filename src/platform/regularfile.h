@@ -33,4 +33,14 @@ namespace platform {
 // disk refused it. A file system that keeps no disk (or cannot be asked) counts as done.
 bool SyncToDisk(int nFd, QString* pWhy = nullptr);
 
+// Gives the file a second name in its folder, which costs the disk no room, so that the file outlives its
+// first name being given to another. False when the file is missing or the file system has no such names.
+bool AddSecondName(const QString& strPath, const QString& strSecondName, QString* pWhy = nullptr);
+
+// Whether the two names are names of one file.
+bool AreOneFile(const QString& strFirst, const QString& strSecond);
+
+// Gives strPath to the file named strFrom, in place of whatever had it; strFrom is no name afterwards.
+bool TakeOverName(const QString& strFrom, const QString& strPath, QString* pWhy = nullptr);
+
 }  // namespace platform

@@ -1,6 +1,6 @@
 // What the user wrote survives what the disk and the file names do to the program: a disk that is full
-// when a record, the settings or the engine list are saved, names that lead to a device or a pipe, and
-// the unfinished copies that a run killed while it saved leaves behind.
+// when a record, the settings, the engine list or the window layout are saved, names that lead to a device
+// or a pipe, and the unfinished copies that a run killed while it saved leaves behind.
 #include "shellfixture.h"
 
 #include "base/resourceids.h"
@@ -10,6 +10,7 @@
 #include "enginelistfile.h"
 #include "engines/engine.h"
 #include "engines/enginemanager.h"
+#include "shell/customizedlg.h"
 #include "shell/mainfrm.h"
 #include "shell/moravel.h"
 #include "smallfilesystem.h"
@@ -134,6 +135,62 @@ TEST_F(UserFilesTest, OnAFullDiskEverySaveSaysItFailedAndTheOldFilesStayWhole) {
     EXPECT_EQ(theSettings.ICCS, 1);
     EXPECT_EQ(theSettings.general.playerNickname, QStringLiteral("张三"));
     EXPECT_EQ(EnginePaths(), (QStringList{theUtils.GetDefaultEnginePath(), strSpare}));
+}
+
+// The window layout keeps the toolbars the user made. Quitting on a full disk loses the last changes to
+// it, never what it held before. (The next start of the program reads the file; this test program's
+// settings store would still hold the change it could not write.)
+TEST_F(UserFilesTest, OnAFullDiskTheWindowLayoutKeepsTheToolbarsTheUserMade) {
+    const QString strStore = QSettings().fileName();
+    const QString strFolder = QFileInfo(strStore).absolutePath();
+    testsupport::SmallFileSystem disk(strFolder, qint64{1} << 20);
+    if (!disk.IsMounted()) {
+        GTEST_SKIP() << disk.Failure().toStdString();
+    }
+    // An earlier run kept the widths of a list's columns.
+    WriteAll(strStore, "[ListCtrls]\n1000=@ByteArray(80,120)\n");
+    const auto makeToolBar = [this](const QString& strName) {
+        CCustomizeDlg dialog(Frame());
+        ASSERT_NE(dialog.NewToolBar(strName), nullptr);
+        dialog.AddCommand(ID_GAME_NEW);
+    };
+    const auto quit = [this] {
+        {
+            CBoxAnswerer answerer(Qt::Key_Y, Qt::AltModifier);
+            Frame().RunCommand(ID_APP_EXIT);
+        }
+        m_program->ExitInstance();
+    };
+    ASSERT_TRUE(Start());
+    makeToolBar(QStringLiteral("我的工具栏"));
+    quit();
+    const QByteArray oldStore = ReadAll(strStore);
+    ASSERT_TRUE(oldStore.contains("UserToolBars") && oldStore.contains("ListCtrls")) << oldStore.toStdString();
+
+    m_program = std::make_unique<CMoravelProgram>();
+    ASSERT_TRUE(Start());
+    makeToolBar(QStringLiteral("第二个"));
+    // The disk has a page of room, enough for the beginning of the layout's new file.
+    ASSERT_TRUE(disk.Fill());
+    ASSERT_TRUE(disk.Free(4096));
+    quit();
+    EXPECT_EQ(ReadAll(strStore), oldStore);
+    EXPECT_EQ(QDir(strFolder).entryList(QDir::Files).join(QLatin1Char(' ')).toStdString(),
+              QFileInfo(strStore).fileName().toStdString());
+    const QString strLog = QString::fromUtf8(ReadAll(theUtils.GetLogDir() + QStringLiteral("/Debug.log")));
+    EXPECT_TRUE(strLog.contains(QStringLiteral("cannot write %1: ").arg(strStore))) << strLog.toStdString();
+}
+
+// A run that ended while it wrote the window layout, before the new file was seen whole, left the old one
+// under a second name; the next start puts it back.
+TEST_F(UserFilesTest, TheWindowLayoutThatARunEndedWhileWritingIsPutBack) {
+    const QString strStore = QSettings().fileName();
+    WriteAll(strStore, "[MainFrame]\nApplicationLook=2\n");
+    ASSERT_TRUE(QFile::copy(strStore, strStore + QStringLiteral(".kept")));
+    WriteAll(strStore, "[MainFrame]\nApplicationLook=3\n[Sort");
+    ASSERT_TRUE(Start());
+    EXPECT_FALSE(QFile::exists(strStore + QStringLiteral(".kept")));
+    EXPECT_EQ(QSettings().value(QStringLiteral("MainFrame/ApplicationLook")).toInt(), 2);
 }
 
 // A pipe that nobody writes to. A read that waits on it would hold the test for ever: a writer that comes

@@ -71,6 +71,11 @@ public:
     }
     // Gives the bytes back.
     void Empty() { QFile::remove(FillerPath()); }
+    // Gives back the last nBytes that Fill took: room for the beginning of a file, not for all of it.
+    bool Free(qint64 nBytes) {
+        QFile filler(FillerPath());
+        return filler.size() >= nBytes && filler.resize(filler.size() - nBytes);
+    }
 
 private:
     static constexpr int kMostBlocks = 1 << 20;

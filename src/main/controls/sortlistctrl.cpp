@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/languagelibrary.h"
+#include "base/layoutsettings.h"
 #include "controls/controlid.h"
 #include "controls/sortheaderctrl.h"
 
@@ -194,9 +195,9 @@ void CSortListCtrl::LoadColumnWidths() {
 
 void CSortListCtrl::SaveColumnWidths() const {
     Q_ASSERT(m_nColumnCount > 0);
-    QSettings profile;
-    profile.beginGroup(kProfileSection);
-    profile.setValue(QString::number(GetDlgCtrlID()), m_pHeader->SaveWidths());
+    CLayoutSettings profile;
+    profile->beginGroup(kProfileSection);
+    profile->setValue(QString::number(GetDlgCtrlID()), m_pHeader->SaveWidths());
 }
 
 void CSortListCtrl::Sort(int nColumn, bool bAscending) {

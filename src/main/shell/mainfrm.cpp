@@ -1,6 +1,7 @@
 #include "shell/mainfrm.h"
 
 #include "base/languagelibrary.h"
+#include "base/layoutsettings.h"
 #include "base/picturelibrary.h"
 #include "base/resourceids.h"
 #include "base/settings.h"
@@ -276,8 +277,8 @@ void CMainFrame::RestoreLayout() {
 }
 
 void CMainFrame::SaveLayout() const {
-    QSettings settings;
-    settings.beginGroup(QString::fromLatin1(kLayoutGroup));
+    CLayoutSettings settings;
+    settings->beginGroup(QString::fromLatin1(kLayoutGroup));
     auto commandsOf = [](const QToolBar* pBar) {
         QList<QVariant> ids;
         for (const QAction* pAction : pBar->actions()) {
@@ -289,18 +290,18 @@ void CMainFrame::SaveLayout() const {
     const std::vector<QToolBar*> bars = UserToolBars();
     for (size_t i = 0; i < bars.size(); ++i) {
         names << bars[i]->windowTitle();
-        settings.setValue(QStringLiteral("UserToolBar%1").arg(i), commandsOf(bars[i]));
+        settings->setValue(QStringLiteral("UserToolBar%1").arg(i), commandsOf(bars[i]));
     }
-    settings.setValue(QStringLiteral("UserToolBars"), names);
-    settings.setValue(QStringLiteral("StandardToolBar"), commandsOf(m_wndToolBar));
+    settings->setValue(QStringLiteral("UserToolBars"), names);
+    settings->setValue(QStringLiteral("StandardToolBar"), commandsOf(m_wndToolBar));
     QStringList pictures;
     for (const auto& [nCommandId, nImage] : m_userImageOf) {
         pictures << QStringLiteral("%1:%2").arg(nCommandId).arg(nImage);
     }
-    settings.setValue(QStringLiteral("UserImageOf"), pictures);
+    settings->setValue(QStringLiteral("UserImageOf"), pictures);
     // Full screen is never kept: every run starts in a window.
-    settings.setValue(QStringLiteral("Geometry"), m_bFullScreen ? m_geometryBeforeFullScreen : saveGeometry());
-    settings.setValue(QStringLiteral("State"), m_bFullScreen ? m_stateBeforeFullScreen : saveState(kLayoutVersion));
+    settings->setValue(QStringLiteral("Geometry"), m_bFullScreen ? m_geometryBeforeFullScreen : saveGeometry());
+    settings->setValue(QStringLiteral("State"), m_bFullScreen ? m_stateBeforeFullScreen : saveState(kLayoutVersion));
 }
 
 QToolBar* CMainFrame::AddUserToolBar(const QString& strName) {

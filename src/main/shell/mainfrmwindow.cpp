@@ -2,6 +2,7 @@
 #include "shell/mainfrm.h"
 
 #include "base/languagelibrary.h"
+#include "base/layoutsettings.h"
 #include "base/settings.h"
 #include "board/moravelview.h"
 #include "game/moravelapp.h"
@@ -156,7 +157,7 @@ void CMainFrame::OnApplicationLook(int nLookId) {
     QApplication::setStyle(CreateLookStyle());
     QApplication::setPalette(PaletteOf(look));
     qApp->setStyleSheet(StyleSheetOf(look));
-    QSettings().setValue(QStringLiteral("MainFrame/ApplicationLook"), nLookId);
+    CLayoutSettings()->setValue(QStringLiteral("MainFrame/ApplicationLook"), nLookId);
     QApplication::restoreOverrideCursor();
     if (m_pView != nullptr) {
         UpdateCommandStates();

@@ -1,6 +1,7 @@
 #include "shell/moravel.h"
 
 #include "base/languagelibrary.h"
+#include "base/layoutsettings.h"
 #include "base/logwriter.h"
 #include "base/picturelibrary.h"
 #include "base/resourceids.h"
@@ -73,6 +74,7 @@ bool CMoravelProgram::InitInstance() {
         return Fail(StartFailure::AlreadyRunning, theLanguageLibrary.LoadOwnString(IDS_ALREADY_RUNNING), true);
     }
     // Only the copy that holds the lock may tidy what a run that was killed while it saved left behind.
+    CLayoutSettings::PutBackAnInterruptedWrite();
     for (const QString& strFile :
          {theUtils.GetSettingsXmlPath(), theUtils.GetEnginesXmlPath(), QSettings().fileName()}) {
         RemoveUnfinishedWrites(strFile);

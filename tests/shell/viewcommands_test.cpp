@@ -470,7 +470,9 @@ TEST_F(ViewCommandsTest, ThePositionEditorClosesOnEscAndReturn) {
             }
             if (!bPressed) {
                 bPressed = true;
-                QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : pDialog, key);
+                // The key goes where the window sends it once it is active, to its focus widget, also when
+                // the window system has not activated it yet on a busy machine.
+                QTest::keyClick(pDialog->focusWidget() != nullptr ? pDialog->focusWidget() : pDialog, key);
                 return;
             }
             // Still open after the key: closed here, so that the test goes on.

@@ -7,6 +7,8 @@
 
 #include "base/resourceids.h"
 #include "base/settings.h"
+#include "base/soundevent.h"
+#include "base/utils.h"
 #include "controls/dialogtemplate.h"
 #include "engines/enginemanager.h"
 #include "engines/league.h"
@@ -26,7 +28,7 @@ namespace {
 constexpr int kDefaultGames = 4;
 // A quick game ends in well under this; a game that does not has stuck.
 constexpr int kGameLimitMs = 180000;
-// The games before the figures are taken: the first game loads what is loaded once (sounds, fonts).
+// The games before the figures are taken: the first game loads what is loaded once (fonts, pictures).
 constexpr int kWarmUpGames = 1;
 // The box of the new-game dialog's league page that holds the number of loops.
 constexpr int kLoopsControl = 1095;
@@ -47,6 +49,11 @@ TEST_F(League, PlaysToItsEndWithoutGrowingDescriptorsOrEngines) {
     theSettings.general.naturalLimit = 10;
     theSettings.leagueMode = LEAGUE_MODE_CHALLENGE;
     theEngineManager.SetChallengerIndex(0);
+    // What is loaded once is loaded before the first figures: the sounds and the audio system behind them,
+    // which otherwise come with the first capture or check, in whichever game that falls.
+    for (int nEvent = 0; nEvent < SOUND_EVENT_COUNT; ++nEvent) {
+        theUtils.PlaySoundEvent(nEvent);
+    }
 
     // The new-league dialog takes the number of loops as the user types it.
     std::mt19937 dice;

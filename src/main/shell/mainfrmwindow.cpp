@@ -15,7 +15,6 @@
 #include <QEvent>
 #include <QMenuBar>
 #include <QScreen>
-#include <QSettings>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>

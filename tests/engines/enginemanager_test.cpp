@@ -22,6 +22,15 @@ QByteArray EngineElement(const QString& strName, const QString& strPath, const c
         .toUtf8();
 }
 
+// A list of the engines A, B and C, all of one program, after the given default element (or none).
+QByteArray ListOfABC(const QByteArray& defaultElement, const QString& strProgram) {
+    QByteArray body = "<engines>" + defaultElement;
+    for (const char* pszName : {"A", "B", "C"}) {
+        body += EngineElement(pszName, strProgram);
+    }
+    return body + "</engines>";
+}
+
 class EngineManagerTest : public ::testing::Test {
 protected:
     QString Write(const QByteArray& body) {
@@ -245,12 +254,7 @@ CEngineParam Row(const QString& strName, const QString& strPath) {
 
 TEST_F(EngineManagerTest, UpdateFromTakesTheRowsOrderAndTellsWhatGoes) {
     const QString strProgram = Program("engine");
-    QByteArray body = "<engines><default>1</default>";
-    for (const char* pszName : {"A", "B", "C"}) {
-        body += EngineElement(pszName, strProgram);
-    }
-    body += "</engines>";
-    ASSERT_TRUE(m_manager.LoadFromFile(Write(body)));
+    ASSERT_TRUE(m_manager.LoadFromFile(Write(ListOfABC("<default>1</default>", strProgram))));
     Watcher watcher;
     m_manager.SetObserver(&watcher);
     CEngine* pB = m_manager.GetEngine(1);
@@ -331,12 +335,7 @@ TEST_F(EngineManagerTest, TheDefaultOfAHandEditedListIsAlwaysOneOfItsEngines) {
     };
     for (const Case& c : {Case{"", 0}, Case{"<default>-1</default>", 0}, Case{"<default>2</default>", 2},
                           Case{"<default>3</default>", 0}, Case{"<default> 1 </default>", 1}}) {
-        QByteArray body = QByteArray("<engines>") + c.pszDefault;
-        for (const char* pszName : {"A", "B", "C"}) {
-            body += EngineElement(pszName, strProgram);
-        }
-        body += "</engines>";
-        ASSERT_TRUE(m_manager.LoadFromFile(Write(body))) << c.pszDefault;
+        ASSERT_TRUE(m_manager.LoadFromFile(Write(ListOfABC(c.pszDefault, strProgram)))) << c.pszDefault;
         ASSERT_EQ(m_manager.GetCount(), 3) << c.pszDefault;
         EXPECT_EQ(m_manager.GetDefaultIndex(), c.nDefault) << c.pszDefault;
 
@@ -366,12 +365,7 @@ TEST_F(EngineManagerTest, TwoListsJoinedIntoOneFileKeepTheEnginesOfBoth) {
 // row, not with the engine that was the default.
 TEST_F(EngineManagerTest, UpdateFromGivesTheDefaultToTheEngineOfItsRow) {
     const QString strProgram = Program("engine");
-    QByteArray body = "<engines><default>0</default>";
-    for (const char* pszName : {"A", "B", "C"}) {
-        body += EngineElement(pszName, strProgram);
-    }
-    body += "</engines>";
-    ASSERT_TRUE(m_manager.LoadFromFile(Write(body)));
+    ASSERT_TRUE(m_manager.LoadFromFile(Write(ListOfABC("<default>0</default>", strProgram))));
     ASSERT_TRUE(m_manager.UpdateFrom({Row("B", strProgram), Row("A", strProgram), Row("C", strProgram)}));
     EXPECT_EQ(m_manager.GetDefaultEngine()->GetParam().m_strName, "B");
 }

@@ -119,11 +119,12 @@ protected:
         ASSERT_TRUE(Start());
     }
 
-    // Engine > Manage, as the menu runs it; the hand works the dialog, and Cancel closes it unless the hand did.
-    void RunEngineManage(const std::function<void(CEngineManageDlg&)>& hand) {
-        bool bWorked = false;
-        QTimer::singleShot(0, [&] {
-            auto* pDialog = qobject_cast<CEngineManageDlg*>(QApplication::activeModalWidget());
+    // Once the next modal window, a Dialog, has opened, the hand works it, and Cancel closes it unless the
+    // hand did; bWorked is set then.
+    template <typename Dialog>
+    static void WorkNextModal(bool& bWorked, std::function<void(Dialog&)> hand) {
+        QTimer::singleShot(0, [&bWorked, hand = std::move(hand)] {
+            auto* pDialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
             ASSERT_NE(pDialog, nullptr);
             EXPECT_TRUE(QTest::qWaitForWindowExposed(pDialog));
             hand(*pDialog);
@@ -132,6 +133,12 @@ protected:
             }
             bWorked = true;
         });
+    }
+
+    // Engine > Manage, as the menu runs it; the hand works the dialog, and Cancel closes it unless the hand did.
+    void RunEngineManage(const std::function<void(CEngineManageDlg&)>& hand) {
+        bool bWorked = false;
+        WorkNextModal(bWorked, hand);
         Frame().FindAction(ID_ENGINE_MANAGE)->trigger();
         EXPECT_TRUE(bWorked);
     }
@@ -149,14 +156,7 @@ protected:
     // The details of the selected row, opened by a double click on it; the hand sees them before Cancel.
     static void ShowDetails(CEngineManageDlg& dialog, const std::function<void(CEngineDetail&)>& hand) {
         bool bShown = false;
-        QTimer::singleShot(0, [&] {
-            auto* pDetail = qobject_cast<CEngineDetail*>(QApplication::activeModalWidget());
-            ASSERT_NE(pDetail, nullptr);
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(pDetail));
-            hand(*pDetail);
-            QTest::mouseClick(pDetail->Control(kCancel), Qt::LeftButton);
-            bShown = true;
-        });
+        WorkNextModal(bShown, hand);
         CSortListCtrl& list = *dialog.GetList();
         list.scrollToItem(list.topLevelItem(list.GetSelectedRow()));
         const QRect row = list.visualItemRect(list.topLevelItem(list.GetSelectedRow()));
